@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/geometry.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+struct SpriteSource;
+
+/// A cheap handle to an SVG picture under the assets' sprites folder. Nothing is rasterised until it is drawn.
+class Sprite {
+public:
+    /// No picture.
+    Sprite() = default;
+
+    /// "Icon/gold" is sprites/Icon/gold.svg. A missing file gives a handle that is false but remembers its path, so
+    /// that showing it can be reported. An empty path gives no picture.
+    static Sprite Load(std::string_view path);
+    static Sprite Load(std::string_view category, std::string_view label);
+    static bool Exists(std::string_view path);
+    /// The pictures directly inside a folder, in name order.
+    static std::vector<Sprite> LoadAll(std::string_view folder);
+
+    explicit operator bool() const;
+    /// True when a picture was asked for and there is no such file.
+    [[nodiscard]] bool IsMissing() const { return source_ != nullptr && !*this; }
+    [[nodiscard]] const std::string& Path() const;
+    /// The last part of the path.
+    [[nodiscard]] std::string Name() const;
+    /// The picture's own size in canvas units.
+    [[nodiscard]] Vec2 Size() const;
+    /// The nine-slice borders from the root's `data-slice="left top right bottom"`; zero without them.
+    [[nodiscard]] Insets Slice() const;
+
+    friend bool operator==(Sprite, Sprite) = default;
+
+private:
+    explicit Sprite(SpriteSource* source) : source_(source) {}
+
+    SpriteSource* source_ = nullptr;
+};
+
+} // namespace quorvane
