@@ -1,0 +1,39 @@
+# A thin cover over the CMake presets. Every target installs what it needs first.
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.hpp')
+
+.PHONY: run build test lint format bench screens clean packages
+
+run: build ## Build the game and play it; pass options as ARGS="--profile DIR"
+	build/release/bin/quorvane $(ARGS)
+
+build: build/release/build.ninja ## Build the three programs into build/release/bin
+	cmake --build --preset release -j $(JOBS) --target programs
+
+test: build/check/build.ninja ## Run every test under the sanitizers
+	cmake --build --preset check -j $(JOBS)
+	ctest --preset check -j $(JOBS)
+
+lint: build/check/build.ninja ## Check formatting and run clang-tidy
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+	python3 tools/tidy.py --jobs $(JOBS) build/check
+
+format: packages ## Format the sources in place
+	@clang-format-19 -i $(SOURCES)
+
+bench: build/release/build.ninja ## Measure the release build
+	cmake --build --preset release -j $(JOBS) --target benchmarks
+	@set -e; for program in build/release/bin/*_bench; do echo "== $$program"; $$program; done
+
+screens: build/release/build.ninja ## Write every screenshot and contact sheet to build/screens
+	cmake --build --preset release -j $(JOBS) --target journeys_tests
+	tools/screens.sh $(JOBS)
+
+clean:
+	rm -rf build
+
+packages:
+	@tools/install_packages.sh
+
+build/%/build.ninja: | packages
+	cmake --preset $*
