@@ -25,6 +25,13 @@ function(add_objects target)
     target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${target}>)
 endfunction()
 
+# Naming an object library directly would link its objects a second time, so programs go through a middleman.
+function(link_parts program)
+    add_library(${program}_parts INTERFACE)
+    target_link_libraries(${program}_parts INTERFACE ${ARGN})
+    target_link_libraries(${program} PRIVATE ${program}_parts)
+endfunction()
+
 # A layer of src/. Its include root holds links to its own folders only, so including upwards does not compile.
 function(add_layer name)
     cmake_parse_arguments(layer "SCREENS" "EXCEPT" "FOLDERS;USES;HIDES" ${ARGN})
@@ -57,7 +64,7 @@ function(add_program name main)
     file(GLOB main CONFIGURE_DEPENDS ${main})
     if(main)
         add_executable(${name} ${main})
-        target_link_libraries(${name} PRIVATE CLI11::CLI11 ${ARGN})
+        link_parts(${name} CLI11::CLI11 ${ARGN})
         add_dependencies(${name} assets)
         add_dependencies(programs ${name})
     endif()
