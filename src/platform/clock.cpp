@@ -100,15 +100,15 @@ std::optional<UtcTime> ParseIsoTime(std::string_view text) {
         return std::nullopt;
     }
     std::chrono::minutes offset{};
-    if (in.peek() == 'Z') {
-        in.ignore();
-    } else if (!in.eof() && !(in >> date::parse("%Ez", offset))) {
+    const int zone = in.get();
+    if ((zone == '+' || zone == '-') && !(in >> date::parse("%R", offset))) {
         return std::nullopt;
     }
-    if (in.peek() != std::istringstream::traits_type::eof()) {
+    const bool knownZone = zone == EOF || zone == 'Z' || zone == '+' || zone == '-';
+    if (!knownZone || in.peek() != EOF) {
         return std::nullopt;
     }
-    return whole - offset + std::chrono::round<milliseconds>(Seconds{fraction});
+    return whole + (zone == '-' ? offset : -offset) + std::chrono::round<milliseconds>(Seconds{fraction});
 }
 
 }  // namespace quorvane
