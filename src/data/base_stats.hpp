@@ -5,7 +5,7 @@
 
 namespace quorvane {
 
-// The six base stats of a character, or bonuses to them.
+/// The six base stats of a character, or bonuses to them.
 struct BaseStats {
     int strength = 0;
     int dexterity = 0;
@@ -18,7 +18,7 @@ struct BaseStats {
 };
 
 struct BaseStatField {
-    std::string_view name; // as a table column and as a language key
+    std::string_view name;  // as a table column and as a language key
     int BaseStats::* value;
 };
 
@@ -31,4 +31,4 @@ inline constexpr std::array<BaseStatField, 6> BaseStatFields{{
     {"LUK", &BaseStats::luck},
 }};
 
-} // namespace quorvane
+}  // namespace quorvane

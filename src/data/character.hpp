@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "data/base_stats.hpp"
 #include "data/enum_names.hpp"
 #include "data/equipment.hpp"
@@ -7,13 +11,9 @@
 #include "data/skill.hpp"
 #include "data/talent.hpp"
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 namespace quorvane {
 
-// One character of a player's roster, or one monster. A copy shares its equipment; see `Calculator::DeepCopy`.
+/// One character of a player's roster, or one monster. A copy shares its equipment; see `Calculator::DeepCopy`.
 struct Character : BaseStats {
     enum class Race : std::uint8_t { None, Human, Elf, Orc, DarkElf, Dwarf, Devil, Dragon, Undead };
     enum class Targeting : std::uint8_t { Front, Second, Back };
@@ -27,13 +27,13 @@ struct Character : BaseStats {
 
     static constexpr int MaxLevel = 50;
 
-    std::string id;           // empty for monsters
-    mutable std::string name; // a placeholder name is resolved on first use: see `ResolveRandomName`
+    std::string id;            // empty for monsters
+    mutable std::string name;  // a placeholder name is resolved on first use: see `ResolveRandomName`
     int level = 0;
-    int exp = 0; // gathered inside the current level
+    int exp = 0;  // gathered inside the current level
     int maxExp = 0;
-    std::string face;     // the portrait shown
-    std::string faceReal; // the portrait whose grade counts
+    std::string face;      // the portrait shown
+    std::string faceReal;  // the portrait whose grade counts
     std::string faceGrade;
     int arenaWinning = 0;
     bool isCreateStone = false;
@@ -42,16 +42,16 @@ struct Character : BaseStats {
     int addSkillCount = 0;
     int awaken = 0;
 
-    // Null when the slot is empty.
+    /// Null when the slot is empty.
     EquipmentPtr weapon, head, top, bottom, gloves, shoes, belt, necklace, ring;
     EquipmentPtr jewel1, jewel2, jewel3, jewel4, jewel5, jewel6;
 
     std::vector<Talent> talentList;
-    std::vector<std::string> usableSkills; // codes of the learned skills
-    std::vector<std::string> skills;       // codes of the equipped skills, in slot order
+    std::vector<std::string> usableSkills;  // codes of the learned skills
+    std::vector<std::string> skills;        // codes of the equipped skills, in slot order
 
     Targeting targeting = Targeting::Front;
-    Targeting temporaryTargeting = Targeting::Front; // for the next battle
+    Targeting temporaryTargeting = Targeting::Front;  // for the next battle
     Tendency tendency = Tendency::Normal;
     LowSpeeding lowSpeeding = LowSpeeding::Zero;
     BasicAttackType basicAttack = BasicAttackType::NormalHit;
@@ -73,26 +73,26 @@ struct Character : BaseStats {
     int holy = 0;
 
     bool changedStatPointOrSkillPoint = false;
-    bool isBattler = false; // set by `Battler`; one without class points takes its classes from its skills
+    bool isBattler = false;  // set by `Battler`; one without class points takes its classes from its skills
 
-    // The experience that fills a level.
+    /// The experience that fills a level.
     static int GetMaxExp(int level);
 
-    // The slot that holds pieces of a type. Throws for `Null`.
+    /// The slot that holds pieces of a type. Throws for `Null`.
     EquipmentPtr& Slot(Equipment::EquipType type);
     const EquipmentPtr& Slot(Equipment::EquipType type) const;
-    // 0 for a class that takes no points; setting one throws.
+    /// 0 for a class that takes no points; setting one throws.
     int ClassPoints(Skill::Class skillClass) const;
     void SetClassPoints(Skill::Class skillClass, int points);
     bool HasTalent(Talent talent) const;
 
-    // A name that holds "rn:" stands for a random one, which the character keeps once it is drawn.
+    /// A name that holds "rn:" stands for a random one, which the character keeps once it is drawn.
     bool HasRandomName() const;
     void ResolveRandomName() const;
 
-    // Sets the six base stats to 1.
+    /// Sets the six base stats to 1.
     void InitStat();
-    // Takes back all class points but one in the main class, and unequips the skills.
+    /// Takes back all class points but one in the main class, and unequips the skills.
     void InitSkillPoint();
     Skill::Class GetSubClass() const;
 
@@ -119,10 +119,12 @@ EnumNames MemberNames(Character::UseSkillEfficient);
 
 namespace Calculator {
 
-inline int GetMaxExp(int level) { return Character::GetMaxExp(level); }
+inline int GetMaxExp(int level) {
+    return Character::GetMaxExp(level);
+}
 
-// A copy with its own equipment.
+/// A copy with its own equipment.
 CharacterPtr DeepCopy(const Character& character);
 
-} // namespace Calculator
-} // namespace quorvane
+}  // namespace Calculator
+}  // namespace quorvane

@@ -4,10 +4,10 @@
 
 namespace quorvane {
 
-// A table cell, a tunable value or a stored record is missing or malformed.
+/// A table cell, a tunable value or a stored record is missing or malformed.
 class DataError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -7,10 +7,10 @@
 
 namespace quorvane {
 
-// An enumeration numbered from 0 has names when a `MemberNames` overload stands beside it.
+/// An enumeration numbered from 0 has names when a `MemberNames` overload stands beside it.
 using EnumNames = std::span<const std::string_view>;
 
-// Empty for a value that is no member.
+/// Empty for a value that is no member.
 template <class Enum>
 std::string_view EnumName(Enum value) {
     const EnumNames names = MemberNames(Enum{});
@@ -37,4 +37,4 @@ std::optional<Enum> EnumFromNumber(int number) {
     return static_cast<Enum>(number);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

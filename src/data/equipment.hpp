@@ -1,28 +1,65 @@
 #pragma once
 
-#include "data/base_stats.hpp"
-#include "data/enum_names.hpp"
-#include "data/fwd.hpp"
-
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "data/base_stats.hpp"
+#include "data/enum_names.hpp"
+#include "data/fwd.hpp"
+
 namespace quorvane {
 
-// Which attack a weapon's upgrade bonus raises.
+/// Which attack a weapon's upgrade bonus raises.
 enum class AtkOrMAtk : std::uint8_t { Null, ATK, MATK, ATKMATK };
 
-// One equipment piece or jewel. A jewel's base stats include its prefix bonus (`Calculator::AddJewelSpecialStat`).
+/// One equipment piece or jewel. A jewel's base stats include its prefix bonus (`Calculator::AddJewelSpecialStat`).
 struct Equipment : BaseStats {
     enum class EquipType : std::uint8_t {
-        Null, Weapon, Head, Top, Bottom, Gloves, Shoes, Belt, Ring, Necklace,
-        Jewel1, Jewel2, Jewel3, Jewel4, Jewel5, Jewel6
+        Null,
+        Weapon,
+        Head,
+        Top,
+        Bottom,
+        Gloves,
+        Shoes,
+        Belt,
+        Ring,
+        Necklace,
+        Jewel1,
+        Jewel2,
+        Jewel3,
+        Jewel4,
+        Jewel5,
+        Jewel6
     };
     enum class SpecialJewelStat : std::uint8_t {
-        None, STR1, STR3, STR6, STR10, DEX1, DEX3, DEX6, DEX10, INT1, INT3, INT6, INT10,
-        CON1, CON3, CON6, CON10, WIS1, WIS3, WIS6, WIS10, LUK1, LUK3, LUK6, LUK10
+        None,
+        STR1,
+        STR3,
+        STR6,
+        STR10,
+        DEX1,
+        DEX3,
+        DEX6,
+        DEX10,
+        INT1,
+        INT3,
+        INT6,
+        INT10,
+        CON1,
+        CON3,
+        CON6,
+        CON10,
+        WIS1,
+        WIS3,
+        WIS6,
+        WIS10,
+        LUK1,
+        LUK3,
+        LUK6,
+        LUK10
     };
 
     std::string name;
@@ -60,9 +97,10 @@ struct Equipment : BaseStats {
     EquipmentPtr Copy() const;
     bool CheckFullUpgrade(const Tables& tables = GameTables()) const;
 
-    // Descriptions, one stat to a line. Lines whose value differs from that of `before` are highlighted.
+    /// Descriptions, one stat to a line. Lines whose value differs from that of `before` are highlighted.
     std::string RenderEquipmentData() const;
-    std::string RenderEquipmentDataOnlyOption(bool exceptionSpecialStat = false, const Equipment* before = nullptr) const;
+    std::string RenderEquipmentDataOnlyOption(bool exceptionSpecialStat = false,
+                                              const Equipment* before = nullptr) const;
     std::string RenderJewelUpgradeOption(const Equipment* before) const;
     std::string GetEquipmentOnlyPrefixOption(const Equipment* before = nullptr) const;
     std::string GetJewelMainOption(const Equipment* before = nullptr) const;
@@ -77,7 +115,7 @@ struct Equipment : BaseStats {
     std::string GetJewelPrefixName() const;
     std::string GetJewelPrefixStatInfo() const;
 
-    // What a piece of this kind gains in all from upgrades at that grade and level.
+    /// What a piece of this kind gains in all from upgrades at that grade and level.
     std::string GetUpgradeOptionString(int inputGrade, int inputUpgrade) const;
     std::string GetWeaponUpgradeOptionString(int upgradeStatValue) const;
     static std::string GetArmorUpgradeOptionString(int upgradeStatValue);
@@ -86,7 +124,7 @@ struct Equipment : BaseStats {
     static std::string GetNecklaceUpgradeOptionString(int upgradeStatValue);
 };
 
-// A character's nine equipment slots, six jewel sockets, and all fifteen.
+/// A character's nine equipment slots, six jewel sockets, and all fifteen.
 inline constexpr auto EquipSlots = [] {
     using enum Equipment::EquipType;
     return std::array{Weapon, Head, Top, Bottom, Gloves, Shoes, Belt, Necklace, Ring};
@@ -97,11 +135,12 @@ inline constexpr auto JewelSlots = [] {
 }();
 inline constexpr auto AllSlots = [] {
     using enum Equipment::EquipType;
-    return std::array{Weapon, Head, Top, Bottom, Gloves, Shoes, Belt, Necklace, Ring, Jewel1, Jewel2, Jewel3, Jewel4, Jewel5, Jewel6};
+    return std::array{Weapon, Head,   Top,    Bottom, Gloves, Shoes,  Belt,  Necklace,
+                      Ring,   Jewel1, Jewel2, Jewel3, Jewel4, Jewel5, Jewel6};
 }();
 
 EnumNames MemberNames(Equipment::EquipType);
 EnumNames MemberNames(Equipment::SpecialJewelStat);
 EnumNames MemberNames(AtkOrMAtk);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -7,7 +7,7 @@
 
 namespace quorvane {
 
-// The portrait collection: for each of the codes b1 to e39, the copies owned and the rewards taken for them.
+/// The portrait collection: for each of the codes b1 to e39, the copies owned and the rewards taken for them.
 class FaceInven {
 public:
     struct Entry {
@@ -19,17 +19,17 @@ public:
 
     bool operator==(const FaceInven&) const = default;
 
-    // The collected codes: b1 to b30, c1 to c61, d1 to d57, e1 to e39.
+    /// The collected codes: b1 to b30, c1 to c61, d1 to d57, e1 to e39.
     static const std::vector<std::string>& GetFaceList();
-    // 1 to 5 for the letters a to e, else 0.
+    /// 1 to 5 for the letters a to e, else 0.
     static int GetGradeNumber(std::string_view itemCode);
 
-    // Null for a code that is not collected, such as those of the free first grade.
+    /// Null for a code that is not collected, such as those of the free first grade.
     Entry* Find(std::string_view itemCode);
     int GetCount(std::string_view itemCode) const;
     int GetRewardCount(std::string_view itemCode) const;
 
-    // How many different portraits of a grade are owned, and whether those are all.
+    /// How many different portraits of a grade are owned, and whether those are all.
     int GetHavingCount(int grade) const;
     bool CheckAllCollect(int grade) const;
 
@@ -48,10 +48,10 @@ private:
 
 namespace Calculator {
 
-// The file name of a portrait code: "c12" gives "3 (12)".
+/// The file name of a portrait code: "c12" gives "3 (12)".
 std::string GetFaceImageCodeFileName(std::string_view imageCode);
-// The grade, 1 to 5, that a portrait's file name carries; 1 when it carries none.
+/// The grade, 1 to 5, that a portrait's file name carries; 1 when it carries none.
 int GetFaceFrameColorLevelGrade(std::string_view faceImageFileName);
 
-} // namespace Calculator
-} // namespace quorvane
+}  // namespace Calculator
+}  // namespace quorvane

@@ -17,10 +17,10 @@ using SkillPtr = std::shared_ptr<Skill>;
 
 enum class GameLanguage : std::uint8_t { None, Korean, English, Japanese, Chinese, Spanish, French };
 
-// The client's state in `Game`. Shared rules take their tables, player and language as last parameters that default
-// to these, so the client leaves them out. The server always passes its own.
+/// The client's state in `Game`. Shared rules take their tables, player and language as last parameters that default
+/// to these, so the client leaves them out. The server always passes its own.
 const Tables& GameTables();
 const PlayerData& CurrentPlayer();
 GameLanguage CurrentLanguage();
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -5,7 +5,7 @@
 
 namespace quorvane {
 
-// The counters of the stackable items, each named by the item's code.
+/// The counters of the stackable items, each named by the item's code.
 struct ItemList {
     int ironOre = 0;
     int upgradeStone = 0;
@@ -62,14 +62,14 @@ struct ItemList {
     bool operator==(const ItemList&) const = default;
 
     static std::span<const std::string_view> Codes();
-    // Null for a code that names no counter.
+    /// Null for a code that names no counter.
     int* Find(std::string_view itemCode);
-    // 0 for a code that names no counter.
+    /// 0 for a code that names no counter.
     int GetItemCount(std::string_view itemCode) const;
     int CountKindsWithAtLeast(int count) const;
 
-    // How many of the current player's kinds of item are at the holding cap, or (`isMax` false) within ten of it.
+    /// How many of the current player's kinds of item are at the holding cap, or (`isMax` false) within ten of it.
     static int CheckMaxInventoryItem(bool isMax);
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "data/fwd.hpp"
-
-#include <nlohmann/json_fwd.hpp>
-
 #include <span>
 #include <string_view>
 #include <vector>
 
-// The stored form of every record, shared by client and server. A missing or null key leaves the field's default; a
-// value of the wrong type throws. The readers apply no rule of the client and call no hook.
+#include <nlohmann/json_fwd.hpp>
+
+#include "data/fwd.hpp"
+
+/// The stored form of every record, shared by client and server. A missing or null key leaves the field's default; a
+/// value of the wrong type throws. The readers apply no rule of the client and call no hook.
 namespace quorvane {
 
 class FaceInven;
 struct ItemList;
 struct Mail;
 
-// The keys of a player's user data.
+/// The keys of a player's user data.
 namespace UserDataKey {
 inline constexpr const char* PlayerData = "PlayerData";
 inline constexpr const char* Characters = "Characters";
@@ -26,12 +26,12 @@ inline constexpr const char* ItemInventory = "HavingItem";
 inline constexpr const char* FaceInventory = "FaceInven";
 inline constexpr const char* MailBox = "MailBox";
 inline constexpr const char* ArenaScore = "ArenaScore";
-} // namespace UserDataKey
+}  // namespace UserDataKey
 
-// Parses a user-data value, which may be wrapped in double quotes. The empty text gives null.
+/// Parses a user-data value, which may be wrapped in double quotes. The empty text gives null.
 nlohmann::json ParseStoredValue(std::string_view text);
 
-// The "PlayerData" object: without roster, inventories, currencies and arena score, which are stored apart.
+/// The "PlayerData" object: without roster, inventories, currencies and arena score, which are stored apart.
 PlayerData ReadPlayerData(const nlohmann::json& stored);
 nlohmann::json ToJson(const PlayerData& player);
 
@@ -40,8 +40,8 @@ std::vector<CharacterPtr> ReadCharacters(const nlohmann::json& stored, const Tab
 nlohmann::json ToJson(const Character& character);
 nlohmann::json ToJson(std::span<const CharacterPtr> characters);
 
-// A jewel keeps its stored stats and gains its prefix bonus, which `ToJson` takes off again; any other piece is rebuilt
-// from the table. A record that cannot be read gives null, and keeps its place in an inventory.
+/// A jewel keeps its stored stats and gains its prefix bonus, which `ToJson` takes off again; any other piece is
+/// rebuilt from the table. A record that cannot be read gives null, and keeps its place in an inventory.
 EquipmentPtr ReadEquipment(const nlohmann::json& stored, const Tables& tables = GameTables());
 std::vector<EquipmentPtr> ReadInventory(const nlohmann::json& stored, const Tables& tables = GameTables());
 nlohmann::json ToJson(const Equipment& piece);
@@ -53,14 +53,16 @@ nlohmann::json ToJson(const ItemList& items);
 FaceInven ReadFaceInven(const nlohmann::json& stored);
 nlohmann::json ToJson(const FaceInven& faces);
 
-// Every stored mail; the client keeps those that are `IsVisible`.
+/// Every stored mail; the client keeps those that are `IsVisible`.
 std::vector<Mail> ReadMails(const nlohmann::json& stored);
 nlohmann::json ToJson(const Mail& mail);
 nlohmann::json ToJson(std::span<const Mail> mails);
 
 namespace Calculator {
 
-inline EquipmentPtr GetEquipmentData(const nlohmann::json& data) { return ReadEquipment(data); }
+inline EquipmentPtr GetEquipmentData(const nlohmann::json& data) {
+    return ReadEquipment(data);
+}
 
-} // namespace Calculator
-} // namespace quorvane
+}  // namespace Calculator
+}  // namespace quorvane

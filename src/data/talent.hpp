@@ -1,16 +1,16 @@
 #pragma once
 
-#include "data/enum_names.hpp"
-
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/enum_names.hpp"
+
 namespace quorvane {
 
-// A passive trait of a character. The member's name is its stored form and its language key.
+/// A passive trait of a character. The member's name is its stored form and its language key.
 enum class Talent : std::uint8_t {
     Exp5,
     Exp8,
@@ -110,20 +110,20 @@ enum class Talent : std::uint8_t {
 
 EnumNames MemberNames(Talent);
 
-// The stored text of a talent list: names (or numbers) joined by "/". Unknown pieces are skipped.
+/// The stored text of a talent list: names (or numbers) joined by "/". Unknown pieces are skipped.
 std::vector<Talent> ParseTalents(std::string_view talents);
 std::string JoinTalents(std::span<const Talent> talents);
 
-// The percentage by which the best experience talent of the list raises experience gains.
+/// The percentage by which the best experience talent of the list raises experience gains.
 int TalentExpPercent(std::span<const Talent> talents);
 
 namespace Calculator {
 
-// A weighted roll that never gives an experience talent.
+/// A weighted roll that never gives an experience talent.
 Talent RandomTalent();
 std::string RenderStringTalent(Talent talent);
-// The text of one talent slot, or that of "no talent" for a slot beyond the list.
+/// The text of one talent slot, or that of "no talent" for a slot beyond the list.
 std::string RenderTalentSlot(std::span<const Talent> talents, int number);
 
-} // namespace Calculator
-} // namespace quorvane
+}  // namespace Calculator
+}  // namespace quorvane

@@ -2,7 +2,7 @@
 
 #include "data/fwd.hpp"
 
-// Whether a content is open: each compares one measure of the player's progress with a tunable threshold.
+/// Whether a content is open: each compares one measure of the player's progress with a tunable threshold.
 namespace quorvane::UnlockContents {
 
 bool CheckUnlockCrafting(const PlayerData& player = CurrentPlayer(), const Tables& tables = GameTables());
@@ -25,4 +25,4 @@ bool CheckUnlockRaid(const PlayerData& player = CurrentPlayer(), const Tables& t
 bool CheckUnlockBounty(const PlayerData& player = CurrentPlayer(), const Tables& tables = GameTables());
 bool CheckUnlockFace(const PlayerData& player = CurrentPlayer(), const Tables& tables = GameTables());
 
-} // namespace quorvane::UnlockContents
+}  // namespace quorvane::UnlockContents
