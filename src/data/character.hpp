@@ -26,6 +26,7 @@ struct Character : BaseStats {
     using Talent = quorvane::Talent;
 
     static constexpr int MaxLevel = 50;
+    static constexpr int MaxAwaken = 4;
 
     std::string id;            // empty for monsters
     mutable std::string name;  // a placeholder name is resolved on first use: see `ResolveRandomName`

@@ -13,6 +13,9 @@ namespace quorvane {
 /// The columns that hold one text in each language.
 struct LanguageColumns {
     std::string_view korean, english, japanese, chinese, spanish;
+
+    /// The English column for a language that has none.
+    std::string_view Of(GameLanguage language) const;
 };
 
 inline constexpr LanguageColumns NameColumns{"KoreanName", "EnglishName", "JapaneseName", "ChineseName", "SpanishName"};
@@ -21,6 +24,9 @@ inline constexpr LanguageColumns NameColumns{"KoreanName", "EnglishName", "Japan
 /// column is an empty pad. Reads never change it, so threads may share a parsed table.
 class DBProcess {
 public:
+    static constexpr std::string_view RowSeparator = "\\ ";
+    static constexpr std::string_view CellSeparator = "\t";
+
     /// Parses a title-data text: rows separated by a backslash and a blank, cells by tabs. A short row throws and
     /// leaves the table as it was. `name` appears in error messages.
     void GetDBProcess(std::string_view data, std::string_view name = {});

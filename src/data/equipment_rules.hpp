@@ -17,6 +17,7 @@ int GetEquipInventoryMaxCount(const PlayerData& player = CurrentPlayer(), const 
 int GetJewelInventoryMaxCount(const PlayerData& player = CurrentPlayer(), const Tables& tables = GameTables());
 
 /// The highest upgrade level of the piece's kind; nothing for a piece of no kind.
+std::optional<int> GetUpgradeLimit(Equipment::EquipType type, const Tables& tables = GameTables());
 std::optional<int> GetUpgradeLimit(const Equipment& item, const Tables& tables = GameTables());
 /// The item code of the stones that upgrade a weapon, an armour piece or a jewel; empty for anything else.
 std::string_view GetUpgradeStoneCode(const Equipment& item);

@@ -26,6 +26,7 @@ std::vector<std::string> SplitNonEmpty(std::string_view text, std::string_view s
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string_view Trim(std::string_view text);
+std::string ToLowerAscii(std::string_view text);
 bool IsBlank(std::string_view text);
 
 inline bool Contains(std::string_view text, std::string_view part) {

@@ -1,0 +1,349 @@
+#include "data/json_mapping.hpp"
+
+#include <algorithm>
+#include <concepts>
+
+#include <nlohmann/json.hpp>
+
+#include "data/data_error.hpp"
+#include "data/equipment_rules.hpp"
+#include "data/item_tables.hpp"
+#include "data/mail.hpp"
+#include "data/player_data.hpp"
+#include "data/stored_fields.hpp"
+#include "platform/log.hpp"
+
+namespace quorvane {
+namespace {
+
+using Json = nlohmann::json;
+
+template <class Enum>
+concept Enumeration = std::is_enum_v<Enum>;
+
+/// Sets each visited field from the key of its name, if the object has it.
+class Reader {
+public:
+    explicit Reader(const Json& stored) : stored_{stored} {
+        if (!stored.is_object() && !stored.is_null()) {
+            throw DataError{fmt::format("a stored record is a JSON {}, not an object", stored.type_name())};
+        }
+    }
+
+    template <class Field>
+    void operator()(std::string_view key, Field&& field) const {
+        const auto found = stored_.find(key);
+        if (found == stored_.end() || found->is_null()) {
+            return;
+        }
+        try {
+            Read(*found, field);
+        } catch (const std::exception& error) {
+            throw DataError{fmt::format("the stored field '{}' is malformed: {}", key, error.what())};
+        }
+    }
+
+    template <class Field>
+    Field Get(std::string_view key) const {
+        Field field{};
+        (*this)(key, field);
+        return field;
+    }
+
+private:
+    template <class Field>
+    static void Read(const Json& value, Field& field) {
+        value.get_to(field);
+    }
+
+    static void Read(const Json& value, int& field) {
+        const auto number = value.get<double>();
+        if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())) {
+            throw DataError{"out of range"};
+        }
+        field = static_cast<int>(number);
+    }
+
+    /// An unknown name gives member 0.
+    template <Enumeration Enum>
+    static void Read(const Json& value, Enum& field) {
+        field = ParseEnum<Enum>(value.get<std::string>()).value_or(Enum{});
+    }
+
+    /// By number or by name; anything unknown is an error.
+    template <class Enum>
+    static void Read(const Json& value, Numbered<Enum>& field) {
+        int number = -1;
+        if (!value.is_string()) {
+            Read(value, number);
+        }
+        const auto member =
+            value.is_string() ? ParseEnum<Enum>(value.get<std::string>()) : EnumFromNumber<Enum>(number);
+        if (!member) {
+            throw DataError{"no such member"};
+        }
+        field.value = *member;
+    }
+
+    static void Read(const Json& value, UtcTime& field) {
+        const std::optional<UtcTime> time = ParseIsoTime(value.get<std::string>());
+        if (!time) {
+            throw DataError{"not a date and time"};
+        }
+        field = *time;
+    }
+
+    static void Read(const Json& value, std::optional<std::string>& field) { field = value.get<std::string>(); }
+
+    const Json& stored_;
+};
+
+/// Writes each visited field under the key of its name.
+struct Writer {
+    Json object = Json::object();
+
+    template <class Field>
+    void operator()(std::string_view key, const Field& field) {
+        object[key] = field;
+    }
+
+    template <Enumeration Enum>
+    void operator()(std::string_view key, const Enum& field) {
+        object[key] = EnumName(field);
+    }
+
+    template <class Enum>
+    void operator()(std::string_view key, const Numbered<Enum>& field) {
+        object[key] = static_cast<int>(field.value);
+    }
+
+    void operator()(std::string_view key, const UtcTime& field) { object[key] = FormatIsoTime(field); }
+
+    void operator()(std::string_view key, const std::optional<std::string>& field) {
+        if (field) {
+            object[key] = *field;
+        }
+    }
+};
+
+template <class Read>
+auto ReadList(const Json& stored, Read read) {
+    if (!stored.is_array() && !stored.is_null()) {
+        throw DataError{fmt::format("a stored list is a JSON {}, not an array", stored.type_name())};
+    }
+    std::vector<decltype(read(stored))> list;
+    for (const Json& entry : stored) {
+        list.push_back(read(entry));
+    }
+    return list;
+}
+
+template <class Record>
+Json WriteList(std::span<const std::shared_ptr<Record>> records) {
+    Json list = Json::array();
+    for (const auto& record : records) {
+        list.push_back(record ? ToJson(*record) : Json{});
+    }
+    return list;
+}
+
+/// The keys of an equipment record match its fields without regard to case.
+Equipment ReadEquipmentFields(const Json& stored) {
+    Json lowerCase = Json::object();
+    for (const auto& [key, value] : stored.items()) {
+        lowerCase[ToLowerAscii(key)] = value;
+    }
+    const Reader reader{lowerCase};
+    Equipment piece;
+    VisitEquipment(piece, [&](std::string_view key, auto&& field) { reader(ToLowerAscii(key), field); });
+    return piece;
+}
+
+/// A face's rewards are stored beside its count, under its code with this ending.
+constexpr char RewardSuffix = '_';
+
+}  // namespace
+
+Json ParseStoredValue(std::string_view text) {
+    while (text.starts_with('"')) {
+        text.remove_prefix(1);
+        while (text.ends_with('"')) {
+            text.remove_suffix(1);
+        }
+    }
+    if (IsBlank(text)) {
+        return nullptr;
+    }
+    Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded()) {
+        throw DataError{"a stored value is not JSON"};
+    }
+    return value;
+}
+
+PlayerData ReadPlayerData(const Json& stored) {
+    const Reader reader{stored};
+    PlayerData player;
+    VisitPlayer(player, reader);
+    std::vector<std::string> deck = Split(reader.Get<std::string>("arenaDefenseDeck"), ",");
+    deck.resize(PlayerData::DefenseDeckSize);
+    std::ranges::move(deck, player.arenaDefenseDeck.begin());
+    return player;
+}
+
+Json ToJson(const PlayerData& player) {
+    Writer writer;
+    VisitPlayer(player, writer);
+    writer("arenaDefenseDeck", Join(player.arenaDefenseDeck, ","));
+    return std::move(writer.object);
+}
+
+CharacterPtr ReadCharacter(const Json& stored, const Tables& tables) {
+    const Reader reader{stored};
+    auto character = std::make_shared<Character>();
+    VisitCharacter(*character, reader);
+    character->maxExp = Character::GetMaxExp(character->level);
+    character->temporaryTargeting = character->targeting;
+    character->talentList = ParseTalents(reader.Get<std::string>("talents"));
+    // These two members are for monsters only.
+    if (character->basicAttack == Character::BasicAttackType::NotAttack) {
+        character->basicAttack = Character::BasicAttackType::NormalHit;
+    }
+    if (character->mainClass == Skill::Class::ForMonster) {
+        character->mainClass = Skill::Class::None;
+    }
+    for (const Equipment::EquipType slot : AllSlots) {
+        if (const auto piece = stored.find(EnumName(slot)); piece != stored.end()) {
+            character->Slot(slot) = ReadEquipment(*piece, tables);
+        }
+    }
+    return character;
+}
+
+std::vector<CharacterPtr> ReadCharacters(const Json& stored, const Tables& tables) {
+    return ReadList(stored, [&](const Json& entry) { return ReadCharacter(entry, tables); });
+}
+
+Json ToJson(const Character& character) {
+    Writer writer;
+    VisitCharacter(character, writer);
+    writer("talents", JoinTalents(character.talentList));
+    for (const Equipment::EquipType slot : AllSlots) {
+        if (const EquipmentPtr& piece = character.Slot(slot)) {
+            writer(EnumName(slot), ToJson(*piece));
+        }
+    }
+    return std::move(writer.object);
+}
+
+Json ToJson(std::span<const CharacterPtr> characters) {
+    return WriteList(characters);
+}
+
+EquipmentPtr ReadEquipment(const Json& stored, const Tables& tables) {
+    if (!stored.is_object()) {
+        return nullptr;
+    }
+    try {
+        Equipment piece = ReadEquipmentFields(stored);
+        if (Calculator::CheckJewel(piece)) {
+            return Calculator::AddJewelSpecialStat(piece).Copy();
+        }
+        return EquipmentData::GetEquipmentData(piece.itemCode, piece.upgrade, piece.locker, tables);
+    } catch (const DataError& error) {
+        Log::Failure("reading a stored piece", error);
+        return nullptr;
+    }
+}
+
+std::vector<EquipmentPtr> ReadInventory(const Json& stored, const Tables& tables) {
+    return ReadList(stored, [&](const Json& entry) { return ReadEquipment(entry, tables); });
+}
+
+Json ToJson(const Equipment& piece) {
+    if (!Calculator::CheckJewel(piece)) {
+        return {{"itemCode", piece.itemCode},
+                {"type", static_cast<int>(piece.type)},
+                {"upgrade", piece.upgrade},
+                {"locker", piece.locker}};
+    }
+    Equipment jewel = piece;
+    if (const auto prefix = Calculator::GetJewelPrefix(jewel.specialJewelStat)) {
+        jewel.*prefix->stat.value -= prefix->bonus;
+    }
+    Writer writer;
+    VisitEquipment(jewel, writer);
+    // Most stats of a jewel are 0, which is what a missing key reads as.
+    Json stored = Json::object();
+    for (const auto& [key, value] : writer.object.items()) {
+        if (value != 0) {
+            stored[key] = value;
+        }
+    }
+    return stored;
+}
+
+Json ToJson(std::span<const EquipmentPtr> inventory) {
+    return WriteList(inventory);
+}
+
+ItemList ReadItemList(const Json& stored) {
+    const Reader reader{stored};
+    ItemList items;
+    for (const std::string_view code : ItemList::Codes()) {
+        reader(code, *items.Find(code));
+    }
+    return items;
+}
+
+Json ToJson(const ItemList& items) {
+    Writer writer;
+    for (const std::string_view code : ItemList::Codes()) {
+        writer(code, items.GetItemCount(code));
+    }
+    return std::move(writer.object);
+}
+
+FaceInven ReadFaceInven(const Json& stored) {
+    const Reader reader{stored};
+    FaceInven faces;
+    for (const std::string& code : FaceInven::GetFaceList()) {
+        *faces.Find(code) = {reader.Get<int>(code), reader.Get<int>(code + RewardSuffix)};
+    }
+    return faces;
+}
+
+Json ToJson(const FaceInven& faces) {
+    Writer writer;
+    for (const std::string& code : FaceInven::GetFaceList()) {
+        if (faces.GetCount(code) != 0 || faces.GetRewardCount(code) != 0) {
+            writer(code, faces.GetCount(code));
+            writer(code + RewardSuffix, faces.GetRewardCount(code));
+        }
+    }
+    return std::move(writer.object);
+}
+
+std::vector<Mail> ReadMails(const Json& stored) {
+    return ReadList(stored, [](const Json& entry) {
+        Mail mail;
+        VisitMail(mail, Reader{entry});
+        return mail;
+    });
+}
+
+Json ToJson(const Mail& mail) {
+    Writer writer;
+    VisitMail(mail, writer);
+    return std::move(writer.object);
+}
+
+Json ToJson(std::span<const Mail> mails) {
+    Json list = Json::array();
+    for (const Mail& mail : mails) {
+        list.push_back(ToJson(mail));
+    }
+    return list;
+}
+
+}  // namespace quorvane
