@@ -1,0 +1,117 @@
+#include "data/json_mapping.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "data/mail.hpp"
+#include "small_tables.hpp"
+
+namespace quorvane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsNull;
+using testing::NotNull;
+using Json = nlohmann::json;
+using Stored = SmallTables;
+
+/// Every key of `stored` must come back as it was read.
+void ExpectKept(const Json& stored, const Json& written) {
+    for (const auto& [key, value] : stored.items()) {
+        EXPECT_EQ(written.value(key, Json{}), value) << key;
+    }
+}
+
+TEST_F(Stored, PlayerRecordSurvivesARoundTrip) {
+    const Json stored = ParseStoredValue(R"("{"name":"Ada","money":5,"accumulatedPayment":18446744073709551615,
+        "dailyQuest2":true,"sortiePreset":[["a","b"],[]],"labyState":"FlipXRotate90","arenaDefenseDeck":"a,,b,,"}")");
+    const PlayerData player = ReadPlayerData(stored);
+    EXPECT_EQ(player.labyState, PlayerData::LabyState::FlipXRotate90);
+    EXPECT_THAT(player.arenaDefenseDeck, ElementsAre("a", "", "b", "", ""));
+    ExpectKept(stored, ToJson(player));
+
+    EXPECT_EQ(ReadPlayerData({{"arenaDefenseDeck", "1,2,3,4,5,6"}}).arenaDefenseDeck.back(), "5");
+    EXPECT_THROW(ReadPlayerData({{"money", "much"}}), DataError);
+    EXPECT_THROW(ReadPlayerData({{"money", 1e12}}), DataError);
+    EXPECT_THROW(ParseStoredValue("{"), DataError);
+}
+
+TEST_F(Stored, CharacterSurvivesARoundTrip) {
+    const Json stored = Json::parse(R"({"id":"h1","name":"a},{b","level":10,"str":1,"dex":2,"int":3,"con":4,"wis":5,
+        "luc":6,"race":"DarkElf","targetting":"Back","method":"InOrder","efficient":"Careless","mainClass":"Holy",
+        "holy":2,"usableSkill":["slash"],"talents":"Exp5/Rage",
+        "Weapon":{"itemCode":"sword","type":1,"upgrade":5,"locker":true}})");
+    const CharacterPtr hero = ReadCharacters(Json::array({stored})).at(0);
+    EXPECT_EQ(static_cast<BaseStats>(*hero), (BaseStats{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(hero->maxExp, 95);
+    EXPECT_EQ(hero->temporaryTargeting, Character::Targeting::Back);
+    EXPECT_THAT(hero->talentList, ElementsAre(Talent::Exp5, Talent::Rage));
+    EXPECT_EQ(hero->weapon->addAtk, 10);
+    ExpectKept(stored, ToJson(*hero));
+
+    const CharacterPtr odd =
+        ReadCharacter({{"race", "Cat"}, {"basicAttack", "NotAttack"}, {"mainClass", "ForMonster"}});
+    EXPECT_EQ(odd->race, Character::Race::None);
+    EXPECT_EQ(odd->basicAttack, Character::BasicAttackType::NormalHit);
+    EXPECT_EQ(odd->mainClass, Skill::Class::None);
+    EXPECT_THAT(ReadCharacters(ParseStoredValue("")), IsEmpty());
+}
+
+TEST_F(Stored, EquipmentIsRebuiltFromTheTablesPassed) {
+    Tables own = Game::tables;
+    own.language = GameLanguage::Korean;
+    Game::Reset();
+
+    const EquipmentPtr sword =
+        ReadEquipment({{"ItemCode", "sword"}, {"UPGRADE", 5}, {"type", "Head"}, {"atk", 999}}, own);
+    EXPECT_EQ(sword->name, "검");
+    EXPECT_EQ(sword->type, Equipment::EquipType::Weapon);
+    EXPECT_EQ(sword->atk + sword->addAtk, 30);
+}
+
+TEST_F(Stored, JewelGainsItsPrefixBonusOnceHoweverOftenItIsSaved) {
+    const Json stored{{"type", 12},     {"itemCode", "sword"}, {"grade", 2}, {"specialJewelStat", 8},
+                      {"dexterity", 2}, {"evade", 1.5}};
+    const EquipmentPtr jewel = ReadEquipment(stored);
+    EXPECT_EQ(jewel->dexterity, 12);
+    EXPECT_EQ(jewel->atk, 0);
+    ExpectKept(stored, ToJson(*jewel));
+    EXPECT_EQ(*ReadEquipment(ToJson(*jewel)), *jewel);
+}
+
+TEST_F(Stored, UnreadablePiecesKeepTheirPlace) {
+    const auto inventory = ReadInventory(Json::parse(
+        R"([null, {"itemCode":""}, {"type":10,"specialJewelStat":25}, {"itemCode":"gone"}, {"itemCode":"helm"}])"));
+    EXPECT_THAT(inventory, ElementsAre(IsNull(), IsNull(), IsNull(), IsNull(), NotNull()));
+    EXPECT_EQ(ToJson(inventory).at(4).at("itemCode"), "helm");
+    EXPECT_TRUE(log.Take("specialjewelstat"));
+    EXPECT_TRUE(log.Take("gone"));
+}
+
+TEST_F(Stored, CountersAreReadByName) {
+    const ItemList items = ReadItemList({{"labyKey", 3}, {"awkSton4", 9}, {"unknown", 1}});
+    EXPECT_EQ(items.labyKey, 3);
+    EXPECT_EQ(items.GetItemCount("LabyKey"), 0);
+    EXPECT_EQ(ReadItemList(ToJson(items)), items);
+
+    const FaceInven faces = ReadFaceInven({{"b1", 5}, {"b1_", 2}, {"e39", 1}, {"a1", 4}});
+    EXPECT_EQ(faces.GetRewardCount("b1"), 2);
+    EXPECT_EQ(faces.GetCount("a1"), 0);
+    EXPECT_EQ(faces.GetFifthGradeHavingCount(), 1);
+    EXPECT_EQ(ReadFaceInven(ToJson(faces)), faces);
+}
+
+TEST_F(Stored, MailsHideWhenExpiredAndFreshVictoriesWait) {
+    const auto mails = ReadMails(Json::parse(R"([{"time":"2026-01-01T12:00:00Z","arenaWin":"+9"},
+        {"expireTime":"2026-01-01T12:15:00Z","gold":50,"description":"Gift"}])"));
+    const UtcTime noon = mails[0].time;
+    EXPECT_FALSE(mails[0].IsVisible(noon + 14min));
+    EXPECT_TRUE(mails[0].IsVisible(noon + 15min));
+    EXPECT_TRUE(mails[1].IsVisible(noon + 15min));
+    EXPECT_FALSE(mails[1].IsVisible(noon + 16min));
+    EXPECT_EQ(ReadMails(ToJson(mails)), mails);
+}
+
+}  // namespace
+}  // namespace quorvane
