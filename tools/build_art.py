@@ -7,7 +7,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from art import battleground, cards, effects, grades, icons, kit, landscapes
+from art import battleground, cards, effects, grades, icons, kit, landscapes, portraits
 from art.table import ArtError
 
 SOURCES = Path(__file__).resolve().parent.parent / "content" / "art"
@@ -22,6 +22,7 @@ def draw_all(sources, package):
     """Every sprite's SVG text by resource path."""
     families = [
         icons.sprites(sources, package),
+        portraits.sprites(sources),
         kit.sprites(),
         grades.sprites(),
         cards.sprites(),
