@@ -1,5 +1,7 @@
 #include "data/face_inven.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/strings.hpp"

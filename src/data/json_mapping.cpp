@@ -1,7 +1,8 @@
 #include "data/json_mapping.hpp"
 
 #include <algorithm>
-#include <concepts>
+#include <limits>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -58,7 +59,7 @@ private:
 
     static void Read(const Json& value, int& field) {
         const auto number = value.get<double>();
-        if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())) {
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
             throw DataError{"out of range"};
         }
         field = static_cast<int>(number);
