@@ -1,0 +1,24 @@
+#include "battle/battle_view.hpp"
+
+#include "platform/shutdown.hpp"
+
+#include <utility>
+
+namespace quorvane::Battle {
+namespace {
+
+BattleView noView;
+BattleView* currentView = nullptr;
+const ResetAtShutdown ResetView{currentView};
+
+} // namespace
+
+BattleView& View() {
+    return currentView != nullptr ? *currentView : noView;
+}
+
+BattleView* SetView(BattleView* view) {
+    return std::exchange(currentView, view);
+}
+
+} // namespace quorvane::Battle

@@ -1,0 +1,133 @@
+#include "battle/gauges.hpp"
+
+#include "battle/arithmetic.hpp"
+#include "battle/battle_view.hpp"
+#include "battle/battler.hpp"
+#include "battle/state.hpp"
+#include "battle/targeting.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <functional>
+
+namespace quorvane::Battle {
+namespace {
+
+constexpr float MaxGaugeShareOfSpeed = 0.5F;
+constexpr int BehindOneRatePercent = 85;
+constexpr int FarBehindRatePercent = 70;
+/// From this position on a target is far behind, even if everyone in front of it is hidden.
+constexpr std::size_t FarPosition = 5;
+constexpr int HiddenRatePercent = 50;
+constexpr int PursuitRatePercent = 50;
+
+int ReachPercent(const Battler* target) {
+    if (target == nullptr) {
+        return FarBehindRatePercent;
+    }
+    const Battlers& side = OwnSide(*target);
+    int visibleInFront = 0;
+    for (std::size_t position = 0; position < std::min(side.size(), FarPosition) && visibleInFront < 2; ++position) {
+        if (side[position].get() == target) {
+            return visibleInFront == 0 ? 100 : BehindOneRatePercent;
+        }
+        visibleInFront += side[position]->IsHidden() ? 0 : 1;
+    }
+    return FarBehindRatePercent;
+}
+
+void AdjustGauges(int oldMaximum, int newMaximum) {
+    if (oldMaximum == 0) {
+        return;
+    }
+    const float factor = static_cast<float>(newMaximum) / static_cast<float>(oldMaximum);
+    for (const BattlerPtr& battler : state.battlers) {
+        battler->SetGauge(std::trunc(factor * battler->gauge));
+    }
+}
+
+BattlerPtr Fastest() {
+    const auto fastest = std::ranges::max_element(state.battlers, {}, &Battler::GetSpeed);
+    return fastest == state.battlers.end() ? nullptr : *fastest;
+}
+
+} // namespace
+
+void SetBattlerIndex() {
+    state.battlers = state.ally;
+    state.battlers.insert(state.battlers.end(), Enemy().begin(), Enemy().end());
+    std::ranges::stable_sort(state.battlers, std::greater{}, &Battler::GetSpeed);
+}
+
+void SetMaxGauge() {
+    if (const BattlerPtr fastest = Fastest()) {
+        const int maximum = Scaled(fastest->GetSpeed(), MaxGaugeShareOfSpeed);
+        AdjustGauges(state.maxGauge, maximum);
+        state.maxGauge = maximum;
+    }
+}
+
+float GaugePoints(float percent) {
+    return Calculator::PercentValue(static_cast<float>(state.maxGauge), percent);
+}
+
+int GaugeRate(Battler& battler) {
+    int rate = battler.GetSpeed();
+    if (const int reach = ReachPercent(SetTargetForBasicAttack(battler)); reach < 100) {
+        rate = PercentOf(rate, reach);
+    }
+    if (battler.IsHidden()) {
+        rate = PercentOf(rate, HiddenRatePercent);
+    }
+    return state.retreating ? PercentOf(rate, PursuitRatePercent) : rate;
+}
+
+void FillGauges(float seconds) {
+    if (state.ally.empty() || Enemy().empty()) {
+        return;
+    }
+    for (const BattlerPtr& battler : state.battlers) {
+        if (battler->basicAttack == Character::BasicAttackType::NotAttack || (battler->isAlly && state.retreating)) {
+            continue;
+        }
+        battler->gaugeUpValue = seconds * static_cast<float>(GaugeRate(*battler));
+        battler->SetGauge(battler->gauge + battler->gaugeUpValue);
+    }
+    View().GaugesFilled();
+}
+
+BattlerPtr ChooseActor() {
+    const BattlerPtr* actor = nullptr;
+    for (const BattlerPtr& battler : state.battlers) {
+        const bool ready = battler->gauge > static_cast<float>(state.maxGauge);
+        if (ready && (actor == nullptr || battler->gauge >= (*actor)->gauge)) {
+            actor = &battler;
+        }
+    }
+    return actor != nullptr ? *actor : nullptr;
+}
+
+BattlerPtr CalcNextTurnBattler() {
+    constexpr int MaxPasses = 1000;
+    if (std::ranges::any_of(state.battlers, [](const BattlerPtr& battler) { return battler->gaugeUpValue <= 0; })) {
+        return Fastest();
+    }
+    for (int pass = 1; pass <= MaxPasses; ++pass) {
+        for (const BattlerPtr& battler : state.battlers) {
+            const float gauge = battler->gauge + (static_cast<float>(pass) * battler->gaugeUpValue);
+            if (gauge >= static_cast<float>(state.maxGauge)) {
+                return battler;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void ResetGaugeAllBattlers() {
+    for (const BattlerPtr& battler : state.battlers) {
+        View().RenderGauge(*battler);
+    }
+}
+
+} // namespace quorvane::Battle

@@ -1,0 +1,219 @@
+#include "battle/lifecycle.hpp"
+
+#include "battle/battle_view.hpp"
+#include "battle/battler.hpp"
+#include "battle/endings.hpp"
+#include "battle/gauges.hpp"
+#include "battle/pacing.hpp"
+#include "battle/start_talents.hpp"
+#include "battle/tower.hpp"
+#include "battle/turn.hpp"
+#include "data/game.hpp"
+#include "data/growth.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace quorvane::Battle {
+namespace {
+
+constexpr float SetUpDelay = 2;
+
+PartyMember FindInRoster(const std::string& id) {
+    const auto& roster = Game::player->characters;
+    const auto found = std::ranges::find(roster, id, &Character::id);
+    if (found == roster.end()) {
+        throw std::invalid_argument(fmt::format("The party names an unknown character: {}", id));
+    }
+    return {*found, static_cast<int>(found - roster.begin())};
+}
+
+/// An impossible allocation of stat points is not allowed to fight.
+void CheckStatIntegrity(Battler& ally) {
+    if (!state.testBattle && state.battleType != BattleType::Tutorial && Calculator::CheckStatIntegrity(ally)) {
+        ally.InitStat();
+    }
+}
+
+void SetAllies(const std::vector<PartyMember>& party) {
+    state.allyIndex.clear();
+    for (const PartyMember& member : party) {
+        const BattlerPtr ally = MakeBattler(*member.character);
+        if (member.rosterIndex) {
+            state.allyIndex += fmt::format("{}{}", state.ally.empty() ? "" : ",", *member.rosterIndex);
+            CheckStatIntegrity(*ally);
+        }
+        state.ally.push_back(ally);
+    }
+}
+
+Routine SetBattle(std::function<void()> script) {
+    SetBattlerAndBattleStart();
+    SetMaxGauge();
+    SetTugOfWarMaxHp();
+    View().SetUI();
+    state.skipping = false;
+    co_await WaitSeconds{SetUpDelay};
+    View().SetRoomInterval(Who::All);
+    if (script) {
+        script();
+    } else {
+        BattleStart();
+    }
+}
+
+void InitializeAllBattler() {
+    for (const BattlerPtr& battler : state.battlers) {
+        battler->SetStatus();
+        battler->shield = 0;
+        battler->gauge = 0;
+        battler->debilitate = 0;
+        battler->deadlyCurse = 0;
+        battler->endureSkillUse = false;
+        battler->firstAttack = false;
+    }
+}
+
+void RunTimer(float seconds) {
+    if (state.battleType != BattleType::Tower) {
+        state.timer += seconds;
+        return;
+    }
+    state.timer -= seconds;
+    if (state.timer <= 0) {
+        EndTower();
+    }
+}
+
+/// Each step may end the fight, and then the later ones must not end it again.
+void Fight(float seconds) {
+    if (!state.isAct) {
+        // A side can be empty outside a turn: after a kill during a script's pause, or when only the friend was left.
+        CheckEndBattle();
+        if (state.battling) {
+            GaugeUp(seconds);
+        }
+    }
+    if (state.battling && state.surrender) {
+        Surrender();
+    }
+    if (state.battling) {
+        RunTimer(seconds);
+    }
+}
+
+} // namespace
+
+std::vector<PartyMember> GetMySortieCharacters(const std::vector<std::string>& ids, const HelperLookup& findHelper) {
+    std::vector<PartyMember> party;
+    for (const std::string& id : ids) {
+        const CharacterPtr helper = findHelper ? findHelper(id) : nullptr;
+        party.push_back(helper ? PartyMember{helper} : FindInRoster(id));
+    }
+    return party;
+}
+
+void Process(Setup setup) {
+    StopRoutines();
+    state.battling = false;
+    state.isAct = false;
+    state.onEnd = std::move(setup.onEnd);
+    state.timer = 0;
+    InitializeAverageDeal();
+    ClearCharacterList();
+    GetEnemyWave();
+    SetAllies(setup.party);
+    if (state.battleType == BattleType::Tower) {
+        SetTowerEnemyFirstFloor();
+    }
+    View().SetBattleUI();
+    if (state.enemy) {
+        Start(SetBattle(std::move(setup.script)));
+    } else {
+        EndBattle(Outcome::NoEnemy);
+    }
+}
+
+void Update(float seconds) {
+    if (state.battling) {
+        Fight(seconds);
+    }
+    StepRoutines(seconds);
+}
+
+void ClearCharacterList() {
+    state.ally.clear();
+    state.enemy.emplace();
+    state.battlers.clear();
+    state.deadAllies.clear();
+    state.deadEnemies.clear();
+}
+
+void InitializeAverageDeal() {
+    state.averageAllyDeal.clear();
+    state.averageEnemyDeal.clear();
+}
+
+void GetEnemyWave() {
+    state.enemy.reset();
+    if (state.enemyCharacters.empty()) {
+        return;
+    }
+    Battlers wave;
+    for (const CharacterPtr& character : state.enemyCharacters.front()) {
+        if (character && wave.size() < MaxSideSize) {
+            wave.push_back(MakeBattler(*character));
+        }
+    }
+    if (!wave.empty()) {
+        state.enemy = std::move(wave);
+        state.enemyCharacters.erase(state.enemyCharacters.begin());
+    }
+}
+
+void SetBattlerAndBattleStart() {
+    SetAllySwitch();
+    SetBattlerIndex();
+    for (const BattlerPtr& battler : state.battlers) {
+        battler->SetStatus();
+        battler->SetAddBattler();
+    }
+    View().SetRoomInterval(Who::All);
+    state.gainExpValue.clear();
+    state.gainGoldValue = 0;
+    state.gainBountyValue = 0;
+    state.allyMaxAtk = 0;
+}
+
+void BattleStart() {
+    InitializeAllBattler();
+    for (const BattlerPtr& holder : state.battlers) {
+        ApplyStartTalents(*holder);
+    }
+    state.battling = true;
+    state.isAct = false;
+    View().RenderBattleNumberText();
+}
+
+void AddBattlerSetting() {
+    SetAllySwitch();
+    SetBattlerIndex();
+    SetTugOfWarMaxHp();
+    View().SetTugOfWar(true);
+}
+
+void SetAllySwitch() {
+    for (const BattlerPtr& ally : state.ally) {
+        ally->isAlly = true;
+    }
+}
+
+void SetTugOfWarMaxHp() {
+    state.allyCount = static_cast<int>(state.ally.size());
+    state.enemyCount = static_cast<int>(Enemy().size());
+}
+
+} // namespace quorvane::Battle
