@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/percent.hpp"
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+
+#include "data/percent.hpp"
 
 /// Whole-number steps of the battle's formulas. Each truncates toward zero and saturates instead of overflowing.
 namespace quorvane::Battle {
@@ -46,4 +46,4 @@ constexpr float Ratio(float part, int whole) {
     return whole == 0 ? 0.0F : part / static_cast<float>(whole);
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

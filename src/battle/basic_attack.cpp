@@ -56,17 +56,17 @@ void LightHeal(Battler& self) {
 
 Strike HitOfKind(Kind kind) {
     switch (kind) {
-    case Kind::NormalHit:
-        return NormalHit;
-    case Kind::MagicHit:
-    case Kind::Heal:
-        return MagicHit;
-    case Kind::Shove:
-        return Shove;
-    case Kind::LifeSteal:
-        return LifeSteal;
-    default:
-        return nullptr;
+        case Kind::NormalHit:
+            return NormalHit;
+        case Kind::MagicHit:
+        case Kind::Heal:
+            return MagicHit;
+        case Kind::Shove:
+            return Shove;
+        case Kind::LifeSteal:
+            return LifeSteal;
+        default:
+            return nullptr;
     }
 }
 
@@ -86,7 +86,7 @@ bool StrikesTwice(const Battler& self) {
            Calculator::GetRandom(0, 100) <= (greater ? GreaterChance : LesserChance);
 }
 
-} // namespace
+}  // namespace
 
 Routine BasicAttack(BattlerPtr self, bool confuse) {
     state.runningSkill = nullptr;
@@ -101,4 +101,4 @@ Routine BasicAttack(BattlerPtr self, bool confuse) {
     }
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,8 +1,8 @@
 #include "battle/battle_view.hpp"
 
-#include "platform/shutdown.hpp"
-
 #include <utility>
+
+#include "platform/shutdown.hpp"
 
 namespace quorvane::Battle {
 namespace {
@@ -11,7 +11,7 @@ BattleView noView;
 BattleView* currentView = nullptr;
 const ResetAtShutdown ResetView{currentView};
 
-} // namespace
+}  // namespace
 
 BattleView& View() {
     return currentView != nullptr ? *currentView : noView;
@@ -21,4 +21,4 @@ BattleView* SetView(BattleView* view) {
     return std::exchange(currentView, view);
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "battle/types.hpp"
-#include "data/fwd.hpp"
-
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "battle/types.hpp"
+#include "data/fwd.hpp"
 
 namespace quorvane {
 
@@ -151,5 +151,5 @@ BattleView& View();
 /// Shows battles through `view` from now on, or through nothing when it is null. Returns the view that it replaces.
 BattleView* SetView(BattleView* view);
 
-} // namespace Battle
-} // namespace quorvane
+}  // namespace Battle
+}  // namespace quorvane

@@ -1,15 +1,15 @@
 #include "battle/battler.hpp"
 
-#include "battle/arithmetic.hpp"
-#include "battle/state.hpp"
-#include "data/enemy_db.hpp"
-#include "data/game.hpp"
-#include "data/chance.hpp"
-#include "data/skill_list.hpp"
-
 #include <algorithm>
 #include <array>
 #include <optional>
+
+#include "battle/arithmetic.hpp"
+#include "battle/state.hpp"
+#include "data/chance.hpp"
+#include "data/enemy_db.hpp"
+#include "data/game.hpp"
+#include "data/skill_list.hpp"
 
 namespace quorvane {
 namespace {
@@ -56,7 +56,7 @@ const Character& Named(const Character& character) {
     return character;
 }
 
-} // namespace
+}  // namespace
 
 void Tolerance::Grow() {
     points = std::min(points + GetGreatCcTolerance(count++), MaxTolerance);
@@ -220,4 +220,4 @@ BattlerPtr RemakeBattler(const Battler& battler) {
     return remade;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

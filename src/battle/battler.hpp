@@ -1,14 +1,14 @@
 #pragma once
 
-#include "battle/types.hpp"
-#include "data/character.hpp"
-#include "data/skill.hpp"
-
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "battle/types.hpp"
+#include "data/character.hpp"
+#include "data/skill.hpp"
 
 namespace quorvane {
 
@@ -215,4 +215,4 @@ BattlerPtr MakeBattler(const Character& character);
 /// A fresh battler of the same character: stats, counters and gauge start anew.
 BattlerPtr RemakeBattler(const Battler& battler);
 
-} // namespace quorvane
+}  // namespace quorvane

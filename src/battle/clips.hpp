@@ -34,4 +34,4 @@ inline constexpr std::string_view Summon = "summon";
 inline constexpr std::string_view Taunt = "taunt";
 inline constexpr std::string_view Upgrade = "upgrade";
 
-} // namespace quorvane::Battle::Clip
+}  // namespace quorvane::Battle::Clip

@@ -1,5 +1,9 @@
 #include "battle/damage.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/battler.hpp"
@@ -12,13 +16,8 @@
 #include "battle/status.hpp"
 #include "data/chance.hpp"
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
-
 namespace quorvane::Battle {
 namespace {
-
 
 constexpr float SpreadPercent = 10;
 constexpr float FlameShare = 0.1F;
@@ -239,7 +238,7 @@ Routine DealTicks(BattlerPtr battler, TurnDamageKind kind) {
     View().PlaySound(Clip::Poison);
 }
 
-} // namespace
+}  // namespace
 
 bool Damage(Battler& self, int skillCoef, int magicSkillCoef, Battler& target) {
     const bool miss = GetMiss(self, target);
@@ -309,4 +308,4 @@ Routine TurnDamageAndTurnMagicDamage(BattlerPtr battler) {
     co_await Pause(TurnDamageDelay);
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

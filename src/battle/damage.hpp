@@ -25,4 +25,4 @@ void HitDamage(Battler& target, int deal);
 /// Deals one tick of every stack of damage over time on the battler, one after another.
 Routine TurnDamageAndTurnMagicDamage(BattlerPtr battler);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,5 +1,9 @@
 #include "battle/effects.hpp"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/damage.hpp"
@@ -8,13 +12,8 @@
 #include "battle/status.hpp"
 #include "data/strings.hpp"
 
-#include <algorithm>
-#include <cstddef>
-#include <utility>
-
 namespace quorvane::Battle {
 namespace {
-
 
 constexpr int DamagedReductionPercentWhenHit = -10;
 constexpr int DamagedReductionPercentWhenTurnBack = -30;
@@ -118,7 +117,7 @@ void Attach(const Battler& self, Battler& target, bool miss, int& stat, int valu
     View().PlaySound(Clip::Upgrade);
 }
 
-} // namespace
+}  // namespace
 
 void TimedEffect::operator()(const Battler& self, Battler& target, bool miss, int turns) const {
     const bool landed = GetCCHitSuccess(self, target, miss);
@@ -299,4 +298,4 @@ void ReductionNowHpPercent(Battler& target, int percent) {
     FlagTugOfWar(true);
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

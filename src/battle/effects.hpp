@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "battle/battler.hpp"
 #include "battle/clips.hpp"
 #include "battle/types.hpp"
-
-#include <cstdint>
-#include <string_view>
 
 /// The single effects that skills are made of. In each, `self` causes the effect, `target` receives it, and `miss`
 /// says that the hit which carries it missed.
@@ -106,4 +106,4 @@ void MagicAttackAttach(const Battler& self, Battler& target, bool miss, int valu
 /// Cuts the target's present HP, whatever protects it.
 void ReductionNowHpPercent(Battler& target, int percent);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,5 +1,10 @@
 #include "battle/endings.hpp"
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/battler.hpp"
@@ -14,11 +19,6 @@
 #include "battle/waves.hpp"
 #include "data/player_data.hpp"
 #include "data/strings.hpp"
-
-#include <array>
-#include <cstddef>
-#include <string_view>
-#include <utility>
 
 namespace quorvane::Battle {
 namespace {
@@ -140,7 +140,7 @@ void Win() {
     }
 }
 
-} // namespace
+}  // namespace
 
 void DisappearBattlerEffect(Battler& battler, int beforeHp) {
     if (beforeHp > 0 && battler.hp <= 0) {
@@ -182,4 +182,4 @@ void EndBattle(Outcome outcome) {
     }
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -17,4 +17,4 @@ void Surrender();
 /// Stops the fight and tells whoever started the battle.
 void EndBattle(Outcome outcome);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,15 +1,16 @@
 #include "battle/gauges.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <functional>
+#include <utility>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/battler.hpp"
 #include "battle/state.hpp"
 #include "battle/targeting.hpp"
-
-#include <algorithm>
-#include <cmath>
-#include <cstddef>
-#include <functional>
 
 namespace quorvane::Battle {
 namespace {
@@ -52,12 +53,17 @@ BattlerPtr Fastest() {
     return fastest == state.battlers.end() ? nullptr : *fastest;
 }
 
-} // namespace
+}  // namespace
 
 void SetBattlerIndex() {
-    state.battlers = state.ally;
-    state.battlers.insert(state.battlers.end(), Enemy().begin(), Enemy().end());
-    std::ranges::stable_sort(state.battlers, std::greater{}, &Battler::GetSpeed);
+    Battlers& order = state.battlers;
+    order.clear();
+    for (const Battlers* side : {&std::as_const(state.ally), &Enemy()}) {
+        for (const BattlerPtr& battler : *side) {
+            order.insert(std::ranges::upper_bound(order, battler->GetSpeed(), std::greater{}, &Battler::GetSpeed),
+                         battler);
+        }
+    }
 }
 
 void SetMaxGauge() {
@@ -130,4 +136,4 @@ void ResetGaugeAllBattlers() {
     }
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -23,4 +23,4 @@ BattlerPtr CalcNextTurnBattler();
 /// Has the view redraw every battler's bars.
 void ResetGaugeAllBattlers();
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,9 +1,9 @@
 #include "battle/headless.hpp"
 
+#include <utility>
+
 #include "battle/battle_view.hpp"
 #include "battle/pacing.hpp"
-
-#include <utility>
 
 namespace quorvane::Battle {
 namespace {
@@ -45,10 +45,10 @@ private:
     MatchResult result_;
 };
 
-} // namespace
+}  // namespace
 
 MatchResult PlayBattle(Match match) {
     return Referee{}.Play(std::move(match));
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "battle/lifecycle.hpp"
-#include "battle/state.hpp"
-
 #include <optional>
 #include <vector>
+
+#include "battle/lifecycle.hpp"
+#include "battle/state.hpp"
 
 namespace quorvane::Battle {
 
@@ -32,4 +32,4 @@ struct MatchResult {
 /// result. It takes the place of any battle under way, and leaves the survivors, the tower record and so on in `state`.
 MatchResult PlayBattle(Match match);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,13 +1,13 @@
 #include "battle/healing.hpp"
 
+#include <algorithm>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/battler.hpp"
 #include "battle/clips.hpp"
 #include "battle/damage.hpp"
 #include "battle/state.hpp"
-
-#include <algorithm>
 
 namespace quorvane::Battle {
 namespace {
@@ -41,7 +41,7 @@ void ManaUpAndEffect(Battler& target, int amount) {
     View().ManaHealEffect(target);
 }
 
-} // namespace
+}  // namespace
 
 void Heal(const Battler& self, int healSkillCoef, Battler& target) {
     HealBy(self, RandomDamage(Share(self.GetMatk(), healSkillCoef)), target);
@@ -102,4 +102,4 @@ void AllDamageExceptUndead() {
     }
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

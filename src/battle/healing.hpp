@@ -22,4 +22,4 @@ void AllAllyHPMPRecovery();
 void AllAllyHp1();
 void AllDamageExceptUndead();
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,5 +1,11 @@
 #include "battle/lifecycle.hpp"
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "battle/battle_view.hpp"
 #include "battle/battler.hpp"
 #include "battle/endings.hpp"
@@ -10,12 +16,6 @@
 #include "battle/turn.hpp"
 #include "data/game.hpp"
 #include "data/growth.hpp"
-
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <stdexcept>
-#include <utility>
 
 namespace quorvane::Battle {
 namespace {
@@ -105,7 +105,7 @@ void Fight(float seconds) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<PartyMember> GetMySortieCharacters(const std::vector<std::string>& ids, const HelperLookup& findHelper) {
     std::vector<PartyMember> party;
@@ -216,4 +216,4 @@ void SetTugOfWarMaxHp() {
     state.enemyCount = static_cast<int>(Enemy().size());
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

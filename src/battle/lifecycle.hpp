@@ -1,12 +1,12 @@
 #pragma once
 
-#include "battle/state.hpp"
-#include "battle/types.hpp"
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "battle/state.hpp"
+#include "battle/types.hpp"
 
 /// Starting a battle and driving it.
 namespace quorvane::Battle {
@@ -31,7 +31,8 @@ struct Setup {
 using HelperLookup = std::function<CharacterPtr(const std::string& id)>;
 
 /// The party of those ids, from the helpers and the player's roster. Throws for an id that is neither.
-std::vector<PartyMember> GetMySortieCharacters(const std::vector<std::string>& ids, const HelperLookup& findHelper = {});
+std::vector<PartyMember> GetMySortieCharacters(const std::vector<std::string>& ids,
+                                               const HelperLookup& findHelper = {});
 
 /// Cancels what is left of the last battle and sets up a new one. The fighting begins 2 s later.
 void Process(Setup setup);
@@ -56,4 +57,4 @@ void SetAllySwitch();
 /// Counts both sides for the balance bar.
 void SetTugOfWarMaxHp();
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,10 +1,10 @@
 #include "battle/pacing.hpp"
 
+#include <utility>
+
 #include "battle/state.hpp"
 #include "engine/routines/scheduler.hpp"
 #include "platform/shutdown.hpp"
-
-#include <utility>
 
 namespace quorvane::Battle {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 Scheduler scheduler;
 const AtShutdown StopAtShutdown{StopRoutines};
 
-} // namespace
+}  // namespace
 
 void Start(Routine routine) {
     scheduler.Start(std::move(routine));
@@ -30,4 +30,4 @@ WaitSeconds Pause(float seconds) {
     return {state.skipping ? 0.0F : seconds};
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

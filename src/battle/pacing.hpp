@@ -17,4 +17,4 @@ void StepRoutines(float seconds);
 /// A wait that lasts a single frame while the battle is skipping.
 WaitSeconds Pause(float seconds);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,11 +1,11 @@
 #include "battle/start_talents.hpp"
 
+#include <array>
+#include <cstddef>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battler.hpp"
 #include "battle/state.hpp"
-
-#include <array>
-#include <cstddef>
 
 namespace quorvane::Battle {
 namespace {
@@ -91,7 +91,7 @@ int PositionSpeedBonus(const Battler& holder, const Battlers& side) {
     return side.size() > 2 && side.back().get() == &holder ? SpeedBonus(holder, LastPosition) : 0;
 }
 
-} // namespace
+}  // namespace
 
 void ApplyStartTalents(Battler& holder) {
     const Battlers& side = OwnSide(holder);
@@ -104,4 +104,4 @@ void ApplyStartTalents(Battler& holder) {
     holder.speed = Sum(holder.speed, PositionSpeedBonus(holder, side));
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

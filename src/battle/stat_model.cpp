@@ -1,4 +1,11 @@
 // How a character's record becomes a battler's combat stats.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <utility>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battler.hpp"
 #include "battle/state.hpp"
@@ -6,13 +13,6 @@
 #include "data/equipment_rules.hpp"
 #include "data/face_inven.hpp"
 #include "data/strings.hpp"
-
-#include <algorithm>
-#include <array>
-#include <cstddef>
-#include <optional>
-#include <string_view>
-#include <utility>
 
 namespace quorvane {
 namespace {
@@ -49,15 +49,15 @@ struct RaceTraits {
 
 /// In the order of the races.
 constexpr std::array<RaceTraits, 9> Races{{
-    {},                                                // None
-    {.hpPercent = 2, .attackPercent = 1, .speed = 10}, // Human
-    {.speed = 30, .evade = 1},                         // Elf
-    {.hpPercent = 4, .attackPercent = 1},              // Orc
-    {.attackPercent = 1, .criticalHit = 4},            // DarkElf
-    {.hpPercent = 2, .accuracy = 5},                   // Dwarf
-    {.attackPercent = 3},                              // Devil
-    {.hpPercent = 4, .criticalDamage = 5},             // Dragon
-    {},                                                // Undead
+    {},                                                 // None
+    {.hpPercent = 2, .attackPercent = 1, .speed = 10},  // Human
+    {.speed = 30, .evade = 1},                          // Elf
+    {.hpPercent = 4, .attackPercent = 1},               // Orc
+    {.attackPercent = 1, .criticalHit = 4},             // DarkElf
+    {.hpPercent = 2, .accuracy = 5},                    // Dwarf
+    {.attackPercent = 3},                               // Devil
+    {.hpPercent = 4, .criticalDamage = 5},              // Dragon
+    {},                                                 // Undead
 }};
 
 /// What any awakening adds for the main class.
@@ -73,16 +73,16 @@ struct ClassBonus {
 
 /// In the order of the classes.
 constexpr std::array<ClassBonus, 10> ClassBonuses{{
-    {},               // None
-    {.maxHp = 350},   // Warrior
-    {.atk = 30},      // Rogue
-    {.accuracy = 10}, // Hunter
-    {.mdef = 15},     // Pyromancer
-    {.mdef = 15},     // Cryomancer
-    {.def = 15},      // Enhancer
-    {.matk = 30},     // Curse
-    {.ccResist = 12}, // Holy
-    {},               // ForMonster
+    {},                // None
+    {.maxHp = 350},    // Warrior
+    {.atk = 30},       // Rogue
+    {.accuracy = 10},  // Hunter
+    {.mdef = 15},      // Pyromancer
+    {.mdef = 15},      // Cryomancer
+    {.def = 15},       // Enhancer
+    {.matk = 30},      // Curse
+    {.ccResist = 12},  // Holy
+    {},                // ForMonster
 }};
 
 /// A word of a monster's special data, and what it does for a boss.
@@ -99,15 +99,18 @@ int AmountOf(std::string_view item) {
     return ParseInt(pieces[1]);
 }
 
-template <int Battler::* Stat> void AddWhole(Battler& boss, std::string_view item) {
+template <int Battler::* Stat>
+void AddWhole(Battler& boss, std::string_view item) {
     boss.*Stat = Sum(boss.*Stat, AmountOf(item));
 }
 
-template <double Battler::* Stat> void AddPoints(Battler& boss, std::string_view item) {
+template <double Battler::* Stat>
+void AddPoints(Battler& boss, std::string_view item) {
     boss.*Stat += AmountOf(item);
 }
 
-template <int Battler::* Immunity> void Immunize(Battler& boss, std::string_view /*item*/) {
+template <int Battler::* Immunity>
+void Immunize(Battler& boss, std::string_view /*item*/) {
     boss.*Immunity = WholeBattle;
 }
 
@@ -145,7 +148,8 @@ public:
     }
 
     /// The sum of one field over all pieces.
-    template <typename Field> double operator[](Field field) const {
+    template <typename Field>
+    double operator[](Field field) const {
         double sum = 0;
         for (const Equipment* piece : pieces_) {
             sum += static_cast<double>(piece->*field);
@@ -280,26 +284,26 @@ void ApplyRace(Battler& battler) {
 
 void ApplyMonsterGrade(Battler& battler) {
     switch (battler.monsterGrade) {
-    case Grade::NormalMonster:
-        battler.maxHp /= 2;
-        break;
-    case Grade::Weak:
-        battler.maxHp /= 3;
-        battler.atk /= 2;
-        battler.matk /= 2;
-        battler.speed = Sum(battler.speed, -20);
-        break;
-    case Grade::Elite:
-        battler.maxHp = Scaled(battler.maxHp, 1.2F);
-        break;
-    case Grade::Named:
-        battler.maxHp = Scaled(battler.maxHp, 2.5F);
-        break;
-    case Grade::Boss:
-        battler.maxHp = Scaled(battler.maxHp, 4);
-        break;
-    default:
-        break;
+        case Grade::NormalMonster:
+            battler.maxHp /= 2;
+            break;
+        case Grade::Weak:
+            battler.maxHp /= 3;
+            battler.atk /= 2;
+            battler.matk /= 2;
+            battler.speed = Sum(battler.speed, -20);
+            break;
+        case Grade::Elite:
+            battler.maxHp = Scaled(battler.maxHp, 1.2F);
+            break;
+        case Grade::Named:
+            battler.maxHp = Scaled(battler.maxHp, 2.5F);
+            break;
+        case Grade::Boss:
+            battler.maxHp = Scaled(battler.maxHp, 4);
+            break;
+        default:
+            break;
     }
 }
 
@@ -357,7 +361,7 @@ void ApplyClassBonus(Battler& battler) {
     battler.ccResist += bonus.ccResist;
 }
 
-} // namespace
+}  // namespace
 
 void Battler::SetStatus() {
     if (isDontSetStatus) {
@@ -387,4 +391,4 @@ void Battler::ClearEquipment() {
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,9 +1,9 @@
 #include "battle/state.hpp"
 
+#include <algorithm>
+
 #include "battle/battler.hpp"
 #include "platform/shutdown.hpp"
-
-#include <algorithm>
 
 namespace quorvane::Battle {
 
@@ -14,7 +14,7 @@ namespace {
 const ResetAtShutdown ResetState{state};
 const Battlers Nobody;
 
-} // namespace
+}  // namespace
 
 const Battlers& Enemy() {
     return state.enemy ? *state.enemy : Nobody;
@@ -50,4 +50,4 @@ void GetAllyMaxAtkOrMatk() {
     }
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "battle/types.hpp"
-#include "data/character.hpp"
-
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "battle/types.hpp"
+#include "data/character.hpp"
 
 namespace quorvane::Battle {
 
@@ -121,4 +121,4 @@ void FlagTugOfWar(bool dealed);
 /// Sets `allyMaxAtk`.
 void GetAllyMaxAtkOrMatk();
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,14 +1,14 @@
 #include "battle/status.hpp"
 
+#include <array>
+#include <optional>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/battler.hpp"
 #include "battle/clips.hpp"
 #include "battle/state.hpp"
 #include "data/chance.hpp"
-
-#include <array>
-#include <optional>
 
 namespace quorvane::Battle {
 namespace {
@@ -66,16 +66,16 @@ bool Includes(CcType asked, std::optional<CcType> group) {
 
 int ToleranceAgainst(const Battler& target, GreatCC kind) {
     switch (kind) {
-    case GreatCC::Stun:
-        return target.stunTolerance.points;
-    case GreatCC::Silence:
-        return target.silenceTolerance.points;
-    case GreatCC::Taunt:
-        return target.tauntTolerance.points;
-    case GreatCC::SetCooldown:
-        return target.setCooldownTolerance.points;
-    default:
-        return 0;
+        case GreatCC::Stun:
+            return target.stunTolerance.points;
+        case GreatCC::Silence:
+            return target.silenceTolerance.points;
+        case GreatCC::Taunt:
+            return target.tauntTolerance.points;
+        case GreatCC::SetCooldown:
+            return target.setCooldownTolerance.points;
+        default:
+            return 0;
     }
 }
 
@@ -99,7 +99,7 @@ bool AcceptsDebuff(Battler& target) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 double GetEffectSuccessProbability(const Battler& self, const Battler& target, GreatCC kind) {
     return BaseEffectChance - (target.GetCcResist() + ToleranceAgainst(target, kind)) + self.GetCcHit();
@@ -210,4 +210,4 @@ std::vector<StatusLine> StatusLines(const Battler& battler) {
     return lines;
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

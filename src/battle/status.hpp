@@ -1,9 +1,9 @@
 #pragma once
 
-#include "battle/types.hpp"
-
 #include <string_view>
 #include <vector>
+
+#include "battle/types.hpp"
 
 /// What all status effects share: the roll, the duration, the countdown, clearing and counting.
 namespace quorvane::Battle {
@@ -43,4 +43,4 @@ struct StatusLine {
 /// One line for each effect on the battler, in the panel's order.
 std::vector<StatusLine> StatusLines(const Battler& battler);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,14 +1,14 @@
 #include "battle/targeting.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
 #include "battle/battler.hpp"
 #include "battle/skills/summons.hpp"
 #include "battle/state.hpp"
 #include "battle/status.hpp"
 #include "data/chance.hpp"
-
-#include <algorithm>
-#include <iterator>
-#include <limits>
 
 namespace quorvane::Battle {
 namespace {
@@ -32,19 +32,22 @@ Battler* Back(const Battlers& side) {
     return At(side, side.size());
 }
 
-template <typename Predicate> Battler* First(const Battlers& side, Predicate matches, Battler* otherwise = nullptr) {
+template <typename Predicate>
+Battler* First(const Battlers& side, Predicate matches, Battler* otherwise = nullptr) {
     const auto found = std::ranges::find_if(side, [&](const BattlerPtr& battler) { return matches(*battler); });
     return found == side.end() ? otherwise : found->get();
 }
 
-template <typename Predicate> Battler* Last(const Battlers& side, Predicate matches, Battler* otherwise) {
+template <typename Predicate>
+Battler* Last(const Battlers& side, Predicate matches, Battler* otherwise) {
     const auto found =
         std::find_if(side.rbegin(), side.rend(), [&](const BattlerPtr& battler) { return matches(*battler); });
     return found == side.rend() ? otherwise : found->get();
 }
 
 /// The first battler with the highest score above `floor`.
-template <typename Score> Battler* Highest(const Battlers& side, Score score, double floor = 0) {
+template <typename Score>
+Battler* Highest(const Battlers& side, Score score, double floor = 0) {
     Battler* best = nullptr;
     for (const BattlerPtr& battler : side) {
         if (const auto value = static_cast<double>(score(*battler)); value > floor) {
@@ -103,61 +106,61 @@ Battler* SingleTarget(Battler& self, Rule rule) {
     const Battlers& own = OwnSide(self);
     const Battlers& opponents = OpposingSide(self);
     switch (rule) {
-    case Rule::Targetted:
-        return SetTargetForBasicAttack(self);
-    case Rule::LowHpAlly:
-        return Weakest(own);
-    case Rule::HighHpValueAllyOver10:
-        return HealthiestComrade(self);
-    case Rule::FrontAlly:
-        return At(own, 0);
-    case Rule::DebuffAlly:
-        return MostDebuffed(own);
-    case Rule::HighHpValueAlly:
-        return Highest(own, [](const Battler& battler) { return battler.hp; });
-    case Rule::HighMaxHpValueAlly:
-        return Highest(own, [](const Battler& battler) { return battler.maxHp; });
-    case Rule::HighAtkOrMAtkValueAlly:
-        return Highest(own, [](const Battler& battler) { return std::max(battler.atk, battler.matk); });
-    case Rule::FrontEnemy:
-        return At(opponents, 0);
-    case Rule::SecondEnemy:
-        return At(opponents, 1);
-    case Rule::BackEnemy:
-        return Back(opponents);
-    case Rule::RandomEnemy:
-        return AtRandom(opponents);
-    case Rule::DebuffEnemy:
-        return MostDebuffed(opponents);
-    case Rule::BackNotSilence:
-        return Last(opponents, [](const Battler& battler) { return battler.silence < 1; }, At(opponents, 0));
-    case Rule::FrontNotStun:
-    case Rule::NotStunEnemy:
-        return First(opponents, [](const Battler& battler) { return battler.stun < 1; }, At(opponents, 0));
-    case Rule::DazeEnemy:
-        return First(opponents, [](const Battler& battler) { return battler.daze > 0; });
-    case Rule::NotMarkedEnemy:
-        return First(opponents, [](const Battler& battler) { return !battler.marked; });
-    default:
-        return nullptr;
+        case Rule::Targetted:
+            return SetTargetForBasicAttack(self);
+        case Rule::LowHpAlly:
+            return Weakest(own);
+        case Rule::HighHpValueAllyOver10:
+            return HealthiestComrade(self);
+        case Rule::FrontAlly:
+            return At(own, 0);
+        case Rule::DebuffAlly:
+            return MostDebuffed(own);
+        case Rule::HighHpValueAlly:
+            return Highest(own, [](const Battler& battler) { return battler.hp; });
+        case Rule::HighMaxHpValueAlly:
+            return Highest(own, [](const Battler& battler) { return battler.maxHp; });
+        case Rule::HighAtkOrMAtkValueAlly:
+            return Highest(own, [](const Battler& battler) { return std::max(battler.atk, battler.matk); });
+        case Rule::FrontEnemy:
+            return At(opponents, 0);
+        case Rule::SecondEnemy:
+            return At(opponents, 1);
+        case Rule::BackEnemy:
+            return Back(opponents);
+        case Rule::RandomEnemy:
+            return AtRandom(opponents);
+        case Rule::DebuffEnemy:
+            return MostDebuffed(opponents);
+        case Rule::BackNotSilence:
+            return Last(opponents, [](const Battler& battler) { return battler.silence < 1; }, At(opponents, 0));
+        case Rule::FrontNotStun:
+        case Rule::NotStunEnemy:
+            return First(opponents, [](const Battler& battler) { return battler.stun < 1; }, At(opponents, 0));
+        case Rule::DazeEnemy:
+            return First(opponents, [](const Battler& battler) { return battler.daze > 0; });
+        case Rule::NotMarkedEnemy:
+            return First(opponents, [](const Battler& battler) { return !battler.marked; });
+        default:
+            return nullptr;
     }
 }
 
 Battlers SkillTargets(Battler& self, const Skill& skill) {
     switch (skill.target) {
-    case Rule::Self:
-        return Only(&self);
-    case Rule::TargettedAndSelf: {
-        Battlers targets = SetTarget(self, Rule::Targetted);
-        targets.insert(targets.begin(), self.shared_from_this());
-        return targets;
-    }
-    case Rule::All:
-        return state.battlers;
-    case Rule::LowHpAlly:
-        return AddTargetLowHpAlly(self, &skill);
-    default:
-        return SetTarget(self, skill.target);
+        case Rule::Self:
+            return Only(&self);
+        case Rule::TargettedAndSelf: {
+            Battlers targets = SetTarget(self, Rule::Targetted);
+            targets.insert(targets.begin(), self.shared_from_this());
+            return targets;
+        }
+        case Rule::All:
+            return state.battlers;
+        case Rule::LowHpAlly:
+            return AddTargetLowHpAlly(self, &skill);
+        default:
+            return SetTarget(self, skill.target);
     }
 }
 
@@ -165,7 +168,7 @@ Battlers BasicAttackTargets(Battler& self) {
     return self.CanLightHeal() ? AddTargetLowHpAlly(self, nullptr) : SetTarget(self, Rule::Targetted);
 }
 
-} // namespace
+}  // namespace
 
 Battler* SetTargetForBasicAttack(Battler& self) {
     const Battlers& opponents = OpposingSide(self);
@@ -192,19 +195,19 @@ Battlers SetTarget(Battler& self, const Skill* skill) {
 Battlers SetTarget(Battler& self, Rule rule) {
     const Battlers& opponents = OpposingSide(self);
     switch (rule) {
-    case Rule::AllEnemy:
-        return opponents;
-    case Rule::AllEnemyExceptFront:
-        return opponents.size() > 1 ? Battlers(std::next(opponents.begin()), opponents.end()) : opponents;
-    case Rule::AllAlly:
-        return OwnSide(self);
-    case Rule::AllAllyExceptSelf: {
-        Battlers comrades = OwnSide(self);
-        std::erase(comrades, self.shared_from_this());
-        return comrades;
-    }
-    default:
-        return Only(SingleTarget(self, rule));
+        case Rule::AllEnemy:
+            return opponents;
+        case Rule::AllEnemyExceptFront:
+            return opponents.size() > 1 ? Battlers(std::next(opponents.begin()), opponents.end()) : opponents;
+        case Rule::AllAlly:
+            return OwnSide(self);
+        case Rule::AllAllyExceptSelf: {
+            Battlers comrades = OwnSide(self);
+            std::erase(comrades, self.shared_from_this());
+            return comrades;
+        }
+        default:
+            return Only(SingleTarget(self, rule));
     }
 }
 
@@ -244,4 +247,4 @@ bool CheckTargetIsEnemyAndStealth(const Battler& self, const Battlers& targets) 
     return targets.size() == 1 && targets.front()->IsHidden() && targets.front()->isAlly != self.isAlly;
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

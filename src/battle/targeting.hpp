@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
 #include "battle/types.hpp"
 #include "data/skill.hpp"
-
-#include <cstddef>
 
 /// Who an action is aimed at. The lists returned are snapshots, and are empty when there is nobody to aim at.
 namespace quorvane::Battle {
@@ -30,4 +30,4 @@ Battlers FrontOf(const Battlers& side, std::size_t count);
 /// Whether the targets are a single hidden opponent, which cannot be attacked.
 bool CheckTargetIsEnemyAndStealth(const Battler& self, const Battlers& targets);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,5 +1,9 @@
 #include "battle/tower.hpp"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battler.hpp"
 #include "battle/endings.hpp"
@@ -7,10 +11,6 @@
 #include "battle/state.hpp"
 #include "battle/waves.hpp"
 #include "data/various_data.hpp"
-
-#include <fmt/format.h>
-
-#include <algorithm>
 
 namespace quorvane::Battle {
 namespace {
@@ -54,7 +54,7 @@ void ReachFloor(int floor) {
     state.towerLevel = floor;
 }
 
-} // namespace
+}  // namespace
 
 void SetTowerEnemyFirstFloor() {
     state.timer = TowerSeconds;
@@ -80,4 +80,4 @@ void EndTower() {
     EndBattle(Outcome::TowerEnded);
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

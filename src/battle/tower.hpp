@@ -13,4 +13,4 @@ void SetTowerEnemy(int floor);
 void ClearTowerFloor();
 void EndTower();
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

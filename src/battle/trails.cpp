@@ -17,7 +17,7 @@ bool CoinToss() {
     return Calculator::GetRandom(1, 2) == 1;
 }
 
-} // namespace
+}  // namespace
 
 void SetTrailType() {
     state.trailDuration = Calculator::GetRandom(ShortestFlight, LongestFlight);
@@ -53,4 +53,4 @@ void FlyTrails(const BattlerPtr& self, const Battlers& targets, TrailEffect effe
     }
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -20,4 +20,4 @@ Routine HitTrailEffect(BattlerPtr self, BattlerPtr target, TrailEffect effect, S
 /// Starts a trail to each target and does not wait for them.
 void FlyTrails(const BattlerPtr& self, const Battlers& targets, TrailEffect effect, Strike onLanding = nullptr);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,5 +1,10 @@
 #include "battle/turn.hpp"
 
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <utility>
+
 #include "battle/basic_attack.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/battler.hpp"
@@ -15,11 +20,6 @@
 #include "battle/status.hpp"
 #include "battle/trails.hpp"
 #include "platform/log.hpp"
-
-#include <array>
-#include <cstddef>
-#include <exception>
-#include <utility>
 
 namespace quorvane::Battle {
 namespace {
@@ -106,7 +106,7 @@ void EndTurn(Battler& actor) {
     CheckDead();
 }
 
-} // namespace
+}  // namespace
 
 void GaugeUp(float seconds) {
     if (BattlerPtr actor = ChooseActor()) {
@@ -136,4 +136,4 @@ void CannotAct(Battler& battler, std::string_view key) {
     View().PlaySound(Clip::CannotAct);
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

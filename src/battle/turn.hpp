@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "battle/types.hpp"
 #include "engine/routines/routine.hpp"
-
-#include <string_view>
 
 namespace quorvane::Battle {
 
@@ -16,4 +16,4 @@ Routine Act(BattlerPtr actor);
 /// Tells the player why the battler does not act as it would.
 void CannotAct(Battler& battler, std::string_view key);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

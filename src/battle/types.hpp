@@ -72,5 +72,5 @@ enum class Outcome : std::uint8_t {
     NoEnemy,
 };
 
-} // namespace Battle
-} // namespace quorvane
+}  // namespace Battle
+}  // namespace quorvane

@@ -1,5 +1,7 @@
 #include "battle/waves.hpp"
 
+#include <algorithm>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/battler.hpp"
@@ -11,8 +13,6 @@
 #include "battle/skills/summons.hpp"
 #include "battle/state.hpp"
 #include "battle/status.hpp"
-
-#include <algorithm>
 
 namespace quorvane::Battle {
 namespace {
@@ -85,7 +85,7 @@ void InitializeAllyData() {
     }
 }
 
-} // namespace
+}  // namespace
 
 Routine NextBattle() {
     co_await WaitSeconds{VictoryPause};
@@ -154,4 +154,4 @@ BattlerPtr GetHasSkillBattler(std::string_view skillCode, Who side) {
     return found == members.end() ? nullptr : *found;
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "battle/types.hpp"
 #include "engine/routines/routine.hpp"
-
-#include <string_view>
 
 /// From one wave or tower floor to the next. Start the routines with Battle::Start().
 namespace quorvane::Battle {
@@ -19,4 +19,4 @@ void NextBattleRecovery();
 /// The first battler of the side that has the skill of that Korean name, or null.
 BattlerPtr GetHasSkillBattler(std::string_view skillCode, Who side);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

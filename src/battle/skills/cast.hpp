@@ -13,4 +13,4 @@ struct Cast {
     Battlers targets;
 };
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

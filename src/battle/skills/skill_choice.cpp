@@ -1,5 +1,7 @@
 #include "battle/skills/skill_choice.hpp"
 
+#include <cstddef>
+
 #include "battle/basic_attack.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/battler.hpp"
@@ -8,8 +10,6 @@
 #include "battle/skills/skill_run.hpp"
 #include "battle/targeting.hpp"
 #include "battle/turn.hpp"
-
-#include <cstddef>
 
 namespace quorvane::Battle {
 namespace {
@@ -46,7 +46,7 @@ Routine FallBackOnBasicAttack(BattlerPtr self) {
     co_await BasicAttack(self, false);
 }
 
-} // namespace
+}  // namespace
 
 Routine CheckSkill(BattlerPtr self) {
     const bool inOrder = self->useSkillMethod == Character::UseSkillMethod::InOrder;
@@ -73,4 +73,4 @@ Routine CheckSkill(BattlerPtr self) {
     }
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

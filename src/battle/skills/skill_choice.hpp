@@ -12,4 +12,4 @@ Routine CheckSkill(BattlerPtr self);
 /// Whether the skill would be of use now. A careless battler asks only whether it would do anything at all.
 bool IsWorthUsing(Battler& self, const Skill& skill);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,12 +1,12 @@
 #include "battle/skills/skill_function.hpp"
 
+#include <array>
+
 #include "battle/battler.hpp"
 #include "battle/damage.hpp"
 #include "battle/effects.hpp"
 #include "battle/healing.hpp"
 #include "battle/trails.hpp"
-
-#include <array>
 
 namespace quorvane::Battle {
 namespace {
@@ -29,26 +29,30 @@ void DealDamage(Arrival& at) {
 }
 
 /// An effect that needs no roll, and comes even after a miss.
-template <int Skill::* Field, auto& Effect> void Granted(Arrival& at) {
+template <int Skill::* Field, auto& Effect>
+void Granted(Arrival& at) {
     if (at.skill.*Field > 0) {
         Effect(at.self, at.skill.*Field, at.target);
     }
 }
 
-template <int Skill::* Field, auto& Effect> void Rolled(Arrival& at) {
+template <int Skill::* Field, auto& Effect>
+void Rolled(Arrival& at) {
     if (at.skill.*Field > 0) {
         Effect(at.self, at.target, at.miss, at.skill.*Field);
     }
 }
 
-template <int Skill::* Field, auto& Effect> void OverTime(Arrival& at) {
+template <int Skill::* Field, auto& Effect>
+void OverTime(Arrival& at) {
     if (at.skill.*Field > 0) {
         Effect(at.self, at.target, at.miss, at.skill);
     }
 }
 
 /// The caster gains once for every target that it hits.
-template <int Skill::* Field, auto& Effect> void OnCaster(Arrival& at) {
+template <int Skill::* Field, auto& Effect>
+void OnCaster(Arrival& at) {
     if (at.skill.*Field > 0) {
         Effect(at.self, at.self, at.miss, at.skill.*Field);
     }
@@ -136,7 +140,7 @@ TrailEffect TrailOf(Skill::SkillEffect effect) {
     return effect == Skill::SkillEffect::Poison ? TrailEffect::Poison : static_cast<TrailEffect>(effect);
 }
 
-} // namespace
+}  // namespace
 
 Routine SkillFunction(Cast cast, BattlerPtr target) {
     if (cast.skill->effect != Skill::SkillEffect::None) {
@@ -148,4 +152,4 @@ Routine SkillFunction(Cast cast, BattlerPtr target) {
     }
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

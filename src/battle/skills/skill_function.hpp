@@ -8,4 +8,4 @@ namespace quorvane::Battle {
 /// Flies the skill's trail to one of its targets, and then applies every field that the skill sets to that target.
 Routine SkillFunction(Cast cast, BattlerPtr target);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

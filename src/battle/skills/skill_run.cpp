@@ -1,5 +1,7 @@
 #include "battle/skills/skill_run.hpp"
 
+#include <algorithm>
+
 #include "battle/battle_view.hpp"
 #include "battle/battler.hpp"
 #include "battle/effects.hpp"
@@ -14,8 +16,6 @@
 #include "battle/trails.hpp"
 #include "battle/turn.hpp"
 #include "data/chance.hpp"
-
-#include <algorithm>
 
 namespace quorvane::Battle {
 namespace {
@@ -78,7 +78,7 @@ void StartCooldown(const Battler& self, Skill& skill) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Routine RunSkill(BattlerPtr self, SkillPtr skill) {
     AdvanceSkillPointer(*self);
@@ -98,4 +98,4 @@ Routine RunSkill(BattlerPtr self, SkillPtr skill) {
     View().RenderGauge(*self);
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

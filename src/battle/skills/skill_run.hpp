@@ -9,4 +9,4 @@ namespace quorvane::Battle {
 /// Performs a skill, from its banner to its cooldown. Trails may still be flying when the routine ends.
 Routine RunSkill(BattlerPtr self, SkillPtr skill);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,17 +1,18 @@
 #include "battle/skills/special_effects.hpp"
 
+#include <algorithm>
+
 #include "battle/battler.hpp"
 #include "battle/damage.hpp"
 #include "battle/pacing.hpp"
 #include "battle/state.hpp"
 #include "battle/targeting.hpp"
 
-#include <algorithm>
-
 namespace quorvane::Battle {
 namespace {
 
-template <typename Entry> const Entry* Find(std::span<const Entry> table, std::string_view code) {
+template <typename Entry>
+const Entry* Find(std::span<const Entry> table, std::string_view code) {
     const auto found = std::ranges::find(table, code, &Entry::code);
     return found == table.end() ? nullptr : &*found;
 }
@@ -35,7 +36,7 @@ Routine RunVolley(Cast cast, Volley volley) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Routine RunSpecialEffect(Cast cast) {
     const std::string_view code = cast.skill->specialEffect;
@@ -57,4 +58,4 @@ int DrainableDeal(Battler& self, int skillCoef, int magicSkillCoef, Battler& tar
     return Damage(self, skillCoef, magicSkillCoef, target) ? state.onlyDealNotIncludePainResult : 0;
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

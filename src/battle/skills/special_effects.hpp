@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <string_view>
+
 #include "battle/skills/cast.hpp"
 #include "battle/trails.hpp"
 #include "data/skill.hpp"
 #include "engine/routines/routine.hpp"
-
-#include <cstdint>
-#include <span>
-#include <string_view>
 
 /// The special effects that a skill can name, in three tables by their shape.
 namespace quorvane::Battle {
@@ -65,4 +65,4 @@ float SharedLife(const Battler& self);
 /// Strikes, and returns the deal without pain; 0 for a miss.
 int DrainableDeal(Battler& self, int skillCoef, int magicSkillCoef, Battler& target);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

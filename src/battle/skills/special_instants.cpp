@@ -1,4 +1,7 @@
 // The special effects that act at once, with no trail.
+#include <algorithm>
+#include <array>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/effects.hpp"
@@ -8,9 +11,6 @@
 #include "battle/status.hpp"
 #include "battle/targeting.hpp"
 #include "data/chance.hpp"
-
-#include <algorithm>
-#include <array>
 
 namespace quorvane::Battle {
 namespace {
@@ -129,7 +129,7 @@ constexpr auto Table = std::to_array<Instant>({
     {"ready", Ready},
 });
 
-} // namespace
+}  // namespace
 
 std::span<const Instant> Instants() {
     return Table;
@@ -140,4 +140,4 @@ float SharedLife(const Battler& self) {
     return static_cast<float>(self.maxHp) / 100 * LifeSharePercent * Yield;
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

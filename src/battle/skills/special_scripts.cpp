@@ -1,4 +1,8 @@
 // The special effects that take several steps, or choose their targets in a way of their own.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/damage.hpp"
@@ -12,16 +16,13 @@
 #include "battle/status.hpp"
 #include "battle/targeting.hpp"
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
-
 namespace quorvane::Battle {
 namespace {
 
 using Aim = Skill::SkillTarget;
 
-template <int Physical> void Blow(Battler& self, Battler& target) {
+template <int Physical>
+void Blow(Battler& self, Battler& target) {
     Damage(self, Physical, 0, target);
 }
 
@@ -236,31 +237,17 @@ Routine Liberation(BattlerPtr self) {
 }
 
 constexpr auto Table = std::to_array<Script>({
-    {"suugeki", Assault},
-    {"shred", Shred},
-    {"cayne", SharePain},
-    {"rush", Rush},
-    {"drainAll", DrainAll},
-    {"gantal", Plunder},
-    {"instantdeath", InstantDeath},
-    {"iA", IceAge},
-    {"jhd", FeedOnDazed},
-    {"jp", CrushDazed},
-    {"surybar", FrostField},
-    {"sasl", HitFrontTwo},
-    {"curses", Sacrifice},
-    {"pibi", BloodRain},
-    {"division", SummonCopy},
-    {"callF", SummonFriend},
-    {"callbell", CallArchers},
-    {"ressr", Revive},
-    {"liberation", Liberation},
+    {"suugeki", Assault},      {"shred", Shred},    {"cayne", SharePain},           {"rush", Rush},
+    {"drainAll", DrainAll},    {"gantal", Plunder}, {"instantdeath", InstantDeath}, {"iA", IceAge},
+    {"jhd", FeedOnDazed},      {"jp", CrushDazed},  {"surybar", FrostField},        {"sasl", HitFrontTwo},
+    {"curses", Sacrifice},     {"pibi", BloodRain}, {"division", SummonCopy},       {"callF", SummonFriend},
+    {"callbell", CallArchers}, {"ressr", Revive},   {"liberation", Liberation},
 });
 
-} // namespace
+}  // namespace
 
 std::span<const Script> Scripts() {
     return Table;
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

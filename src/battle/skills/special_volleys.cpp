@@ -1,4 +1,6 @@
 // The special effects that fly one volley of trails and strike where they land.
+#include <array>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/damage.hpp"
@@ -10,8 +12,6 @@
 #include "battle/status.hpp"
 #include "battle/targeting.hpp"
 #include "data/chance.hpp"
-
-#include <array>
 
 namespace quorvane::Battle {
 namespace {
@@ -26,26 +26,31 @@ bool Chance(int percent) {
 
 // Strikes that several effects share.
 
-template <int Physical, int Magic> void Hit(Battler& self, Battler& target) {
+template <int Physical, int Magic>
+void Hit(Battler& self, Battler& target) {
     Damage(self, Physical, Magic, target);
 }
 
-template <int Physical, int Magic> void Drain(Battler& self, Battler& target) {
+template <int Physical, int Magic>
+void Drain(Battler& self, Battler& target) {
     RecoveryConstant(DrainableDeal(self, Physical, Magic, target), self);
 }
 
 /// A hit that brings an effect if it lands.
-template <int Physical, int Magic, auto& Effect, int Turns> void HitWith(Battler& self, Battler& target) {
+template <int Physical, int Magic, auto& Effect, int Turns>
+void HitWith(Battler& self, Battler& target) {
     if (Damage(self, Physical, Magic, target)) {
         Effect(self, target, false, Turns);
     }
 }
 
-template <auto& Effect, int Turns> void Inflict(Battler& self, Battler& target) {
+template <auto& Effect, int Turns>
+void Inflict(Battler& self, Battler& target) {
     Effect(self, target, false, Turns);
 }
 
-template <auto& Effect, int Turns> void OnSelf(Battler& self) {
+template <auto& Effect, int Turns>
+void OnSelf(Battler& self) {
     Effect(self, self, false, Turns);
 }
 
@@ -83,7 +88,8 @@ void Hibernation(Battler& self, Battler& target) {
 }
 
 /// A magic hit that grows with every earlier use.
-template <int Base, int Growth> void Crescendo(Battler& self, Battler& target) {
+template <int Base, int Growth>
+void Crescendo(Battler& self, Battler& target) {
     Damage(self, 0, Saturated(Base + (std::int64_t{self.debilitate} * Growth)), target);
 }
 
@@ -298,10 +304,10 @@ constexpr auto Table = std::to_array<Volley>({
     {"drain3", Aim::BackEnemy, Trail::Dark, Skippable, Drain<0, 200>},
 });
 
-} // namespace
+}  // namespace
 
 std::span<const Volley> Volleys() {
     return Table;
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,5 +1,9 @@
 #include "battle/skills/summons.hpp"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/battler.hpp"
@@ -11,10 +15,6 @@
 #include "data/game.hpp"
 #include "data/strings.hpp"
 #include "platform/log.hpp"
-
-#include <algorithm>
-#include <array>
-#include <optional>
 
 namespace quorvane::Battle {
 namespace {
@@ -82,7 +82,7 @@ BattlerPtr MakeFriend(const Battler& caster) {
     return summoned;
 }
 
-} // namespace
+}  // namespace
 
 void AllySummoning(const Battler& self, const BattlerPtr& newcomer, std::size_t position) {
     View().PlaySound(Clip::Summon);
@@ -157,4 +157,4 @@ bool IsSummonedFriend(const Battler& battler) {
     return !battler.code.empty() && battler.code == FriendCode();
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "battle/types.hpp"
-#include "data/fwd.hpp"
-#include "engine/routines/routine.hpp"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "battle/types.hpp"
+#include "data/fwd.hpp"
+#include "engine/routines/routine.hpp"
 
 /// Battlers that join a running battle. Each routine waits while the newcomer's card slides in.
 namespace quorvane::Battle {
@@ -36,4 +36,4 @@ Routine Resurrection(BattlerPtr self, BattlerPtr fallen);
 const std::string& FriendCode();
 bool IsSummonedFriend(const Battler& battler);
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle

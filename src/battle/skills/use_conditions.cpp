@@ -1,4 +1,8 @@
 // When a skill is worth using.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "battle/arithmetic.hpp"
 #include "battle/battler.hpp"
 #include "battle/skills/skill_choice.hpp"
@@ -10,10 +14,6 @@
 #include "data/skill_list.hpp"
 #include "data/various_data.hpp"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
 namespace quorvane::Battle {
 namespace {
 
@@ -22,7 +22,8 @@ using Rule = Skill::SkillTarget;
 /// Below this fraction of its HP a battler is healed even if some of the heal goes to waste.
 constexpr float LowHpRatio = 0.6F;
 
-template <typename Predicate> bool Any(const Battlers& battlers, Predicate matches) {
+template <typename Predicate>
+bool Any(const Battlers& battlers, Predicate matches) {
     return std::ranges::any_of(battlers, [&](const BattlerPtr& battler) { return matches(*battler); });
 }
 
@@ -31,7 +32,8 @@ bool NeedsHealing(const Battler& battler, float amount, float lowRatio = LowHpRa
 }
 
 /// Whether anyone whom a supporting skill can reach matches. Only three target rules count as supporting.
-template <typename Predicate> bool AnySupported(const Battler& self, const Skill& skill, Predicate matches) {
+template <typename Predicate>
+bool AnySupported(const Battler& self, const Skill& skill, Predicate matches) {
     if (skill.target == Rule::Self) {
         return matches(self);
     }
@@ -73,7 +75,8 @@ bool WorthSharingLife(Battler& self, const Skill& /*skill*/) {
            });
 }
 
-template <int Battler::* Counter> bool TargetIsFreeOf(Battler& self, const Skill& /*skill*/) {
+template <int Battler::* Counter>
+bool TargetIsFreeOf(Battler& self, const Skill& /*skill*/) {
     const Battler* target = SetTargetForBasicAttack(self);
     return target != nullptr && target->*Counter == 0;
 }
@@ -91,11 +94,13 @@ bool SurvivesOwnHit(Battler& self, const Skill& skill) {
            (survives(self.GetAtk(), skill.damagePercent) || survives(self.GetMatk(), skill.magicDamagePercent));
 }
 
-template <int Skill::* Field> bool Sets(const Skill& skill) {
+template <int Skill::* Field>
+bool Sets(const Skill& skill) {
     return skill.*Field >= 1;
 }
 
-template <int Skill::* Field> bool SetsOnOneTarget(const Skill& skill) {
+template <int Skill::* Field>
+bool SetsOnOneTarget(const Skill& skill) {
     return skill.*Field >= 1 && skill.target == Rule::Targetted;
 }
 
@@ -239,18 +244,12 @@ struct SpecialRule {
 
 /// These save an efficient battler from wasting a skill.
 constexpr std::array EconomyRules{
-    SpecialRule{"rapidHeal", SomeComradeIsHurt},
-    SpecialRule{"drain", WorthDrainingByMagic},
-    SpecialRule{"selfcure", WorthCuringSelf},
-    SpecialRule{"drainAttack", WorthDrainingByForce},
-    SpecialRule{"drainAll", WorthDrainingAll},
-    SpecialRule{"cayne", CanBearSharedPain},
-    SpecialRule{"suicidebomb", IsNearlySpent},
-    SpecialRule{"initSkillCoolRandom1", CanSummonAgain},
-    SpecialRule{"dispel", TargetHasBuff},
-    SpecialRule{"allpel", SomeOpponentHasBuff},
-    SpecialRule{"cure", SomeComradeHasDebuff},
-    SpecialRule{"pyosik", SomeOpponentIsUnmarked},
+    SpecialRule{"rapidHeal", SomeComradeIsHurt},   SpecialRule{"drain", WorthDrainingByMagic},
+    SpecialRule{"selfcure", WorthCuringSelf},      SpecialRule{"drainAttack", WorthDrainingByForce},
+    SpecialRule{"drainAll", WorthDrainingAll},     SpecialRule{"cayne", CanBearSharedPain},
+    SpecialRule{"suicidebomb", IsNearlySpent},     SpecialRule{"initSkillCoolRandom1", CanSummonAgain},
+    SpecialRule{"dispel", TargetHasBuff},          SpecialRule{"allpel", SomeOpponentHasBuff},
+    SpecialRule{"cure", SomeComradeHasDebuff},     SpecialRule{"pyosik", SomeOpponentIsUnmarked},
     SpecialRule{"chill", SomeComradeSuffersTicks},
 };
 
@@ -286,7 +285,7 @@ Condition ConditionOf(const Skill& skill, bool efficient) {
     return rule != Prerequisites.end() ? rule->holds : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 bool IsWorthUsing(Battler& self, const Skill& skill) {
     if (skill.hangi >= 1) {
@@ -296,4 +295,4 @@ bool IsWorthUsing(Battler& self, const Skill& skill) {
     return holds == nullptr || holds(self, skill);
 }
 
-} // namespace quorvane::Battle
+}  // namespace quorvane::Battle
