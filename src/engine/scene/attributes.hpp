@@ -64,6 +64,8 @@ public:
 
     /// A later value of a name replaces an earlier one. Both views must outlive this object.
     void Set(std::string_view name, std::string_view value, bool mustBeRead);
+    /// Sets the value only if there is none.
+    void SetDefault(std::string_view name, std::string_view value);
     /// Mixes in named styles, parted by spaces.
     void ApplyStyles(std::string_view names);
     /// The attributes of a part: with "label", `label-color` becomes `color`, over the styles named by `label-style`,

@@ -30,7 +30,8 @@ public:
     Node() = default;
 
     /// A new, shown, empty object: the last child of `parent`, or a top-level object without one.
-    static Node Create(std::string name, Node parent = {});
+    static Node Create(std::string name, Node parent);
+    static Node Create(std::string name);
 
     explicit operator bool() const { return Data() != nullptr; }
     friend bool operator==(Node, Node) = default;
@@ -93,7 +94,8 @@ public:
     Node BringToFront() const;
     /// A copy named "<name>(Clone)", with components and bindings, as the last child of `parent` (or of this object's
     /// own parent). The copy of a hidden template is hidden.
-    Node Clone(Node parent = {}) const;
+    Node Clone(Node parent) const;
+    Node Clone() const;
     /// The object goes at the end of the frame.
     void Destroy() const;
     /// Destroys the children from index `keep` on; 1 spares a list's row template.

@@ -25,6 +25,9 @@ Node Instantiate(std::string_view file, Node parent = {});
 /// The same from XML text.
 Node Build(std::string_view xml, Node parent = {});
 
+/// Reads scenes from another folder than the assets' until the game shuts down. The shared styles stay the assets'.
+void SetFolder(std::string folder);
+
 /// Every text in a scene file passes through this as it is loaded. It stays set until the game shuts down.
 void SetTextFilter(std::function<std::string(const std::string&)> filter);
 /// Passes the present text of every Text and every placeholder in the scene, shown or hidden, through `change`.
