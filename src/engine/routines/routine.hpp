@@ -25,13 +25,11 @@ struct RoutinePromise {
     std::coroutine_handle<RoutinePromise> parent;
     std::exception_ptr failure;
 
-    // NOLINTBEGIN(readability-identifier-naming, readability-convert-member-functions-to-static)
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { failure = std::current_exception(); }
-    // NOLINTEND(readability-identifier-naming, readability-convert-member-functions-to-static)
 };
 
 using RoutineFrame = std::coroutine_handle<RoutinePromise>;
@@ -42,8 +40,6 @@ void EnterChild(RoutineFrame parent, RoutineFrame child);
 
 } // namespace detail
 
-// The language fixes the names of an awaitable's members.
-// NOLINTBEGIN(readability-identifier-naming, readability-convert-member-functions-to-static)
 
 /// A timed routine: a function that returns Routine and waits with `co_await`.
 ///
@@ -127,7 +123,6 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 
-// NOLINTEND(readability-identifier-naming, readability-convert-member-functions-to-static)
 
 /// A weak handle to a started routine. `co_await handle` waits for its end.
 class RoutineHandle {

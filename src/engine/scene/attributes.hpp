@@ -58,6 +58,9 @@ public:
     bool ReadText(std::string_view name, std::string& value);
     /// The text between the element's tags, trimmed and filtered. It is the same as the attribute "text".
     std::string Content();
+    /// An int or a float; throws unless all of `text` is one.
+    template <typename Number>
+    static Number ToNumber(std::string_view name, std::string_view text);
     [[noreturn]] static void Reject(std::string_view name, std::string_view value);
 
     // For the loader and for elements that are made of parts.
@@ -66,6 +69,8 @@ public:
     void Set(std::string_view name, std::string_view value, bool mustBeRead);
     /// Sets the value only if there is none.
     void SetDefault(std::string_view name, std::string_view value);
+    /// Mixes in a style if there is one of that name.
+    bool ApplyStyle(std::string_view name);
     /// Mixes in named styles, parted by spaces.
     void ApplyStyles(std::string_view names);
     /// The attributes of a part: with "label", `label-color` becomes `color`, over the styles named by `label-style`,

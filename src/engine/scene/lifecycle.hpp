@@ -14,7 +14,7 @@ void RunGuarded(Node where, const Action& action) {
     try {
         action();
     } catch (const std::exception& error) {
-        Log::Error("{}: {}", where.Path(), error.what());
+        Log::Failure(where.Path(), error);
     }
 }
 

@@ -24,7 +24,6 @@ inline constexpr float UnitsPerWorldUnit = 135;
 
 /// A weak handle to an object of the scene: cheap to copy and safe to keep. Once the object is gone the handle is
 /// false, commands on it do nothing and questions get empty answers. Commands return the handle, so they chain.
-// NOLINTBEGIN(modernize-use-nodiscard): the results of commands are there only for chaining.
 class Node {
 public:
     Node() = default;
@@ -233,7 +232,6 @@ private:
     NodeData* data_ = nullptr;
     std::uint32_t generation_ = 0;
 };
-// NOLINTEND(modernize-use-nodiscard)
 
 /// What a handler is told.
 struct Event {

@@ -126,7 +126,13 @@ struct ElementType {
     /// Returns the object that receives the element's children: as a rule the one it was given.
     using Build = Node (*)(Node node, Attributes& attributes);
 
-    ElementType(std::string_view name, Build build);
+    /// An element with a backdrop gets an Image behind its parts when it is given a sprite or a colour.
+    enum class Backdrop : bool { No, Yes };
+
+    ElementType(std::string_view name, Build build, Backdrop backdrop = Backdrop::No);
 };
+
+/// For elements that are made of parts: adds a child to `parent`, as an element of the given kind would be made.
+Node BuildPart(Node parent, std::string_view kind, Attributes attributes);
 
 } // namespace quorvane

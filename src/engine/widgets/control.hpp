@@ -20,7 +20,7 @@ public:
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     [[nodiscard]] bool IsHovered() const { return hovered_; }
     [[nodiscard]] bool IsPressed() const { return pressed_; }
-    /// Without feedback it looks the same whether hovered, pressed or neither.
+    /// Without feedback it looks the same in every state.
     void SetFeedback(bool feedback) { feedback_ = feedback; }
 
     /// Reads "interactable" and "feedback".

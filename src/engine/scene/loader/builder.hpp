@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/node.hpp"
+
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+struct SceneElement;
+
+/// Makes the objects that an element stands for as the last children of `parent`, and only then wakes them. A fault
+/// throws a SceneError and leaves nothing behind once the frame has ended.
+std::vector<Node> BuildElement(const SceneElement& element, NodeData& parent);
+
+/// A text of a scene file as the game wants it shown.
+std::string FilterSceneText(const std::string& text);
+
+} // namespace quorvane
