@@ -38,6 +38,8 @@ public:
     friend bool operator==(Sprite, Sprite) = default;
 
 private:
+    friend class Renderer;
+
     explicit Sprite(SpriteSource* source) : source_(source) {}
 
     SpriteSource* source_ = nullptr;

@@ -30,7 +30,7 @@ public:
     [[nodiscard]] Vec2 Size() const;
     [[nodiscard]] bool IsMinimized() const { return minimized_; }
     void SetIcon(Sprite icon);
-    void AllowScreenSleep(bool allow);
+    static void AllowScreenSleep(bool allow);
 
     /// True once after the desktop has lost the window's picture.
     bool TakeRepaintRequest();
