@@ -8,6 +8,7 @@
 
 namespace quorvane {
 
+struct Bitmap;
 struct SpriteSource;
 
 /// A cheap handle to an SVG picture under the assets' sprites folder. Nothing is rasterised until it is drawn.
@@ -34,6 +35,8 @@ public:
     [[nodiscard]] Vec2 Size() const;
     /// The nine-slice borders from the root's `data-slice="left top right bottom"`; zero without them.
     [[nodiscard]] Insets Slice() const;
+    /// Draws the picture over a whole bitmap at once, bypassing the renderer's cache. Throws when it cannot.
+    void Rasterize(Bitmap& bitmap) const;
 
     friend bool operator==(Sprite, Sprite) = default;
 

@@ -1,0 +1,181 @@
+#include "engine/text/shaping.hpp"
+
+#include "engine/text/rich_text.hpp"
+#include "engine/text/typeface.hpp"
+#include "engine/text/utf8.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace quorvane {
+namespace {
+
+constexpr float PangoUnitsPerSize = ShapingSize * PANGO_SCALE;
+/// The baseline lies this far below the middle of a line, which centres capitals and ideographs alike.
+constexpr float BaselineDrop = 0.36F;
+constexpr float WidestLine = 10'000;
+
+using AttributeList = Owned<PangoAttrList, pango_attr_list_unref>;
+
+float ToSizes(int pangoUnits) {
+    return static_cast<float>(pangoUnits) / PangoUnitsPerSize;
+}
+
+/// Unhinted, so that a text takes the same room in every window.
+Owned<PangoContext, g_object_unref> MakeContext() {
+    Owned<PangoContext, g_object_unref> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_context_set_round_glyph_positions(context.get(), FALSE);
+    return context;
+}
+
+std::string_view Region(std::string_view language) {
+    if (language == "ja") {
+        return "JP";
+    }
+    if (language.starts_with("zh")) {
+        return language == "zh-tw" ? "TC" : "SC";
+    }
+    return "KR";
+}
+
+void SetFont(PangoLayout* layout, Font font) {
+    const std::string families = font == Font::Heading
+                                     ? fmt::format("Vollkorn,Noto Sans CJK {}", Region(TextLanguage()))
+                                     : fmt::format("Noto Sans CJK {},Vollkorn", Region(TextLanguage()));
+    const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
+    pango_font_description_set_family(description.get(), families.c_str());
+    pango_font_description_set_weight(description.get(), font == Font::Body ? PANGO_WEIGHT_NORMAL : PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(description.get(), PangoUnitsPerSize);
+    pango_layout_set_font_description(layout, description.get());
+}
+
+void Insert(const AttributeList& list, PangoAttribute* attribute, std::size_t begin, std::size_t end) {
+    attribute->start_index = static_cast<guint>(begin);
+    attribute->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(list.get(), attribute);
+}
+
+bool HasHangul(std::string_view word) {
+    for (const char* place = word.begin(); place < word.end(); place = g_utf8_next_char(place)) {
+        if (g_unichar_get_script(g_utf8_get_char(place)) == G_UNICODE_SCRIPT_HANGUL) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Korean may break after any syllable, but reads far better when it breaks at spaces.
+void KeepKoreanWordsWhole(const AttributeList& list, std::string_view text) {
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = std::min(text.size(), text.find_first_of(" \r\n", begin));
+        if (HasHangul(text.substr(begin, end - begin))) {
+            Insert(list, pango_attr_allow_breaks_new(FALSE), begin, end);
+        }
+        begin = end + 1;
+    }
+}
+
+void SetAttributes(PangoLayout* layout, const RichText& text, const Wrapping& wrapping) {
+    const AttributeList list(pango_attr_list_new());
+    // Lining figures stand level with capitals; without ligatures each character has its own glyph to reveal or select.
+    Insert(list, pango_attr_font_features_new("lnum=1,liga=0"), 0, text.plain.size());
+    Insert(list, pango_attr_insert_hyphens_new(FALSE), 0, text.plain.size());
+    for (const RichText::Span& span : text.spans) {
+        if (span.scale != 1) {
+            const auto size = static_cast<int>(std::lround(span.scale * ShapingSize));
+            Insert(list, pango_attr_size_new_absolute(size * PANGO_SCALE), span.begin, span.end);
+        }
+        if (span.bold) {
+            Insert(list, pango_attr_weight_new(PANGO_WEIGHT_BOLD), span.begin, span.end);
+        }
+    }
+    if (wrapping.width && !wrapping.breakWords) {
+        KeepKoreanWordsWhole(list, text.plain);
+    }
+    pango_layout_set_attributes(layout, list.get());
+}
+
+/// Copies a layout's lines out, stacking them by our own line height rather than by the fonts' differing ones.
+class LineReader {
+public:
+    LineReader(const RichText& text, float lineHeight) : text_(&text), lineHeight_(lineHeight) {
+        for (std::string_view rest = text.plain; !rest.empty();) {
+            const std::size_t bytes = Utf8::Offset(rest, 1);
+            characterAt_.insert(characterAt_.end(), bytes, characterAt_.empty() ? 0 : characterAt_.back() + 1);
+            rest.remove_prefix(bytes);
+        }
+    }
+
+    ShapedText Read(PangoLayout* layout) {
+        for (const GSList* item = pango_layout_get_lines_readonly(layout); item != nullptr; item = item->next) {
+            ShapedText::Line line{.scale = 0};
+            for (const GSList* run = static_cast<PangoLayoutLine*>(item->data)->runs; run != nullptr; run = run->next) {
+                ReadRun(*static_cast<PangoGlyphItem*>(run->data), line);
+            }
+            line.scale = line.scale > 0 ? line.scale : 1;
+            line.baseline = shaped_.size.y + (((lineHeight_ / 2) + BaselineDrop) * line.scale);
+            shaped_.size = {std::max(shaped_.size.x, line.width), shaped_.size.y + (lineHeight_ * line.scale)};
+            shaped_.lines.push_back(std::move(line));
+        }
+        return std::move(shaped_);
+    }
+
+private:
+    void ReadRun(const PangoGlyphItem& run, ShapedText::Line& line) {
+        const auto count = static_cast<std::size_t>(run.glyphs->num_glyphs);
+        const std::span glyphs(run.glyphs->glyphs, count);
+        const std::span clusters(run.glyphs->log_clusters, count);
+        for (std::size_t index = 0; index < count; ++index) {
+            const auto byte = static_cast<std::size_t>(run.item->offset) + static_cast<std::size_t>(clusters[index]);
+            const RichText::Span& span = *std::ranges::upper_bound(text_->spans, byte, {}, &RichText::Span::end);
+            const PangoGlyphInfo& glyph = glyphs[index];
+            const bool known = (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) == 0 && run.item->analysis.font != nullptr;
+            if (glyph.glyph != PANGO_GLYPH_EMPTY) {
+                const Vec2 position{line.width + ToSizes(glyph.geometry.x_offset), ToSizes(glyph.geometry.y_offset)};
+                line.glyphs.push_back({known ? &Typeface::Of(run.item->analysis.font) : nullptr, glyph.glyph,
+                                       characterAt_[byte], position, span.color});
+            }
+            if (!known) {
+                const std::string_view rest = std::string_view(text_->plain).substr(byte);
+                shaped_.missing += rest.substr(0, Utf8::Offset(rest, 1));
+            }
+            line.width += ToSizes(glyph.geometry.width);
+            line.scale = std::max(line.scale, span.scale);
+        }
+    }
+
+    const RichText* text_;
+    float lineHeight_;
+    /// For each byte.
+    std::vector<int> characterAt_;
+    ShapedText shaped_;
+};
+
+} // namespace
+
+ShapedText ShapeText(std::string_view text, const TextStyle& style, const Wrapping& wrapping) {
+    static const auto Context = MakeContext();
+    const std::string valid = Utf8::Repaired(text);
+    const RichText rich = style.literal ? RichText{valid, {{0, valid.size()}}} : RichText::Parse(valid, style.size);
+
+    pango_context_set_language(Context.get(), pango_language_from_string(TextLanguage().c_str()));
+    const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(Context.get()));
+    SetFont(layout.get(), style.font);
+    pango_layout_set_text(layout.get(), rich.plain.c_str(), -1);
+    SetAttributes(layout.get(), rich, wrapping);
+    if (wrapping.width) {
+        const float width = std::clamp(*wrapping.width, 0.0F, WidestLine);
+        pango_layout_set_width(layout.get(), static_cast<int>(width * PangoUnitsPerSize));
+        pango_layout_set_wrap(layout.get(), wrapping.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    }
+    return LineReader(rich, style.lineHeight).Read(layout.get());
+}
+
+} // namespace quorvane

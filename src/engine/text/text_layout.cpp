@@ -1,0 +1,94 @@
+#include "engine/text/text_layout.hpp"
+
+#include "engine/text/shaping.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace quorvane {
+namespace {
+
+/// Canvas units by which a text may exceed its box, so that one measured for its box always fits it.
+constexpr float Slack = 0.5F;
+constexpr float ShrinkStep = 0.94F;
+constexpr float SmallestScale = 0.1F;
+constexpr std::size_t GenerationBytes = 2 << 20U;
+constexpr std::size_t EntryBytes = 400;
+
+/// Keeps what was used in this generation or the one before.
+class ShapingCache {
+public:
+    std::shared_ptr<const ShapedText> Get(const std::string& text, const TextStyle& style, const Wrapping& wrapping) {
+        Key key{text,          style.font,     style.size,          style.lineHeight,
+                style.literal, wrapping.width, wrapping.breakWords, TextLanguage()};
+        if (const auto found = young_.find(key); found != young_.end()) {
+            return found->second;
+        }
+        const auto found = old_.find(key);
+        auto shaped = found != old_.end() ? found->second
+                                          : std::make_shared<const ShapedText>(ShapeText(text, style, wrapping));
+        if (bytes_ > GenerationBytes) {
+            old_ = std::exchange(young_, {});
+            bytes_ = 0;
+        }
+        bytes_ += EntryBytes + (text.size() * sizeof(ShapedText::Glyph));
+        young_.emplace(std::move(key), shaped);
+        return shaped;
+    }
+
+private:
+    using Key = std::tuple<std::string, Font, float, float, bool, std::optional<float>, bool, std::string>;
+
+    std::map<Key, std::shared_ptr<const ShapedText>> young_;
+    std::map<Key, std::shared_ptr<const ShapedText>> old_;
+    std::size_t bytes_ = 0;
+};
+
+TextLayout LayOutAt(const std::string& text, const TextStyle& style, Vec2 box, float scale, bool breakWords) {
+    static ShapingCache cache;
+    TextLayout layout{cache.Get(text, style, {}), style.size * scale};
+    if (style.wrap && layout.Size().x > box.x + Slack) {
+        layout.shaped = cache.Get(text, style, {(box.x + (Slack / 2)) / layout.fontSize, breakWords});
+    }
+    // The room above the first line and below the last may be given up.
+    const float leading = std::max(0.0F, style.lineHeight - 1) * layout.fontSize;
+    layout.overflows = layout.Size().x > box.x + Slack || layout.Size().y - leading > box.y + Slack;
+    return layout;
+}
+
+} // namespace
+
+TextLayout TextLayout::Fit(const std::string& text, const TextStyle& style, Vec2 box) {
+    const float least = std::clamp(style.leastScale, SmallestScale, 1.0F);
+    for (const bool breakWords : {false, true}) {
+        float scale = 1;
+        TextLayout layout = LayOutAt(text, style, box, scale, breakWords);
+        while (layout.overflows && scale > least) {
+            scale = std::max(least, scale * ShrinkStep);
+            layout = LayOutAt(text, style, box, scale, breakWords);
+        }
+        if (!layout.overflows) {
+            return layout;
+        }
+    }
+    const TextLayout whole = LayOutAt(text, style, box, least, false);
+    return whole.Size().x > box.x + Slack ? LayOutAt(text, style, box, least, true) : whole;
+}
+
+Vec2 TextLayout::Size() const {
+    return shaped->size * fontSize;
+}
+
+float TextLayout::OffsetOf(int character) const {
+    const ShapedText::Line& line = shaped->lines.front();
+    const auto glyph = std::ranges::find_if(line.glyphs, [=](const auto& each) { return each.character >= character; });
+    return (glyph != line.glyphs.end() ? glyph->position.x : line.width) * fontSize;
+}
+
+const std::string& TextLayout::MissingCharacters() const {
+    return shaped->missing;
+}
+
+} // namespace quorvane

@@ -1,0 +1,112 @@
+#include "engine/widgets/text.hpp"
+
+#include "engine/graphics/renderer.hpp"
+#include "engine/scene/attributes.hpp"
+#include "engine/text/rich_text.hpp"
+#include "engine/text/utf8.hpp"
+
+#include <fmt/format.h>
+
+namespace quorvane {
+
+void Text::SetText(std::string text) {
+    look_.revealed.reset();
+    if (text != text_) {
+        text_ = std::move(text);
+        Invalidate();
+    }
+}
+
+void Text::SetLiteral(bool literal) {
+    TextStyle style = style_;
+    style.literal = literal;
+    SetStyle(style);
+}
+
+void Text::SetFontSize(float size) {
+    TextStyle style = style_;
+    style.size = size;
+    SetStyle(style);
+}
+
+void Text::SetStyle(const TextStyle& style) {
+    if (style != style_) {
+        style_ = style;
+        Invalidate();
+    }
+}
+
+int Text::CharacterCount() const {
+    return static_cast<int>(Utf8::Length(style_.literal ? text_ : WithoutTags(text_)));
+}
+
+TextLayout Text::CurrentLayout() const {
+    return FitInto(Owner().Size());
+}
+
+void Text::Configure(Attributes& attributes) {
+    style_.Configure(attributes);
+    look_.Configure(attributes);
+    attributes.Read("overflow", mayOverflow_);
+    text_ = attributes.Content();
+    Invalidate();
+}
+
+void Text::OnHide() {
+    layout_ = {};
+    picture_ = {};
+}
+
+void Text::Draw(Renderer& renderer, const Rect& rect, const Paint& paint) {
+    const Rect reach = rect.Expanded(style_.size);
+    if (text_.empty() || (!mayOverflow_ && !renderer.IsVisible(reach, paint.transform))) {
+        picture_ = {};
+        return;
+    }
+    if (!(paint.color.a * look_.color.a > 0)) {
+        return;
+    }
+    const bool stale = !layout_.shaped || layoutBox_ != rect.Size() || layoutLanguage_ != TextLanguage();
+    if (stale && renderer.HasTimeToRasterize()) {
+        layout_ = FitInto(rect.Size());
+        layoutBox_ = rect.Size();
+        layoutLanguage_ = TextLanguage();
+    }
+    picture_.Draw(renderer, layout_, look_, rect, paint);
+    if (renderer.IsInspecting()) {
+        ReportProblems(renderer, rect);
+    }
+}
+
+Vec2 Text::PreferredSize(std::optional<float> width) const {
+    if (text_.empty()) {
+        return {0, style_.size * style_.lineHeight};
+    }
+    return FitInto({width.value_or(TextLayout::Unbounded), TextLayout::Unbounded}).Size();
+}
+
+TextLayout Text::FitInto(Vec2 box) const {
+    if (mayOverflow_) {
+        box = {style_.wrap ? box.x : TextLayout::Unbounded, TextLayout::Unbounded};
+    }
+    return TextLayout::Fit(text_, style_, box);
+}
+
+void Text::Invalidate() {
+    layout_ = {};
+    Owner().InvalidateLayout();
+}
+
+void Text::ReportProblems(Renderer& renderer, const Rect& rect) const {
+    if (layout_.overflows) {
+        renderer.ReportProblem(fmt::format("{}: text \"{}\" overflows: at size {:.0f} it needs {:.0f}x{:.0f} and has "
+                                           "{:.0f}x{:.0f}",
+                                           Owner().Path(), text_, layout_.fontSize, layout_.Size().x, layout_.Size().y,
+                                           rect.width, rect.height));
+    }
+    if (!layout_.MissingCharacters().empty()) {
+        renderer.ReportProblem(fmt::format("{}: missing glyph for \"{}\"", Owner().Path(), layout_.MissingCharacters()));
+    }
+}
+
+} // namespace quorvane
