@@ -60,11 +60,15 @@ void DrawNode(NodeData& node, Renderer& renderer, const Rect& parentRect, const 
 
 } // namespace
 
-bool DrawScene(Renderer& renderer) {
+void DescribeScene(Renderer& renderer) {
     Canvas::SetScreenSize(renderer.OutputSize());
     LayoutPass::Run();
     renderer.Begin(Canvas::PixelsPerUnit());
     DrawNode(Tree::Root(), renderer, {}, {});
+}
+
+bool DrawScene(Renderer& renderer) {
+    DescribeScene(renderer);
     return renderer.End();
 }
 

@@ -4,8 +4,10 @@ namespace quorvane {
 
 class Renderer;
 
-/// Describes the visible objects to the renderer, back to front. False when the frame equals the one before, so that
-/// nothing was painted.
+/// Begins a frame and describes the visible objects to the renderer, back to front.
+void DescribeScene(Renderer& renderer);
+
+/// Describes and shows a frame. False when it equals the one before, so that nothing was painted.
 bool DrawScene(Renderer& renderer);
 
 } // namespace quorvane

@@ -163,7 +163,7 @@ public:
     /// The text of the object's Text or InputField, or else of the first text below it, such as a button's label.
     const std::string& GetText() const;
     Node SetText(std::string text) const;
-    /// Text written by a player: tags in it are shown, not obeyed.
+    /// For text written by a player: from now on this object shows tags instead of obeying them.
     Node SetLiteralText(std::string text) const;
     Node SetSprite(Sprite sprite) const;
     Node SetSprite(std::string_view path) const;

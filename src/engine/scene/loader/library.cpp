@@ -147,7 +147,9 @@ std::vector<SceneElement> SceneLibrary::Included(const SceneElement& include) {
         for (const std::string& file : FilesIn(ScenesFolder(), folder)) {
             roots.push_back(Open(file));
         }
-        std::ranges::stable_sort(roots, {}, [](const SceneElement& root) { return root.xml.attribute("order").as_int(); });
+        std::ranges::sort(roots, {}, [](const SceneElement& root) {
+            return std::pair{root.xml.attribute("order").as_int(), std::string_view{root.file->name}};
+        });
         return roots;
     } catch (const SceneError&) {
         throw;

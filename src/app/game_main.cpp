@@ -1,0 +1,5 @@
+#include "app/application.hpp"
+
+int main(int argumentCount, char** arguments) {
+    return quorvane::RunGame(argumentCount, arguments);
+}

@@ -1,0 +1,113 @@
+#include "engine/frame_loop.hpp"
+
+#include "engine/graphics/renderer.hpp"
+#include "engine/routines/game_time.hpp"
+#include "engine/scene/drawing.hpp"
+#include "engine/scene/input.hpp"
+#include "engine/scene/layout_pass.hpp"
+#include "engine/scene/lifecycle.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_change.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/window/window.hpp"
+#include "platform/clock.hpp"
+#include "platform/device.hpp"
+#include "platform/shutdown.hpp"
+
+#include <algorithm>
+#include <list>
+#include <thread>
+
+namespace quorvane::FrameLoop {
+namespace {
+
+/// A stall longer than this slows the game down instead of making it leap.
+constexpr Seconds LongestFrame{0.25};
+
+// Lists, because an action may add another while they run.
+std::list<std::function<void()>> frameStartActions;
+std::list<std::function<void(bool)>> pauseActions;
+float unsteppedSeconds = 0;
+const ResetAtShutdown Reset{frameStartActions, pauseActions, unsteppedSeconds};
+
+void Handle(const InputEvent& event) {
+    using Type = InputEvent::Type;
+    if (event.type == Type::Close) {
+        Device::Quit();
+    } else if (event.type == Type::Minimized || event.type == Type::Restored) {
+        for (const auto& action : pauseActions) {
+            Guarded("Pausing or resuming", [&] { action(event.type == Type::Minimized); });
+        }
+    } else {
+        Input::Dispatch(event);
+    }
+}
+
+void RunFixedSteps() {
+    for (unsteppedSeconds += GameTime::Delta(); unsteppedSeconds >= GameTime::FixedStep;) {
+        unsteppedSeconds -= GameTime::FixedStep;
+        Lifecycle::FixedUpdate();
+    }
+}
+
+} // namespace
+
+void Step(float realSeconds, std::span<const InputEvent> events) {
+    Scheduler& scheduler = Scheduler::Main();
+    scheduler.BeginFrame(realSeconds);
+    Scene::ApplyPendingLoad();
+    for (const auto& action : frameStartActions) {
+        Guarded("The start of a frame", action);
+    }
+
+    Input::BeginFrame();
+    std::ranges::for_each(events, Handle);
+    Input::Update();
+
+    RunFixedSteps();
+    Lifecycle::Update();
+    Tween::UpdateAll(scheduler.Delta(), scheduler.RealDelta());
+    scheduler.ResumeDue();
+    Lifecycle::LateUpdate();
+    LayoutPass::Run();
+
+    scheduler.EndFrame();
+    Lifecycle::CollectGarbage();
+    LayoutPass::Run();
+}
+
+void Run(Window& window) {
+    Renderer renderer{window};
+    std::optional<bool> keepsAwake;
+    Seconds frameStart = Clock::Monotonic();
+    while (Device::RequestedExit() == Device::Exit::None) {
+        const Seconds elapsed = Clock::Monotonic() - frameStart;
+        frameStart += elapsed;
+        const std::vector<InputEvent> events = window.PollEvents();
+        Canvas::SetScreenSize(window.Size());
+        Step(static_cast<float>(std::min(elapsed, LongestFrame).count()), events);
+        if (!window.IsMinimized()) {
+            DrawScene(renderer);
+        }
+        if (std::exchange(keepsAwake, Device::KeepsScreenAwake()) != Device::KeepsScreenAwake()) {
+            window.AllowScreenSleep(!Device::KeepsScreenAwake());
+        }
+        std::this_thread::sleep_for(frameStart + Seconds{1} / GameTime::FrameRate() - Clock::Monotonic());
+    }
+}
+
+void Shutdown() {
+    Scene::UnloadAll();
+    Scheduler::Main().StopAll();
+    ResetStaticState();
+}
+
+void AtFrameStart(std::function<void()> action) {
+    frameStartActions.push_back(std::move(action));
+}
+
+void OnPause(std::function<void(bool)> action) {
+    pauseActions.push_back(std::move(action));
+}
+
+} // namespace quorvane::FrameLoop
