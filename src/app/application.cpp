@@ -16,4 +16,4 @@ Application::~Application() {
     FrameLoop::Shutdown();
 }
 
-} // namespace quorvane
+}  // namespace quorvane

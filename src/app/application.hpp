@@ -24,4 +24,4 @@ public:
 /// Reads the command line and plays the game in a window. Returns the program's exit status.
 int RunGame(int argumentCount, char** arguments);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,3 +1,8 @@
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
 #include "app/application.hpp"
 #include "engine/frame_loop.hpp"
 #include "engine/graphics/sprite.hpp"
@@ -5,10 +10,6 @@
 #include "engine/window/window.hpp"
 #include "platform/device.hpp"
 #include "platform/profile.hpp"
-
-#include <CLI/CLI.hpp>
-#include <cstdlib>
-#include <fmt/format.h>
 
 namespace quorvane {
 namespace {
@@ -24,13 +25,14 @@ void Play(const GameOptions& options) {
     FrameLoop::Run(window);
 }
 
-} // namespace
+}  // namespace
 
 int RunGame(int argumentCount, char** arguments) {
     try {
         GameOptions options;
         CLI::App commandLine{"Quorvane"};
-        commandLine.add_option("--profile", options.profile, "The folder for preferences, saves and the local database");
+        commandLine.add_option("--profile", options.profile,
+                               "The folder for preferences, saves and the local database");
         commandLine.add_option("--server", options.server, "The address of a back end to play on");
         CLI11_PARSE(commandLine, argumentCount, arguments);
         if (options.profile.empty()) {
@@ -48,4 +50,4 @@ int RunGame(int argumentCount, char** arguments) {
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -40,4 +40,4 @@ Vec2 Polyline::At(float fraction) const {
     return Lerp(points_[next - 1], points_[next], (distance - passed) / (distances_[next] - passed));
 }
 
-} // namespace quorvane
+}  // namespace quorvane

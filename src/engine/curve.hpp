@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/geometry.hpp"
-
 #include <span>
 #include <vector>
+
+#include "engine/geometry.hpp"
 
 namespace quorvane {
 
@@ -24,4 +24,4 @@ private:
     std::vector<float> distances_;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

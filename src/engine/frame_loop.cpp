@@ -1,5 +1,9 @@
 #include "engine/frame_loop.hpp"
 
+#include <algorithm>
+#include <list>
+#include <thread>
+
 #include "engine/graphics/renderer.hpp"
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/drawing.hpp"
@@ -13,10 +17,6 @@
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
 #include "platform/shutdown.hpp"
-
-#include <algorithm>
-#include <list>
-#include <thread>
 
 namespace quorvane::FrameLoop {
 namespace {
@@ -50,7 +50,7 @@ void RunFixedSteps() {
     }
 }
 
-} // namespace
+}  // namespace
 
 void Step(float realSeconds, std::span<const InputEvent> events) {
     Scheduler& scheduler = Scheduler::Main();
@@ -110,4 +110,4 @@ void OnPause(std::function<void(bool)> action) {
     pauseActions.push_back(std::move(action));
 }
 
-} // namespace quorvane::FrameLoop
+}  // namespace quorvane::FrameLoop

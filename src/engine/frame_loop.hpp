@@ -29,6 +29,6 @@ void AtFrameStart(std::function<void()> action);
 /// Called with true when the window is minimised, and with false when it is restored.
 void OnPause(std::function<void(bool paused)> action);
 
-} // namespace FrameLoop
+}  // namespace FrameLoop
 
-} // namespace quorvane
+}  // namespace quorvane

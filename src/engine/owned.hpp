@@ -13,4 +13,4 @@ struct Releaser {
 template <typename Object, auto Release>
 using Owned = std::unique_ptr<Object, Releaser<Release>>;
 
-} // namespace quorvane
+}  // namespace quorvane

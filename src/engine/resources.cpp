@@ -1,11 +1,11 @@
 #include "engine/resources.hpp"
 
-#include "platform/files.hpp"
+#include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <set>
+#include "platform/files.hpp"
 
 namespace quorvane::Resources {
 namespace {
@@ -19,7 +19,7 @@ bool StaysInside(const std::filesystem::path& name) {
     return std::ranges::all_of(name, [](const std::filesystem::path& part) { return IsPlainFileName(part.native()); });
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path Locate(std::string_view kind, std::string_view name, std::string_view extension) {
     if (!StaysInside(name)) {
@@ -59,4 +59,4 @@ void AddFolder(const std::filesystem::path& folder) {
     }
 }
 
-} // namespace quorvane::Resources
+}  // namespace quorvane::Resources

@@ -15,4 +15,4 @@ std::vector<std::string> List(std::string_view kind, std::string_view folder, st
 /// Adds a folder laid out like the assets, searched after them. Tests keep their fixtures in one.
 void AddFolder(const std::filesystem::path& folder);
 
-} // namespace quorvane::Resources
+}  // namespace quorvane::Resources

@@ -1,13 +1,13 @@
 #include "engine/audio/audio_clip.hpp"
 
-#include "engine/resources.hpp"
-#include "platform/log.hpp"
-
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <map>
 #include <optional>
+
+#include "engine/resources.hpp"
+#include "platform/log.hpp"
 
 namespace quorvane {
 namespace {
@@ -62,7 +62,7 @@ float ReadLength(const std::filesystem::path& file) {
     return static_cast<float>(length);
 }
 
-} // namespace
+}  // namespace
 
 struct AudioClip::Source {
     std::string path;
@@ -107,4 +107,4 @@ float AudioClip::Length() const {
     return *source_->length;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

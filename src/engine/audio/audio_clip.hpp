@@ -35,4 +35,4 @@ private:
     Source* source_ = nullptr;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,11 +1,11 @@
 #include "engine/audio/audio_source.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/routines/game_time.hpp"
 #include "platform/clock.hpp"
 #include "platform/shutdown.hpp"
-
-#include <algorithm>
-#include <cmath>
 
 namespace quorvane {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 std::vector<PlayedSound> played;
 const ResetAtShutdown Reset{played};
 
-} // namespace
+}  // namespace
 
 void AudioSource::SetClip(AudioClip clip) {
     Stop();
@@ -55,4 +55,4 @@ std::vector<PlayedSound>& PlayedSounds() {
     return played;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/mixer.hpp"
 #include "engine/scene/component.hpp"
-
-#include <string>
-#include <vector>
 
 namespace quorvane {
 
@@ -52,4 +52,4 @@ struct PlayedSound {
 /// What has been played under the virtual clock, oldest first. Tests read it and may clear it.
 std::vector<PlayedSound>& PlayedSounds();
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,18 +1,18 @@
 #include "engine/audio/mixer.hpp"
 
-#include "engine/owned.hpp"
-#include "platform/clock.hpp"
-#include "platform/log.hpp"
-#include "platform/shutdown.hpp"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
 #include <optional>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/owned.hpp"
+#include "platform/clock.hpp"
+#include "platform/log.hpp"
+#include "platform/shutdown.hpp"
 
 namespace quorvane::Mixer {
 namespace {
@@ -85,7 +85,8 @@ private:
         }
         // With every channel busy, the oldest sound gives way.
         const int vacant = Mix_GroupAvailable(-1);
-        const int channel = vacant >= 0 ? vacant : static_cast<int>(std::ranges::min_element(voices_) - voices_.begin());
+        const int channel =
+            vacant >= 0 ? vacant : static_cast<int>(std::ranges::min_element(voices_) - voices_.begin());
         voices_.at(static_cast<std::size_t>(channel)) = voice;
         Mix_Volume(channel, Level(volume));
         return Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0;
@@ -131,7 +132,7 @@ private:
 std::unique_ptr<Device> device;
 const ResetAtShutdown Reset{device};
 
-} // namespace
+}  // namespace
 
 Voice Play(AudioClip clip, float volume, bool loop) {
     static std::uint64_t played = 0;
@@ -158,4 +159,4 @@ void Stop(Voice voice) {
     }
 }
 
-} // namespace quorvane::Mixer
+}  // namespace quorvane::Mixer

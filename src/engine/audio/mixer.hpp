@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/audio/audio_clip.hpp"
-
 #include <cstdint>
+
+#include "engine/audio/audio_clip.hpp"
 
 /// The sound device, opened on first use. Without one, or under a virtual clock, everything here does nothing.
 namespace quorvane::Mixer {
@@ -14,4 +14,4 @@ Voice Play(AudioClip clip, float volume, bool loop);
 void SetVolume(Voice voice, float volume);
 void Stop(Voice voice);
 
-} // namespace quorvane::Mixer
+}  // namespace quorvane::Mixer

@@ -1,5 +1,8 @@
 #include "engine/effects/particle_system.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/graphics/bitmap.hpp"
 #include "engine/graphics/pixel_rows.hpp"
 #include "engine/routines/game_time.hpp"
@@ -7,9 +10,6 @@
 #include "engine/tween/ease.hpp"
 #include "engine/widgets/image.hpp"
 #include "platform/random.hpp"
-
-#include <algorithm>
-#include <cmath>
 
 namespace quorvane {
 namespace {
@@ -46,7 +46,7 @@ std::shared_ptr<const Bitmap> MakeGlow() {
     return glow;
 }
 
-} // namespace
+}  // namespace
 
 void ParticleSettings::Configure(Attributes& attributes) {
     attributes.Read("sprite", sprite);
@@ -57,7 +57,8 @@ void ParticleSettings::Configure(Attributes& attributes) {
     attributes.Read("duration", duration);
     attributes.Read("loop", loop);
     attributes.Read("prewarm", prewarm);
-    attributes.Read("when-done", ending, {{"stay", Ending::Stay}, {"hide", Ending::Hide}, {"destroy", Ending::Destroy}});
+    attributes.Read("when-done", ending,
+                    {{"stay", Ending::Stay}, {"hide", Ending::Hide}, {"destroy", Ending::Destroy}});
     attributes.Read("area", area);
     attributes.Read("radius", radius);
     attributes.Read("direction", direction);
@@ -194,4 +195,4 @@ void ParticleSystem::Draw(Renderer& renderer, const Rect& /*rect*/, const Paint&
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/graphics/renderer.hpp"
 #include "engine/scene/component.hpp"
-
-#include <vector>
 
 namespace quorvane {
 
@@ -103,4 +103,4 @@ private:
     std::optional<Vec2> lastOrigin_;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

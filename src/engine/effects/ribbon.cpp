@@ -1,12 +1,12 @@
 #include "engine/effects/ribbon.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/curve.hpp"
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/widgets/image.hpp"
-
-#include <algorithm>
-#include <array>
 
 namespace quorvane {
 namespace {
@@ -41,7 +41,7 @@ Rib RibAt(const Ribbon& ribbon, Vec2 point, Vec2 heading, float along) {
             Vertex{point + inner, {}, color}, Vertex{point + outer, {}, color.WithAlpha(0)}};
 }
 
-} // namespace
+}  // namespace
 
 void Ribbon::Configure(Attributes& attributes) {
     attributes.Read("thickness", thickness);
@@ -67,8 +67,8 @@ void Ribbon::Draw(Renderer& renderer, std::span<const Vec2> points, const Color&
         const Rib rib = RibAt(*this, points[index], points[std::min(index + 1, last)] - points[index - 1],
                               static_cast<float>(index) / static_cast<float>(last));
         for (std::size_t lane = 0; lane + 1 < rib.size(); ++lane) {
-            vertices.insert(vertices.end(),
-                            {previous[lane], previous[lane + 1], rib[lane], rib[lane], previous[lane + 1], rib[lane + 1]});
+            vertices.insert(vertices.end(), {previous[lane], previous[lane + 1], rib[lane], rib[lane],
+                                             previous[lane + 1], rib[lane + 1]});
         }
         previous = rib;
     }
@@ -115,4 +115,4 @@ void LineRenderer::Draw(Renderer& renderer, const Rect& /*rect*/, const Paint& p
     ribbon.Draw(renderer, points, paint.color);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/graphics/renderer.hpp"
-#include "engine/scene/component.hpp"
-
 #include <span>
 #include <vector>
+
+#include "engine/graphics/renderer.hpp"
+#include "engine/scene/component.hpp"
 
 namespace quorvane {
 
@@ -64,4 +64,4 @@ private:
     std::vector<Vec2> points_;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

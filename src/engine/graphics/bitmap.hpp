@@ -15,9 +15,13 @@ using Pixel = std::uint32_t;
 struct Bitmap {
     Bitmap(int columns, int rows) : width(columns), height(rows) {}
 
-    [[nodiscard]] std::size_t Area() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
+    [[nodiscard]] std::size_t Area() const {
+        return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
     [[nodiscard]] std::size_t Bytes() const { return Area() * sizeof(Pixel); }
-    [[nodiscard]] std::span<const Pixel> Row(int y) const { return std::span(pixels).subspan(RowStart(y), RowStart(1)); }
+    [[nodiscard]] std::span<const Pixel> Row(int y) const {
+        return std::span(pixels).subspan(RowStart(y), RowStart(1));
+    }
     [[nodiscard]] std::span<Pixel> Row(int y) { return std::span(pixels).subspan(RowStart(y), RowStart(1)); }
 
     int width;
@@ -33,4 +37,4 @@ private:
     }
 };
 
-} // namespace quorvane
+}  // namespace quorvane

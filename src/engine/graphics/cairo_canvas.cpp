@@ -18,4 +18,4 @@ void CairoCanvas::Finish() {
     bitmap_->ready = true;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cairo.h>
+
 #include "engine/graphics/bitmap.hpp"
 #include "engine/owned.hpp"
-
-#include <cairo.h>
 
 namespace quorvane {
 
@@ -21,4 +21,4 @@ private:
     Owned<cairo_t, cairo_destroy> context_;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -14,7 +14,7 @@ int FirstPixel(float edge, int least, int most) {
     return pixel < static_cast<float>(most) ? static_cast<int>(pixel) : most;
 }
 
-} // namespace
+}  // namespace
 
 PixelBox PixelBox::Covered(const Rect& rect) const {
     return {FirstPixel(rect.x, left, right), FirstPixel(rect.y, top, bottom), FirstPixel(rect.Max().x, left, right),
@@ -62,4 +62,4 @@ PixelBox ChangedArea(DrawList before, DrawList after) {
     return changed;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

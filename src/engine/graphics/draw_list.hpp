@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/graphics/bitmap.hpp"
-#include "engine/graphics/renderer.hpp"
-
 #include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
+
+#include "engine/graphics/bitmap.hpp"
+#include "engine/graphics/renderer.hpp"
 
 namespace quorvane {
 
@@ -60,4 +60,4 @@ DrawList WithoutHidden(DrawList commands, const PixelBox& area);
 /// A box around everything that looks different in two frames.
 PixelBox ChangedArea(DrawList before, DrawList after);
 
-} // namespace quorvane
+}  // namespace quorvane

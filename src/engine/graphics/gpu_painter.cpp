@@ -1,12 +1,12 @@
 #include "engine/graphics/gpu_painter.hpp"
 
-#include "engine/graphics/pixel_rows.hpp"
-
-#include <SDL_stdinc.h>
-
 #include <array>
 #include <filesystem>
 #include <string_view>
+
+#include <SDL_stdinc.h>
+
+#include "engine/graphics/pixel_rows.hpp"
 
 namespace quorvane {
 namespace {
@@ -41,7 +41,7 @@ SDL_Vertex ToSdl(const Vertex& vertex, const DrawCommand& command) {
     return {{vertex.position.x, vertex.position.y}, {channel(16), channel(8), channel(0), alpha}, uv};
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<GpuPainter> GpuPainter::Create(SDL_Window* window) {
     SDL_Renderer* renderer = WantsGpu() ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
@@ -94,4 +94,4 @@ SDL_Texture* GpuPainter::TextureOf(const std::shared_ptr<const Bitmap>& bitmap) 
     return texture.get();
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/graphics/draw_list.hpp"
-#include "engine/owned.hpp"
+#include <map>
+#include <memory>
 
 #include <SDL_render.h>
 
-#include <map>
-#include <memory>
+#include "engine/graphics/draw_list.hpp"
+#include "engine/owned.hpp"
 
 namespace quorvane {
 
@@ -33,4 +33,4 @@ private:
     std::vector<SDL_Vertex> vertices_;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -72,7 +72,7 @@ void CombineRows(std::span<Pixel> result, std::span<const Pixel> first, std::spa
     }
 }
 
-} // namespace
+}  // namespace
 
 Pixel ToPixel(const Color& color) {
     const float alpha = std::clamp(color.a, 0.0F, 1.0F);
@@ -106,4 +106,4 @@ void BlendRow(std::span<Pixel> target, std::span<const Pixel> source, Pixel tint
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/graphics/bitmap.hpp"
 #include "engine/graphics/renderer.hpp"
-
-#include <span>
 
 namespace quorvane {
 
@@ -26,4 +26,4 @@ void MixRows(std::span<Pixel> result, std::span<const Pixel> from, std::span<con
 void MultiplyRow(std::span<Pixel> row, std::span<const Pixel> factors);
 void BlendRow(std::span<Pixel> target, std::span<const Pixel> source, Pixel tint, Blend blend);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,5 +1,11 @@
 #include "engine/graphics/renderer.hpp"
 
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/graphics/cairo_canvas.hpp"
 #include "engine/graphics/gpu_painter.hpp"
 #include "engine/graphics/software_painter.hpp"
@@ -7,12 +13,6 @@
 #include "engine/graphics/sprite_source.hpp"
 #include "engine/window/window.hpp"
 #include "platform/log.hpp"
-
-#include <fmt/format.h>
-
-#include <array>
-#include <cmath>
-#include <stdexcept>
 
 namespace quorvane {
 namespace {
@@ -89,7 +89,7 @@ struct Cuts {
     std::array<float, 4> shape{};
 };
 
-} // namespace
+}  // namespace
 
 struct Renderer::State {
     State(Window* shownIn, int width, int height)
@@ -101,8 +101,8 @@ struct Renderer::State {
         }
         const Rect& rect = patch.rect;
         const Transform fromUnit{{rect.width, 0}, {0, -rect.height}, {rect.x, rect.Max().y}};
-        DrawCommand command{std::move(bitmap), patch.source, toOutput * paint.transform * fromUnit, {}, paint.color,
-                            paint.blend,       {}};
+        DrawCommand command{
+            std::move(bitmap), patch.source, toOutput * paint.transform * fromUnit, {}, paint.color, paint.blend, {}};
         if (command.IsUpright()) {
             command.place = Snapped(command.place, patch.source.Size(), snap);
         }
@@ -177,9 +177,9 @@ struct Renderer::State {
         if (surface == nullptr) {
             return;
         }
-        const Owned<SDL_Surface, SDL_FreeSurface> painted(SDL_CreateRGBSurfaceWithFormatFrom(
-            frame->pixels.data(), frame->width, frame->height, 32, static_cast<int>(frame->Row(0).size_bytes()),
-            SDL_PIXELFORMAT_XRGB8888));
+        const Owned<SDL_Surface, SDL_FreeSurface> painted(
+            SDL_CreateRGBSurfaceWithFormatFrom(frame->pixels.data(), frame->width, frame->height, 32,
+                                               static_cast<int>(frame->Row(0).size_bytes()), SDL_PIXELFORMAT_XRGB8888));
         const SDL_Rect from{changed.left, changed.top, changed.Width(), changed.Height()};
         SDL_Rect to = from;
         SDL_BlitSurface(painted.get(), &from, surface, &to);
@@ -372,4 +372,4 @@ Color Renderer::PixelAt(int x, int y) const {
     return Color::FromRgb(static_cast<int>(state_->PaintedFrame().Row(y)[static_cast<std::size_t>(x)] & 0xFFFFFFU));
 }
 
-} // namespace quorvane
+}  // namespace quorvane

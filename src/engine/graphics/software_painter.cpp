@@ -1,10 +1,10 @@
 #include "engine/graphics/software_painter.hpp"
 
-#include "engine/graphics/pixel_rows.hpp"
-
 #include <array>
 #include <cmath>
 #include <thread>
+
+#include "engine/graphics/pixel_rows.hpp"
 
 namespace quorvane {
 namespace {
@@ -222,7 +222,8 @@ private:
         if (!toWeights) {
             return;
         }
-        const Transform toSource = Transform{corners[1].uv - origin.uv, corners[2].uv - origin.uv, origin.uv} * *toWeights;
+        const Transform toSource =
+            Transform{corners[1].uv - origin.uv, corners[2].uv - origin.uv, origin.uv} * *toWeights;
         for (int y = box.top; y < box.bottom; ++y) {
             const PixelBox line = LineOf(Crossing(corners, CenterOf(0, y).y), box, y);
             if (line.IsEmpty()) {
@@ -289,7 +290,7 @@ private:
     std::array<StretchedRow, 2> stretched_;
 };
 
-} // namespace
+}  // namespace
 
 void PaintInSoftware(DrawList commands, const PixelBox& area, Bitmap& target) {
     std::atomic<int> nextTop = area.top;
@@ -301,10 +302,11 @@ void PaintInSoftware(DrawList commands, const PixelBox& area, Bitmap& target) {
     };
     static const int Cores = static_cast<int>(std::thread::hardware_concurrency());
     std::vector<std::jthread> helpers;
-    for (int count = std::min({area.Width() * area.Height() / PixelsPerThread, MaxThreads, Cores}); count > 1; --count) {
+    for (int count = std::min({area.Width() * area.Height() / PixelsPerThread, MaxThreads, Cores}); count > 1;
+         --count) {
         helpers.emplace_back(paintBands);
     }
     paintBands();
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -7,4 +7,4 @@ namespace quorvane {
 /// Paints an area of the target afresh, on black, with the processor alone.
 void PaintInSoftware(DrawList commands, const PixelBox& area, Bitmap& target);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,12 +1,12 @@
 #include "engine/graphics/sprite.hpp"
 
-#include "engine/graphics/sprite_source.hpp"
-#include "engine/resources.hpp"
+#include <map>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
-#include <map>
-#include <stdexcept>
+#include "engine/graphics/sprite_source.hpp"
+#include "engine/resources.hpp"
 
 namespace quorvane {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view Kind = "sprites";
 constexpr std::string_view Extension = ".svg";
 
-} // namespace
+}  // namespace
 
 Sprite Sprite::Load(std::string_view path) {
     static std::map<std::string, SpriteSource, std::less<>> sources;
@@ -76,4 +76,4 @@ void Sprite::Rasterize(Bitmap& bitmap) const {
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

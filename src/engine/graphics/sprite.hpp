@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/geometry.hpp"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/geometry.hpp"
 
 namespace quorvane {
 
@@ -48,4 +48,4 @@ private:
     SpriteSource* source_ = nullptr;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,11 +1,11 @@
 #include "engine/graphics/sprite_cache.hpp"
 
-#include "engine/graphics/sprite_source.hpp"
+#include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <utility>
+#include "engine/graphics/sprite_source.hpp"
 
 namespace quorvane {
 namespace {
@@ -20,7 +20,7 @@ float Mismatch(int a, int b) {
     return static_cast<float>(std::max(a, b)) / static_cast<float>(std::min(a, b));
 }
 
-} // namespace
+}  // namespace
 
 SpriteCache::SpriteCache(bool standIns) : standIns_(standIns) {}
 
@@ -137,4 +137,4 @@ std::vector<std::string> SpriteCache::TakeFailures() {
     return std::exchange(failures_, {});
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/graphics/bitmap.hpp"
-
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -12,6 +10,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/graphics/bitmap.hpp"
 
 namespace quorvane {
 
@@ -69,4 +69,4 @@ private:
     std::vector<std::jthread> workers_;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

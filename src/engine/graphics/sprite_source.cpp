@@ -1,12 +1,12 @@
 #include "engine/graphics/sprite_source.hpp"
 
-#include "engine/graphics/cairo_canvas.hpp"
+#include <fstream>
+#include <sstream>
 
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 
-#include <fstream>
-#include <sstream>
+#include "engine/graphics/cairo_canvas.hpp"
 
 namespace quorvane {
 namespace {
@@ -39,7 +39,7 @@ SpriteSource::Shape ReadShape(const std::filesystem::path& file) {
             slice};
 }
 
-} // namespace
+}  // namespace
 
 const SpriteSource::Shape& SpriteSource::GetShape() {
     if (!shape) {
@@ -61,4 +61,4 @@ std::string RasterizeSvg(const std::filesystem::path& file, Vec2 size, Bitmap& b
     return failure ? failure->message : "";
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/geometry.hpp"
-
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "engine/geometry.hpp"
 
 namespace quorvane {
 
@@ -30,4 +30,4 @@ struct SpriteSource {
 /// wrong, or an empty text.
 std::string RasterizeSvg(const std::filesystem::path& file, Vec2 size, Bitmap& bitmap);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -38,8 +38,7 @@ void Suspend(RoutineFrame frame, WaitKind kind, float seconds = 0);
 void SuspendUntil(RoutineFrame frame, std::function<bool()> condition);
 void EnterChild(RoutineFrame parent, RoutineFrame child);
 
-} // namespace detail
-
+}  // namespace detail
 
 /// A timed routine: a function that returns Routine and waits with `co_await`.
 ///
@@ -123,7 +122,6 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 
-
 /// A weak handle to a started routine. `co_await handle` waits for its end.
 class RoutineHandle {
 public:
@@ -148,4 +146,4 @@ inline Routine detail::RoutinePromise::get_return_object() {
     return Routine{RoutineFrame::from_promise(*this)};
 }
 
-} // namespace quorvane
+}  // namespace quorvane

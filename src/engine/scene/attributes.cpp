@@ -1,12 +1,13 @@
 #include "engine/scene/attributes.hpp"
 
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/format.h>
+
 #include "engine/graphics/sprite.hpp"
 #include "engine/scene/loader/builder.hpp"
 #include "engine/scene/loader/library.hpp"
-
-#include <algorithm>
-#include <charconv>
-#include <fmt/format.h>
 
 namespace quorvane {
 namespace {
@@ -20,7 +21,7 @@ bool ReadNumber(Attributes& attributes, std::string_view name, Number& value) {
     return text.has_value();
 }
 
-} // namespace
+}  // namespace
 
 template <typename Number>
 Number Attributes::ToNumber(std::string_view name, std::string_view text) {
@@ -202,4 +203,4 @@ void Attributes::RequireAllRead() const {
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

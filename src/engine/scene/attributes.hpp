@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/geometry.hpp"
-
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
@@ -9,6 +7,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/geometry.hpp"
 
 namespace quorvane {
 
@@ -89,4 +89,4 @@ private:
     std::vector<Entry> entries_;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

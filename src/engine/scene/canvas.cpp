@@ -1,10 +1,10 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/layout_pass.hpp"
 #include "engine/scene/node_data.hpp"
 #include "engine/scene/scene.hpp"
 #include "platform/shutdown.hpp"
-
-#include <algorithm>
-#include <cmath>
 
 namespace quorvane::Canvas {
 namespace {
@@ -22,7 +22,7 @@ const AtShutdown ForgetMatch{[] {
     Rescale();
 }};
 
-} // namespace
+}  // namespace
 
 Vec2 Size() {
     return screenSize / PixelsPerUnit();
@@ -62,4 +62,4 @@ Vec2 ScreenToWorld(Vec2 pixels) {
     return FromScreen(pixels) / UnitsPerWorldUnit;
 }
 
-} // namespace quorvane::Canvas
+}  // namespace quorvane::Canvas

@@ -58,7 +58,7 @@ void DrawNode(NodeData& node, Renderer& renderer, const Rect& parentRect, const 
     DrawComponents(node, &Component::DrawOver, renderer, rect, paint);
 }
 
-} // namespace
+}  // namespace
 
 void DescribeScene(Renderer& renderer) {
     Canvas::SetScreenSize(renderer.OutputSize());
@@ -72,4 +72,4 @@ bool DrawScene(Renderer& renderer) {
     return renderer.End();
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -10,4 +10,4 @@ void DescribeScene(Renderer& renderer);
 /// Describes and shows a frame. False when it equals the one before, so that nothing was painted.
 bool DrawScene(Renderer& renderer);
 
-} // namespace quorvane
+}  // namespace quorvane

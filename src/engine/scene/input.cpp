@@ -1,12 +1,12 @@
 #include "engine/scene/input.hpp"
 
+#include <algorithm>
+
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/lifecycle.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/window/input_event.hpp"
 #include "platform/shutdown.hpp"
-
-#include <algorithm>
 
 namespace quorvane::Input {
 namespace {
@@ -73,20 +73,20 @@ NodeData* HitBelow(NodeData& node, const Rect& parentRect, Vec2 point) {
 /// The event that an action raises on any object. Clicks are left to the controls.
 std::optional<EventKind> EventOf(PointerAction action) {
     switch (action) {
-    case PointerAction::Press:
-        return EventKind::Press;
-    case PointerAction::Release:
-        return EventKind::Release;
-    case PointerAction::LongPress:
-        return EventKind::LongPress;
-    case PointerAction::BeginDrag:
-        return EventKind::BeginDrag;
-    case PointerAction::Drag:
-        return EventKind::Drag;
-    case PointerAction::EndDrag:
-        return EventKind::EndDrag;
-    default:
-        return std::nullopt;
+        case PointerAction::Press:
+            return EventKind::Press;
+        case PointerAction::Release:
+            return EventKind::Release;
+        case PointerAction::LongPress:
+            return EventKind::LongPress;
+        case PointerAction::BeginDrag:
+            return EventKind::BeginDrag;
+        case PointerAction::Drag:
+            return EventKind::Drag;
+        case PointerAction::EndDrag:
+            return EventKind::EndDrag;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -223,7 +223,7 @@ void DetectLongPress(Gesture& gesture) {
     Deliver(gesture.pressed, PointerAction::LongPress);
 }
 
-} // namespace
+}  // namespace
 
 bool BackPressed() {
     return state.backPressed;
@@ -267,32 +267,32 @@ void BeginFrame() {
 void Dispatch(const InputEvent& event) {
     using Type = InputEvent::Type;
     switch (event.type) {
-    case Type::PointerMove:
-        MovePointerTo(event.position);
-        break;
-    case Type::PointerDown:
-        Release();
-        MovePointerTo(event.position);
-        Press();
-        break;
-    case Type::PointerUp:
-        MovePointerTo(event.position);
-        Release();
-        break;
-    case Type::PointerLeave:
-        state.pointerInside = false;
-        break;
-    case Type::Wheel:
-        MovePointerTo(event.position);
-        Bubble(HitTest(state.pointer), PointerAction::Wheel, event.wheel);
-        break;
-    case Type::KeyDown:
-    case Type::Text:
-    case Type::Composition:
-        HandleKeyboard(event);
-        break;
-    default:
-        break;
+        case Type::PointerMove:
+            MovePointerTo(event.position);
+            break;
+        case Type::PointerDown:
+            Release();
+            MovePointerTo(event.position);
+            Press();
+            break;
+        case Type::PointerUp:
+            MovePointerTo(event.position);
+            Release();
+            break;
+        case Type::PointerLeave:
+            state.pointerInside = false;
+            break;
+        case Type::Wheel:
+            MovePointerTo(event.position);
+            Bubble(HitTest(state.pointer), PointerAction::Wheel, event.wheel);
+            break;
+        case Type::KeyDown:
+        case Type::Text:
+        case Type::Composition:
+            HandleKeyboard(event);
+            break;
+        default:
+            break;
     }
 }
 
@@ -306,4 +306,4 @@ void Update() {
     UpdateHover();
 }
 
-} // namespace quorvane::Input
+}  // namespace quorvane::Input

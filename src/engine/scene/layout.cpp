@@ -1,12 +1,12 @@
 #include "engine/scene/layout.hpp"
 
-#include "engine/scene/attributes.hpp"
-#include "engine/scene/layout_pass.hpp"
-#include "engine/scene/loader/placement_reader.hpp"
-
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
+
+#include "engine/scene/attributes.hpp"
+#include "engine/scene/layout_pass.hpp"
+#include "engine/scene/loader/placement_reader.hpp"
 
 namespace quorvane {
 namespace {
@@ -106,7 +106,7 @@ std::optional<float> Inside(std::optional<float> width, const Insets& padding) {
     return width ? std::optional{*width - padding.Total().x} : std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 void Layout::SetGap(Vec2 gap) {
     gap_ = gap;
@@ -242,7 +242,7 @@ void GridLayout::Arrange(Vec2 size) const {
     const Members members = MembersOf(Owner());
     const Shape shape = ShapeFor(size.x, static_cast<int>(members.size()));
     const Vec2 corner = Corner(size, shape.block);
-    for (int index = 0; NodeData* member : members) {
+    for (int index = 0; NodeData * member : members) {
         const int row = index / shape.columns;
         const int column = index % shape.columns;
         const Vec2 place = corner + (shape.cell + Gap()) * Vec2{static_cast<float>(column), static_cast<float>(row)};
@@ -251,4 +251,4 @@ void GridLayout::Arrange(Vec2 size) const {
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -76,4 +76,4 @@ private:
     int columns_ = 0;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

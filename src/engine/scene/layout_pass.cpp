@@ -1,8 +1,8 @@
 #include "engine/scene/layout_pass.hpp"
 
-#include "engine/scene/layout.hpp"
-
 #include <algorithm>
+
+#include "engine/scene/layout.hpp"
 
 namespace quorvane::LayoutPass {
 namespace {
@@ -109,7 +109,7 @@ void RunDownTo(NodeData& node) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void Invalidate(NodeData& node) {
     for (NodeData* stale = &node; stale != nullptr; stale = stale->shown ? stale->parent : nullptr) {
@@ -165,4 +165,4 @@ void Place(NodeData& child, const Rect& slot) {
     }
 }
 
-} // namespace quorvane::LayoutPass
+}  // namespace quorvane::LayoutPass

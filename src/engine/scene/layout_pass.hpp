@@ -21,4 +21,4 @@ std::vector<NodeData*> Members(const NodeData& parent);
 /// Puts a child in a slot that is counted rightward and downward from its parent's upper left corner.
 void Place(NodeData& child, const Rect& slot);
 
-} // namespace quorvane::LayoutPass
+}  // namespace quorvane::LayoutPass

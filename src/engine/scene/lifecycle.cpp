@@ -22,7 +22,7 @@ void UpdateFlags(NodeData& node, std::vector<Node>& changed) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Component::~Component() = default;
 
@@ -181,4 +181,4 @@ void Lifecycle::CollectGarbage() {
     const auto released = std::exchange(parked, {});
 }
 
-} // namespace quorvane
+}  // namespace quorvane

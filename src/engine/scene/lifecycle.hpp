@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/node_data.hpp"
-#include "platform/log.hpp"
-
 #include <exception>
 #include <span>
+
+#include "engine/scene/node_data.hpp"
+#include "platform/log.hpp"
 
 namespace quorvane {
 
@@ -46,4 +46,4 @@ private:
     static void TearDown(NodeData& node);
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,12 +1,13 @@
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
 #include "engine/scene/layout_pass.hpp"
 #include "engine/scene/lifecycle.hpp"
 #include "engine/scene/node_data.hpp"
-
-#include <algorithm>
-#include <cstdlib>
-#include <cxxabi.h>
-#include <fmt/format.h>
-#include <stdexcept>
 
 namespace quorvane {
 namespace {
@@ -53,7 +54,7 @@ Node CreateIn(std::string name, NodeData* parent) {
     return node.Handle();
 }
 
-} // namespace
+}  // namespace
 
 Node Node::Create(std::string name, Node parent) {
     return CreateIn(std::move(name), parent.Data());
@@ -280,4 +281,4 @@ void Node::ThrowMissing(const std::type_info& component) const {
     throw std::runtime_error(fmt::format("\"{}\" has no {}", Path(), name ? name.get() : component.name()));
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "engine/geometry.hpp"
-#include "engine/routines/routine.hpp"
-#include "engine/scene/event.hpp"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +8,10 @@
 #include <string_view>
 #include <typeinfo>
 #include <vector>
+
+#include "engine/geometry.hpp"
+#include "engine/routines/routine.hpp"
+#include "engine/scene/event.hpp"
 
 namespace quorvane {
 
@@ -248,4 +248,4 @@ Node Named(std::string_view path);
 /// Every object with the tag, shown or hidden.
 std::vector<Node> Tagged(std::string_view tag);
 
-} // namespace quorvane
+}  // namespace quorvane

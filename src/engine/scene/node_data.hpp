@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/routines/scheduler.hpp"
-#include "engine/scene/component.hpp"
-
 #include <array>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/routines/scheduler.hpp"
+#include "engine/scene/component.hpp"
 
 // The inside of the scene tree. Only the engine includes this.
 
@@ -33,9 +33,9 @@ inline constexpr float Unlimited = std::numeric_limits<float>::max();
 /// Where an object's length on one axis comes from.
 enum class Sizing : std::uint8_t {
     Fixed,
-    Fit,  ///< From its content.
-    Fill, ///< From the room that there is.
-    Auto, ///< Fits along a row or column and fills across it. Elsewhere it fills if stretched, and fits if not.
+    Fit,   ///< From its content.
+    Fill,  ///< From the room that there is.
+    Auto,  ///< Fits along a row or column and fills across it. Elsewhere it fills if stretched, and fits if not.
 };
 
 /// Where an object sits in its parent. Clones copy all of it.
@@ -136,6 +136,6 @@ void Free(NodeData& node);
 /// Every object of that name, oldest first.
 const std::vector<NodeData*>& WithName(std::string_view name);
 
-} // namespace Tree
+}  // namespace Tree
 
-} // namespace quorvane
+}  // namespace quorvane

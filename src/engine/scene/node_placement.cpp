@@ -31,7 +31,7 @@ std::pair<Vec2, float> AccumulatedScaleAndTurn(const NodeData* node) {
     return {scale, turn};
 }
 
-} // namespace
+}  // namespace
 
 Node Node::SetParent(Node parent) const {
     if (!*this || !parent) {
@@ -212,4 +212,4 @@ void Node::InvalidateLayout() const {
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,8 +1,9 @@
-#include "engine/scene/node_data.hpp"
-
 #include <algorithm>
-#include <fmt/format.h>
 #include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/scene/node_data.hpp"
 
 namespace quorvane {
 namespace {
@@ -79,7 +80,7 @@ void Collect(NodeData& node, std::vector<Node>& nodes) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Node Node::FindChild(std::string_view path) const {
     if (!*this || path.empty()) {
@@ -182,4 +183,4 @@ std::vector<Node> Tagged(std::string_view tag) {
     return nodes;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

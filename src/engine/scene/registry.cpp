@@ -1,11 +1,12 @@
 #include "engine/scene/registry.hpp"
 
-#include "engine/scene/loader/catalog.hpp"
-#include "engine/scene/loader/library.hpp"
-
-#include <fmt/format.h>
 #include <map>
 #include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/scene/loader/catalog.hpp"
+#include "engine/scene/loader/library.hpp"
 
 namespace quorvane {
 namespace {
@@ -59,7 +60,7 @@ EventHandler HandlerOf(std::string_view binding) {
     return All().handlers.At(names.front())(argument);
 }
 
-} // namespace
+}  // namespace
 
 int detail::IntegerArgument(const std::string& text) {
     return Attributes::ToNumber<int>("the handler's whole number", text);
@@ -116,4 +117,4 @@ std::vector<EventHandler> Catalog::HandlersOf(std::string_view bindings) {
     return handlers;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

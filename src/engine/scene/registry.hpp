@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/attributes.hpp"
-#include "engine/scene/component.hpp"
-
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "engine/scene/attributes.hpp"
+#include "engine/scene/component.hpp"
 
 namespace quorvane {
 
@@ -71,7 +71,7 @@ HandlerFactory MakeMethodFactory(std::string_view name, Method method) {
 
 void RegisterComponent(std::string_view name, Component& (*add)(Node));
 
-} // namespace detail
+}  // namespace detail
 
 /// A function that scene files may name in `click="Shop.Buy(3)"`. It takes nothing or one argument: an int, enum,
 /// float, bool, string, the Event, or a Node (the one named in the parentheses, else the bound object itself).
@@ -135,4 +135,4 @@ struct ElementType {
 /// For elements that are made of parts: adds a child to `parent`, as an element of the given kind would be made.
 Node BuildPart(Node parent, std::string_view kind, Attributes attributes);
 
-} // namespace quorvane
+}  // namespace quorvane

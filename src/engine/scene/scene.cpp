@@ -30,7 +30,7 @@ Node BuildOne(const SceneElement& element, Node parent) {
     return nodes.empty() ? Node{} : nodes.front();
 }
 
-} // namespace
+}  // namespace
 
 std::string FilterSceneText(const std::string& text) {
     return textFilter ? textFilter(text) : text;
@@ -86,4 +86,4 @@ void Scene::SetTextFilter(std::function<std::string(const std::string&)> filter)
     textFilter = std::move(filter);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/node.hpp"
-
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/scene/node.hpp"
 
 namespace quorvane {
 
@@ -33,7 +33,7 @@ void SetTextFilter(std::function<std::string(const std::string&)> filter);
 /// Passes the present text of every Text and every placeholder in the scene, shown or hidden, through `change`.
 void ChangeTexts(const std::function<std::string(const std::string&)>& change);
 
-} // namespace Scene
+}  // namespace Scene
 
 /// How canvas units map to the window's pixels.
 namespace Canvas {
@@ -54,6 +54,6 @@ Vec2 FromScreen(Vec2 pixels);
 Vec2 ToScreen(Vec2 canvas);
 Vec2 ScreenToWorld(Vec2 pixels);
 
-} // namespace Canvas
+}  // namespace Canvas
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -8,4 +8,4 @@ void ApplyPendingLoad();
 /// Destroys every object, also those kept across scenes.
 void UnloadAll();
 
-} // namespace quorvane::Scene
+}  // namespace quorvane::Scene

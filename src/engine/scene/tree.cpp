@@ -1,10 +1,10 @@
-#include "engine/scene/layout_pass.hpp"
-#include "engine/scene/node_data.hpp"
-#include "engine/scene/scene.hpp"
-
 #include <algorithm>
 #include <deque>
 #include <map>
+
+#include "engine/scene/layout_pass.hpp"
+#include "engine/scene/node_data.hpp"
+#include "engine/scene/scene.hpp"
 
 namespace quorvane {
 namespace {
@@ -38,7 +38,7 @@ void Recycle(NodeData& node) {
     TheStorage().unused.push_back(&node);
 }
 
-} // namespace
+}  // namespace
 
 NodeData& Tree::Root() {
     return TheStorage().root;
@@ -128,4 +128,4 @@ Transform NodeData::ToCanvas() const {
     return parent->ToCanvas() * Transform::From(origin, placement.rotation, placement.scale);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

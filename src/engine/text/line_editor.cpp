@@ -1,9 +1,9 @@
 #include "engine/text/line_editor.hpp"
 
+#include <cctype>
+
 #include "engine/text/utf8.hpp"
 #include "engine/window/window.hpp"
-
-#include <cctype>
 
 namespace quorvane {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 /// Bounds what a paste can bring into a field without a limit of its own.
 constexpr std::size_t LongestLine = 4096;
 
-} // namespace
+}  // namespace
 
 void LineEditor::SetText(std::string_view text) {
     text_ = Utf8::Repaired(text);
@@ -49,44 +49,44 @@ void LineEditor::Press(Key key, bool shift) {
     const std::size_t before = caret_ > 0 ? caret_ - 1 : 0;
     const bool collapse = HasSelection() && !shift;
     switch (key) {
-    case Key::Left:
-        MoveCaret(collapse ? SelectionBegin() : before, shift);
-        break;
-    case Key::Right:
-        MoveCaret(collapse ? SelectionEnd() : caret_ + 1, shift);
-        break;
-    case Key::Home:
-    case Key::Up:
-        MoveCaret(0, shift);
-        break;
-    case Key::End:
-    case Key::Down:
-        MoveCaret(Length(), shift);
-        break;
-    case Key::SelectAll:
-        anchor_ = 0;
-        MoveCaret(Length(), true);
-        break;
-    case Key::Backspace:
-        Replace(HasSelection() ? SelectionBegin() : before, SelectionEnd(), {});
-        break;
-    case Key::Delete:
-        Replace(SelectionBegin(), HasSelection() ? SelectionEnd() : caret_ + 1, {});
-        break;
-    case Key::Copy:
-    case Key::Cut:
-        if (HasSelection() && !secret) {
-            Clipboard::SetText(Selection());
-        }
-        if (key == Key::Cut) {
-            Replace(SelectionBegin(), SelectionEnd(), {});
-        }
-        break;
-    case Key::Paste:
-        Type(Clipboard::Text());
-        break;
-    default:
-        break;
+        case Key::Left:
+            MoveCaret(collapse ? SelectionBegin() : before, shift);
+            break;
+        case Key::Right:
+            MoveCaret(collapse ? SelectionEnd() : caret_ + 1, shift);
+            break;
+        case Key::Home:
+        case Key::Up:
+            MoveCaret(0, shift);
+            break;
+        case Key::End:
+        case Key::Down:
+            MoveCaret(Length(), shift);
+            break;
+        case Key::SelectAll:
+            anchor_ = 0;
+            MoveCaret(Length(), true);
+            break;
+        case Key::Backspace:
+            Replace(HasSelection() ? SelectionBegin() : before, SelectionEnd(), {});
+            break;
+        case Key::Delete:
+            Replace(SelectionBegin(), HasSelection() ? SelectionEnd() : caret_ + 1, {});
+            break;
+        case Key::Copy:
+        case Key::Cut:
+            if (HasSelection() && !secret) {
+                Clipboard::SetText(Selection());
+            }
+            if (key == Key::Cut) {
+                Replace(SelectionBegin(), SelectionEnd(), {});
+            }
+            break;
+        case Key::Paste:
+            Type(Clipboard::Text());
+            break;
+        default:
+            break;
     }
 }
 
@@ -99,4 +99,4 @@ void LineEditor::Replace(std::size_t begin, std::size_t end, std::string_view re
     MoveCaret(begin + Utf8::Length(replacement), false);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

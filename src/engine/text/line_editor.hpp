@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/window/input_event.hpp"
-
 #include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "engine/window/input_event.hpp"
 
 namespace quorvane {
 
@@ -45,4 +45,4 @@ private:
     std::size_t anchor_ = 0;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

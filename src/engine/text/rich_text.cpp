@@ -1,10 +1,10 @@
 #include "engine/text/rich_text.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+
+#include <fmt/format.h>
 
 namespace quorvane {
 namespace {
@@ -120,7 +120,7 @@ private:
     std::vector<bool> bolds_;
 };
 
-} // namespace
+}  // namespace
 
 RichText RichText::Parse(std::string_view text, float fontSize) {
     return Parser(fontSize).Parse(text);
@@ -143,4 +143,4 @@ std::string Colored(std::string_view text, const Color& color) {
     return fmt::format("<color={}>{}</color>", color.ToHex(), text);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/geometry.hpp"
-
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/geometry.hpp"
 
 namespace quorvane {
 
@@ -39,4 +39,4 @@ std::string WithoutTags(std::string_view text);
 /// The text inside a colour tag.
 std::string Colored(std::string_view text, const Color& color);
 
-} // namespace quorvane
+}  // namespace quorvane

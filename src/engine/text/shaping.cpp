@@ -1,14 +1,14 @@
 #include "engine/text/shaping.hpp"
 
-#include "engine/text/rich_text.hpp"
-#include "engine/text/typeface.hpp"
-#include "engine/text/utf8.hpp"
-
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <span>
+
+#include <fmt/format.h>
+
+#include "engine/text/rich_text.hpp"
+#include "engine/text/typeface.hpp"
+#include "engine/text/utf8.hpp"
 
 namespace quorvane {
 namespace {
@@ -158,7 +158,7 @@ private:
     ShapedText shaped_;
 };
 
-} // namespace
+}  // namespace
 
 ShapedText ShapeText(std::string_view text, const TextStyle& style, const Wrapping& wrapping) {
     static const auto Context = MakeContext();
@@ -178,4 +178,4 @@ ShapedText ShapeText(std::string_view text, const TextStyle& style, const Wrappi
     return LineReader(rich, style.lineHeight).Read(layout.get());
 }
 
-} // namespace quorvane
+}  // namespace quorvane

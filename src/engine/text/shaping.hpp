@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/text/text_style.hpp"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/text/text_style.hpp"
 
 namespace quorvane {
 
@@ -48,4 +48,4 @@ struct Wrapping {
 
 ShapedText ShapeText(std::string_view text, const TextStyle& style, const Wrapping& wrapping);
 
-} // namespace quorvane
+}  // namespace quorvane

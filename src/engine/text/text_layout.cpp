@@ -1,11 +1,11 @@
 #include "engine/text/text_layout.hpp"
 
-#include "engine/text/shaping.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
+
+#include "engine/text/shaping.hpp"
 
 namespace quorvane {
 namespace {
@@ -27,8 +27,8 @@ public:
             return found->second;
         }
         const auto found = old_.find(key);
-        auto shaped = found != old_.end() ? found->second
-                                          : std::make_shared<const ShapedText>(ShapeText(text, style, wrapping));
+        auto shaped =
+            found != old_.end() ? found->second : std::make_shared<const ShapedText>(ShapeText(text, style, wrapping));
         if (bytes_ > GenerationBytes) {
             old_ = std::exchange(young_, {});
             bytes_ = 0;
@@ -58,7 +58,7 @@ TextLayout LayOutAt(const std::string& text, const TextStyle& style, Vec2 box, f
     return layout;
 }
 
-} // namespace
+}  // namespace
 
 TextLayout TextLayout::Fit(const std::string& text, const TextStyle& style, Vec2 box) {
     const float least = std::clamp(style.leastScale, SmallestScale, 1.0F);
@@ -91,4 +91,4 @@ const std::string& TextLayout::MissingCharacters() const {
     return shaped->missing;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/text/text_style.hpp"
-
 #include <limits>
 #include <memory>
 #include <string>
+
+#include "engine/text/text_style.hpp"
 
 namespace quorvane {
 
@@ -30,4 +30,4 @@ struct TextLayout {
     bool overflows = false;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,13 +1,13 @@
 #include "engine/text/text_picture.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+
 #include "engine/graphics/cairo_canvas.hpp"
 #include "engine/graphics/renderer.hpp"
 #include "engine/text/shaping.hpp"
 #include "engine/text/typeface.hpp"
-
-#include <algorithm>
-#include <cmath>
-#include <span>
 
 namespace quorvane {
 namespace {
@@ -32,8 +32,13 @@ class TilePainter {
 public:
     /// `origin` is the text's upper left corner in the tile's pixels.
     TilePainter(Bitmap& tile, const TextLayout& layout, const TextLook& look, float scale, Vec2 origin)
-        : canvas_(tile), context_(canvas_.Context()), shaped_(layout.shaped.get()), look_(&look),
-          pixelsPerSize_(layout.fontSize * scale), outline_(look.outline * scale), origin_(origin),
+        : canvas_(tile),
+          context_(canvas_.Context()),
+          shaped_(layout.shaped.get()),
+          look_(&look),
+          pixelsPerSize_(layout.fontSize * scale),
+          outline_(look.outline * scale),
+          origin_(origin),
           area_{0, 0, static_cast<float>(tile.width), static_cast<float>(tile.height)} {}
 
     void Paint() {
@@ -116,7 +121,7 @@ private:
     Rect area_;
 };
 
-} // namespace
+}  // namespace
 
 Rect TextBounds(const TextLayout& layout, const TextLook& look, const Rect& box) {
     const Vec2 fraction{Fraction(look.align), 1 - (static_cast<float>(look.verticalAlign) / 2)};
@@ -169,4 +174,4 @@ void TextPicture::Draw(Renderer& renderer, const TextLayout& layout, const TextL
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/text/text_layout.hpp"
-
 #include <memory>
 #include <vector>
+
+#include "engine/text/text_layout.hpp"
 
 namespace quorvane {
 
@@ -34,4 +34,4 @@ private:
 /// Where a text lies when it is aligned in a box.
 Rect TextBounds(const TextLayout& layout, const TextLook& look, const Rect& box);
 
-} // namespace quorvane
+}  // namespace quorvane

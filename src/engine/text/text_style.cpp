@@ -9,7 +9,7 @@ namespace {
 std::string language = "en";
 const ResetAtShutdown Reset{language};
 
-} // namespace
+}  // namespace
 
 void TextStyle::Configure(Attributes& attributes) {
     attributes.Read("font", font, {{"body", Font::Body}, {"bold", Font::Bold}, {"heading", Font::Heading}});
@@ -31,8 +31,9 @@ void TextLook::Configure(Attributes& attributes) {
     attributes.Read("outline-color", outlineColor);
     attributes.Read("align", align,
                     {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
-    attributes.Read("valign", verticalAlign,
-                    {{"top", VerticalAlign::Top}, {"middle", VerticalAlign::Middle}, {"bottom", VerticalAlign::Bottom}});
+    attributes.Read(
+        "valign", verticalAlign,
+        {{"top", VerticalAlign::Top}, {"middle", VerticalAlign::Middle}, {"bottom", VerticalAlign::Bottom}});
 }
 
 void SetTextLanguage(std::string_view code) {
@@ -43,4 +44,4 @@ const std::string& TextLanguage() {
     return language;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/geometry.hpp"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/geometry.hpp"
 
 namespace quorvane {
 
@@ -56,4 +56,4 @@ struct TextLook {
 void SetTextLanguage(std::string_view code);
 const std::string& TextLanguage();
 
-} // namespace quorvane
+}  // namespace quorvane

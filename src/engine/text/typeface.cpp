@@ -1,15 +1,15 @@
 #include "engine/text/typeface.hpp"
 
-#include "engine/graphics/cairo_canvas.hpp"
-
 #include <map>
+
+#include "engine/graphics/cairo_canvas.hpp"
 
 namespace quorvane {
 namespace {
 
 constexpr std::size_t MostOutlines = 1500;
 
-} // namespace
+}  // namespace
 
 Typeface& Typeface::Of(PangoFont* font) {
     static std::map<PangoFont*, Typeface> typefaces;
@@ -35,4 +35,4 @@ const cairo_path_t* Typeface::Outline(std::uint32_t glyph) {
     return outlines.emplace(glyph, cairo_copy_path(canvas.Context())).first->second.get();
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/owned.hpp"
+#include <cstdint>
+#include <unordered_map>
 
 #include <pango/pangocairo.h>
 
-#include <cstdint>
-#include <unordered_map>
+#include "engine/owned.hpp"
 
 namespace quorvane {
 
@@ -22,4 +22,4 @@ struct Typeface {
     std::unordered_map<std::uint32_t, Owned<cairo_path_t, cairo_path_destroy>> outlines;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

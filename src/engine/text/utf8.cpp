@@ -1,10 +1,10 @@
 #include "engine/text/utf8.hpp"
 
-#include "engine/owned.hpp"
+#include <algorithm>
 
 #include <glib.h>
 
-#include <algorithm>
+#include "engine/owned.hpp"
 
 namespace quorvane::Utf8 {
 namespace {
@@ -13,7 +13,7 @@ bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
 }
 
-} // namespace
+}  // namespace
 
 std::string Repaired(std::string_view text) {
     if (text.empty()) {
@@ -35,4 +35,4 @@ std::size_t Offset(std::string_view text, std::size_t character) {
     return text.size();
 }
 
-} // namespace quorvane::Utf8
+}  // namespace quorvane::Utf8

@@ -13,4 +13,4 @@ std::size_t Length(std::string_view text);
 /// The byte at which a character starts; the text's size for one past its end.
 std::size_t Offset(std::string_view text, std::size_t character);
 
-} // namespace quorvane::Utf8
+}  // namespace quorvane::Utf8

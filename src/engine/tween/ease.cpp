@@ -38,7 +38,7 @@ constexpr auto Families = std::to_array<float (*)(float)>({
     Bounce,
 });
 
-} // namespace
+}  // namespace
 
 float Eased(Ease ease, float time) {
     if (time <= 0 || time >= 1) {
@@ -50,13 +50,13 @@ float Eased(Ease ease, float time) {
     const std::size_t index = static_cast<std::size_t>(ease) - 1;
     const auto in = Families.at(index / 3);
     switch (index % 3) {
-    case 0:
-        return in(time);
-    case 1:
-        return 1 - in(1 - time);
-    default:
-        return time < 0.5F ? in(2 * time) / 2 : 1 - (in(2 - (2 * time)) / 2);
+        case 0:
+            return in(time);
+        case 1:
+            return 1 - in(1 - time);
+        default:
+            return time < 0.5F ? in(2 * time) / 2 : 1 - (in(2 - (2 * time)) / 2);
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

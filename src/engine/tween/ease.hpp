@@ -24,4 +24,4 @@ enum class Ease : std::uint8_t {
 /// The progress at a fraction of the time: exactly 0 at the start and exactly 1 at the end.
 float Eased(Ease ease, float time);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,15 +1,15 @@
 // The tweens that change one property each.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/curve.hpp"
 #include "engine/tween/tween_state.hpp"
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/text.hpp"
 #include "platform/random.hpp"
-
-#include <algorithm>
-#include <array>
-#include <cmath>
 
 namespace quorvane {
 namespace {
@@ -103,7 +103,7 @@ std::vector<Vec2> Jolts(Vec2 strength, float seconds, const ShakeOptions& option
     return jolts;
 }
 
-} // namespace
+}  // namespace
 
 Tween Tween::Fade(Node node, float alpha, float seconds) {
     if (!HasColor(node)) {
@@ -240,4 +240,4 @@ Tween Tween::Value(float from, float to, float seconds, std::function<void(float
     });
 }
 
-} // namespace quorvane
+}  // namespace quorvane

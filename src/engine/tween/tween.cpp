@@ -1,12 +1,12 @@
 #include "engine/tween/tween.hpp"
 
-#include "engine/tween/tween_state.hpp"
-#include "platform/log.hpp"
-#include "platform/shutdown.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+
+#include "engine/tween/tween_state.hpp"
+#include "platform/log.hpp"
+#include "platform/shutdown.hpp"
 
 namespace quorvane {
 namespace {
@@ -145,7 +145,7 @@ Tween Changed(const std::weak_ptr<TweenState>& state, Change change) {
     return Tween(state);
 }
 
-} // namespace
+}  // namespace
 
 Channels::Channels(std::initializer_list<Channel> channels) {
     for (const Channel channel : channels) {
@@ -297,4 +297,4 @@ void Tween::UpdateAll(float gameSeconds, float realSeconds) {
     std::erase_if(running, [](const auto& tween) { return tween->ended; });
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/node.hpp"
-#include "engine/tween/ease.hpp"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/scene/node.hpp"
+#include "engine/tween/ease.hpp"
 
 namespace quorvane {
 
@@ -14,9 +14,9 @@ struct TweenState;
 
 /// Which position a move changes.
 enum class Space : std::uint8_t {
-    Anchored, ///< Node::Position(), in canvas units.
-    Local,    ///< Node::LocalPosition(), in canvas units.
-    World,    ///< Node::WorldPosition(), in world units.
+    Anchored,  ///< Node::Position(), in canvas units.
+    Local,     ///< Node::LocalPosition(), in canvas units.
+    World,     ///< Node::WorldPosition(), in world units.
 };
 
 enum class PathKind : std::uint8_t { Straight, CatmullRom };
@@ -123,4 +123,4 @@ private:
     std::weak_ptr<TweenState> state_;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/tween/tween.hpp"
-
 #include <bitset>
 #include <optional>
+
+#include "engine/tween/tween.hpp"
 
 namespace quorvane {
 
@@ -78,4 +78,4 @@ struct TweenState {
 Tween StartTween(std::optional<Node> target, Channels channels, float seconds, TweenState::Prepare prepare,
                  bool restsAtEnd = false);
 
-} // namespace quorvane
+}  // namespace quorvane

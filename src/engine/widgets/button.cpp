@@ -46,7 +46,7 @@ Node BuildButton(Node node, Attributes& attributes) {
 const ElementType ButtonElement{"button", BuildButton, ElementType::Backdrop::Yes};
 const ComponentType<Button> ButtonType{"Button"};
 
-} // namespace
+}  // namespace
 
 bool Button::OnPointer(const PointerEvent& event) {
     if (event.action == PointerAction::Click && IsInteractable()) {
@@ -55,4 +55,4 @@ bool Button::OnPointer(const PointerEvent& event) {
     return Control::OnPointer(event);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -10,4 +10,4 @@ public:
     bool OnPointer(const PointerEvent& event) override;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -11,7 +11,7 @@ constexpr Color PressedTint{0.74F, 0.74F, 0.74F, 1};
 constexpr Color DisabledTint{0.5F, 0.5F, 0.52F, 1};
 constexpr float HoverGlow = 0.22F;
 
-} // namespace
+}  // namespace
 
 void Control::Configure(Attributes& attributes) {
     attributes.Read("interactable", interactable_);
@@ -45,17 +45,17 @@ Color Control::Tint() const {
 
 bool Control::OnPointer(const PointerEvent& event) {
     switch (event.action) {
-    case PointerAction::Enter:
-    case PointerAction::Exit:
-        hovered_ = event.action == PointerAction::Enter;
-        return true;
-    case PointerAction::Press:
-    case PointerAction::Release:
-        pressed_ = event.action == PointerAction::Press;
-        return true;
-    default:
-        return false;
+        case PointerAction::Enter:
+        case PointerAction::Exit:
+            hovered_ = event.action == PointerAction::Enter;
+            return true;
+        case PointerAction::Press:
+        case PointerAction::Release:
+            pressed_ = event.action == PointerAction::Press;
+            return true;
+        default:
+            return false;
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -39,4 +39,4 @@ private:
     bool pressed_ = false;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -40,5 +40,5 @@ const std::array Elements{
     ElementType{"input", With<InputField>, Backdrop::Yes},
 };
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

@@ -1,9 +1,9 @@
 #include "engine/widgets/image.hpp"
 
-#include "engine/scene/attributes.hpp"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/scene/attributes.hpp"
 
 namespace quorvane {
 namespace {
@@ -15,14 +15,14 @@ Rect Fitted(Vec2 size, const Rect& rect) {
 /// In fractions of the rectangle.
 Rect FilledPart(FillFrom from, float amount) {
     switch (from) {
-    case FillFrom::Right:
-        return {1 - amount, 0, amount, 1};
-    case FillFrom::Bottom:
-        return {0, 0, 1, amount};
-    case FillFrom::Top:
-        return {0, 1 - amount, 1, amount};
-    default:
-        return {0, 0, amount, 1};
+        case FillFrom::Right:
+            return {1 - amount, 0, amount, 1};
+        case FillFrom::Bottom:
+            return {0, 0, 1, amount};
+        case FillFrom::Top:
+            return {0, 1 - amount, 1, amount};
+        default:
+            return {0, 0, amount, 1};
     }
 }
 
@@ -42,7 +42,7 @@ std::vector<Vertex> Sector(const Rect& rect, float amount, bool clockwise) {
     return vertices;
 }
 
-} // namespace
+}  // namespace
 
 void ReadBlend(Attributes& attributes, Blend& blend) {
     attributes.Read("blend", blend, {{"normal", Blend::Normal}, {"additive", Blend::Additive}});
@@ -102,4 +102,4 @@ void Image::Draw(Renderer& renderer, const Rect& rect, const Paint& paint) {
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -44,4 +44,4 @@ private:
 /// Reads `blend="normal"` or `"additive"`.
 void ReadBlend(Attributes& attributes, Blend& blend);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,5 +1,9 @@
 #include "engine/widgets/input_field.hpp"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "engine/graphics/renderer.hpp"
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/attributes.hpp"
@@ -7,10 +11,6 @@
 #include "engine/scene/scene.hpp"
 #include "engine/text/utf8.hpp"
 #include "engine/window/window.hpp"
-
-#include <fmt/format.h>
-
-#include <cmath>
 
 namespace quorvane {
 namespace {
@@ -23,7 +23,7 @@ float OffsetOf(const TextLayout& layout, std::size_t character) {
     return layout.OffsetOf(static_cast<int>(character));
 }
 
-} // namespace
+}  // namespace
 
 void InputField::SetText(std::string_view text) {
     editor_.SetText(text);
@@ -219,4 +219,4 @@ void InputField::EmitChangeFrom(const std::string& before) const {
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/text/line_editor.hpp"
 #include "engine/text/text_picture.hpp"
 #include "engine/widgets/control.hpp"
-
-#include <string>
 
 namespace quorvane {
 
@@ -63,4 +63,4 @@ private:
     TextPicture picture_;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -22,7 +22,7 @@ Text& TextOf(Node node) {
     return text != nullptr ? *text : node.Get<Text>();
 }
 
-} // namespace
+}  // namespace
 
 const std::string& Node::GetText() const {
     const auto* field = Find<InputField>();
@@ -109,4 +109,4 @@ void Scene::ChangeTexts(const std::function<std::string(const std::string&)>& ch
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

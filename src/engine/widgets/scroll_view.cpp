@@ -1,12 +1,12 @@
 #include "engine/widgets/scroll_view.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/graphics/renderer.hpp"
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/node_data.hpp"
 #include "engine/scene/registry.hpp"
-
-#include <algorithm>
-#include <cmath>
 
 namespace quorvane {
 namespace {
@@ -63,7 +63,7 @@ Node BuildScrollView(Node node, Attributes& attributes) {
 
 const ElementType ScrollElement{"scroll", BuildScrollView, ElementType::Backdrop::Yes};
 
-} // namespace
+}  // namespace
 
 Node ScrollView::Viewport() const {
     return Owner().ChildAt(0);
@@ -126,7 +126,8 @@ void ScrollView::Reveal(Node node) {
     const Vec2 farthest = nearest + rect.Size() - Viewport().Size();
     const Vec2 offset = Offset();
     StopMoving();
-    SetOffset({std::min(std::max(offset.x, farthest.x), nearest.x), std::min(std::max(offset.y, farthest.y), nearest.y)});
+    SetOffset(
+        {std::min(std::max(offset.x, farthest.x), nearest.x), std::min(std::max(offset.y, farthest.y), nearest.y)});
 }
 
 void ScrollView::StopMoving() {
@@ -208,21 +209,21 @@ void ScrollView::DrawOver(Renderer& renderer, const Rect& rect, const Paint& pai
 
 bool ScrollView::OnPointer(const PointerEvent& event) {
     switch (event.action) {
-    case PointerAction::Press:
-        return Grab(event);
-    case PointerAction::BeginDrag:
-        return BeginDrag(event.delta);
-    case PointerAction::Drag:
-        Drag(event.delta);
-        return true;
-    case PointerAction::Release:
-    case PointerAction::EndDrag:
-        grip_ = Grip::None;
-        return true;
-    case PointerAction::Wheel:
-        return Turn(event.delta);
-    default:
-        return false;
+        case PointerAction::Press:
+            return Grab(event);
+        case PointerAction::BeginDrag:
+            return BeginDrag(event.delta);
+        case PointerAction::Drag:
+            Drag(event.delta);
+            return true;
+        case PointerAction::Release:
+        case PointerAction::EndDrag:
+            grip_ = Grip::None;
+            return true;
+        case PointerAction::Wheel:
+            return Turn(event.delta);
+        default:
+            return false;
     }
 }
 
@@ -280,4 +281,4 @@ bool ScrollView::Turn(Vec2 notches) {
     return true;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/sprite.hpp"
 #include "engine/scene/component.hpp"
-
-#include <optional>
 
 namespace quorvane {
 
@@ -78,4 +78,4 @@ private:
     std::optional<Glide> glide_;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

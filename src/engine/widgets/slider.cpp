@@ -1,10 +1,10 @@
 #include "engine/widgets/slider.hpp"
 
-#include "engine/scene/registry.hpp"
-#include "engine/scene/scene.hpp"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/scene/registry.hpp"
+#include "engine/scene/scene.hpp"
 
 namespace quorvane {
 namespace {
@@ -24,7 +24,7 @@ Node BuildSlider(Node node, Attributes& attributes) {
 
 const ElementType SliderElement{"slider", BuildSlider, ElementType::Backdrop::Yes};
 
-} // namespace
+}  // namespace
 
 void Slider::SetValue(float value) {
     const float before = value_;
@@ -75,4 +75,4 @@ void Slider::FollowPointer(Vec2 screen) {
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

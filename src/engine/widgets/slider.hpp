@@ -28,4 +28,4 @@ private:
     float step_ = 0;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,11 +1,11 @@
 #include "engine/widgets/text.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/graphics/renderer.hpp"
 #include "engine/scene/attributes.hpp"
 #include "engine/text/rich_text.hpp"
 #include "engine/text/utf8.hpp"
-
-#include <fmt/format.h>
 
 namespace quorvane {
 
@@ -99,14 +99,15 @@ void Text::Invalidate() {
 
 void Text::ReportProblems(Renderer& renderer, const Rect& rect) const {
     if (layout_.overflows) {
-        renderer.ReportProblem(fmt::format("{}: text \"{}\" overflows: at size {:.0f} it needs {:.0f}x{:.0f} and has "
-                                           "{:.0f}x{:.0f}",
-                                           Owner().Path(), text_, layout_.fontSize, layout_.Size().x, layout_.Size().y,
-                                           rect.width, rect.height));
+        renderer.ReportProblem(fmt::format(
+            "{}: text \"{}\" overflows: at size {:.0f} it needs {:.0f}x{:.0f} and has "
+            "{:.0f}x{:.0f}",
+            Owner().Path(), text_, layout_.fontSize, layout_.Size().x, layout_.Size().y, rect.width, rect.height));
     }
     if (!layout_.MissingCharacters().empty()) {
-        renderer.ReportProblem(fmt::format("{}: missing glyph for \"{}\"", Owner().Path(), layout_.MissingCharacters()));
+        renderer.ReportProblem(
+            fmt::format("{}: missing glyph for \"{}\"", Owner().Path(), layout_.MissingCharacters()));
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
-#include "engine/text/text_picture.hpp"
-
 #include <optional>
 #include <string>
+
+#include "engine/scene/component.hpp"
+#include "engine/text/text_picture.hpp"
 
 namespace quorvane {
 
@@ -54,4 +54,4 @@ private:
     TextPicture picture_;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

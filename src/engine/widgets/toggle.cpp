@@ -24,7 +24,7 @@ Node BuildToggle(Node node, Attributes& attributes) {
 
 const ElementType ToggleElement{"toggle", BuildToggle, ElementType::Backdrop::Yes};
 
-} // namespace
+}  // namespace
 
 void Toggle::SetOn(bool on) {
     if (on != on_) {
@@ -52,4 +52,4 @@ bool Toggle::OnPointer(const PointerEvent& event) {
     return Control::OnPointer(event);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -19,4 +19,4 @@ private:
     bool on_ = false;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,18 +1,18 @@
 #include "engine/window/window.hpp"
 
-#include "engine/graphics/bitmap.hpp"
-#include "engine/graphics/sprite.hpp"
-#include "engine/owned.hpp"
-
-#include <SDL.h>
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/graphics/bitmap.hpp"
+#include "engine/graphics/sprite.hpp"
+#include "engine/owned.hpp"
 
 namespace quorvane {
 namespace {
@@ -94,48 +94,48 @@ std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& pressed) {
 
 std::optional<InputEvent> WindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-        return EventOf(Type::Minimized);
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-        return EventOf(Type::Restored);
-    case SDL_WINDOWEVENT_LEAVE:
-        return EventOf(Type::PointerLeave);
-    default:
-        return std::nullopt;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return EventOf(Type::Minimized);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return EventOf(Type::Restored);
+        case SDL_WINDOWEVENT_LEAVE:
+            return EventOf(Type::PointerLeave);
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<InputEvent> Translate(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_MOUSEMOTION:
-        return PointerEvent(Type::PointerMove, event.motion.x, event.motion.y);
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT) {
-            return std::nullopt;
+        case SDL_MOUSEMOTION:
+            return PointerEvent(Type::PointerMove, event.motion.x, event.motion.y);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) {
+                return std::nullopt;
+            }
+            return PointerEvent(event.button.state == SDL_PRESSED ? Type::PointerDown : Type::PointerUp, event.button.x,
+                                event.button.y);
+        case SDL_MOUSEWHEEL: {
+            InputEvent wheel = PointerEvent(Type::Wheel, event.wheel.mouseX, event.wheel.mouseY);
+            wheel.wheel = {event.wheel.preciseX, event.wheel.preciseY};
+            return wheel;
         }
-        return PointerEvent(event.button.state == SDL_PRESSED ? Type::PointerDown : Type::PointerUp, event.button.x,
-                            event.button.y);
-    case SDL_MOUSEWHEEL: {
-        InputEvent wheel = PointerEvent(Type::Wheel, event.wheel.mouseX, event.wheel.mouseY);
-        wheel.wheel = {event.wheel.preciseX, event.wheel.preciseY};
-        return wheel;
-    }
-    case SDL_KEYDOWN:
-        return KeyEvent(event.key);
-    case SDL_TEXTINPUT:
-        return EventOf(Type::Text, std::data(event.text.text));
-    case SDL_TEXTEDITING:
-        return EventOf(Type::Composition, std::data(event.edit.text));
-    case SDL_TEXTEDITING_EXT:
-        return EventOf(Type::Composition, Owned<char, SDL_free>(event.editExt.text).get());
-    case SDL_WINDOWEVENT:
-        return WindowEvent(event.window);
-    case SDL_QUIT:
-        return EventOf(Type::Close);
-    default:
-        return std::nullopt;
+        case SDL_KEYDOWN:
+            return KeyEvent(event.key);
+        case SDL_TEXTINPUT:
+            return EventOf(Type::Text, std::data(event.text.text));
+        case SDL_TEXTEDITING:
+            return EventOf(Type::Composition, std::data(event.edit.text));
+        case SDL_TEXTEDITING_EXT:
+            return EventOf(Type::Composition, Owned<char, SDL_free>(event.editExt.text).get());
+        case SDL_WINDOWEVENT:
+            return WindowEvent(event.window);
+        case SDL_QUIT:
+            return EventOf(Type::Close);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -145,7 +145,7 @@ bool HasDisplay() {
     return SDL_getenv("SDL_VIDEODRIVER") != nullptr || (driver != "offscreen" && driver != "dummy");
 }
 
-} // namespace
+}  // namespace
 
 Window::Window(const std::string& title, int width, int height) {
     // Our own painter's frames go straight to the display, not through an emulated graphics card.
@@ -261,4 +261,4 @@ void TextInput::Stop() {
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/geometry.hpp"
-#include "engine/window/input_event.hpp"
-
 #include <string>
 #include <vector>
+
+#include "engine/geometry.hpp"
+#include "engine/window/input_event.hpp"
 
 struct SDL_Window;
 
@@ -46,13 +46,13 @@ private:
 namespace Clipboard {
 std::string Text();
 void SetText(const std::string& text);
-} // namespace Clipboard
+}  // namespace Clipboard
 
 /// The input method. Without a window these do nothing.
 namespace TextInput {
 /// Starts text events; the candidate list opens beside `caret`, in pixels from the lower left corner.
 void Start(const Rect& caret);
 void Stop();
-} // namespace TextInput
+}  // namespace TextInput
 
-} // namespace quorvane
+}  // namespace quorvane

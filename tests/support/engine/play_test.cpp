@@ -1,5 +1,11 @@
 #include "support/engine/play_test.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
 #include "engine/frame_loop.hpp"
 #include "engine/graphics/renderer.hpp"
 #include "engine/routines/game_time.hpp"
@@ -9,11 +15,6 @@
 #include "platform/device.hpp"
 #include "platform/profile.hpp"
 #include "platform/random.hpp"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <fmt/format.h>
 
 namespace quorvane {
 namespace {
@@ -59,7 +60,7 @@ float NotchesTowards(Node node, const ScrollView& view) {
     return (view.IsVertical() ? middle.y > viewport.Center().y : middle.x < viewport.Center().x) ? 1 : -1;
 }
 
-} // namespace
+}  // namespace
 
 PlayTest::PlayTest() : clock(StartTime) {
     SeedRandom(Seed);
@@ -267,4 +268,4 @@ void PlayTest::Shot(const std::string& name, Place place) {
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,17 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <source_location>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "engine/scene/node.hpp"
 #include "engine/window/input_event.hpp"
 #include "platform/clock.hpp"
 #include "support/engine/target.hpp"
 #include "support/log_watch.hpp"
 #include "support/temporary_folder.hpp"
-
-#include <functional>
-#include <gtest/gtest.h>
-#include <source_location>
-#include <string>
-#include <vector>
 
 namespace quorvane {
 
@@ -93,4 +94,4 @@ private:
     void Swipe(const Target& target, Vec2 by, float restSeconds);
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,14 +1,15 @@
 #include "support/engine/target.hpp"
 
+#include <algorithm>
+#include <filesystem>
+
+#include <fmt/format.h>
+
 #include "engine/scene/input.hpp"
 #include "engine/scene/node_data.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/input_field.hpp"
 #include "engine/widgets/text.hpp"
-
-#include <algorithm>
-#include <filesystem>
-#include <fmt/format.h>
 
 namespace quorvane {
 namespace {
@@ -98,7 +99,7 @@ Reach ReachOfNode(Node node) {
     return {.node = node, .obstacle = first};
 }
 
-} // namespace
+}  // namespace
 
 Target Target::Showing(std::string text, Place place) {
     Target target{std::move(text), place};
@@ -159,4 +160,4 @@ std::vector<std::string> SeenTexts() {
     return texts;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

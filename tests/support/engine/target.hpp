@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/scene/node.hpp"
-
 #include <optional>
 #include <source_location>
 #include <string>
 #include <vector>
 
+#include "engine/scene/node.hpp"
+
 namespace quorvane {
 
-/// What a test points at: an object, or a path of names such as "ShopPanel/Buy", in which each name may lie at any depth
-/// below the one before. Of several matches, the first that the player can reach counts.
+/// What a test points at: an object, or a path of names such as "ShopPanel/Buy", in which each name may lie at any
+/// depth below the one before. Of several matches, the first that the player can reach counts.
 class Target {
 public:
     using Place = std::source_location;
@@ -52,4 +52,4 @@ Rect SeenPart(Node node);
 /// The texts that are on the screen, in drawing order.
 std::vector<std::string> SeenTexts();
 
-} // namespace quorvane
+}  // namespace quorvane

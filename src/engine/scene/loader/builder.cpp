@@ -1,12 +1,13 @@
 #include "engine/scene/loader/builder.hpp"
 
+#include <algorithm>
+#include <list>
+
+#include <fmt/format.h>
+
 #include "engine/scene/lifecycle.hpp"
 #include "engine/scene/loader/element.hpp"
 #include "engine/scene/loader/library.hpp"
-
-#include <algorithm>
-#include <fmt/format.h>
-#include <list>
 
 namespace quorvane {
 namespace {
@@ -254,10 +255,10 @@ private:
     int depth_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<Node> BuildElement(const SceneElement& element, NodeData& parent) {
     return Builder{parent}.Run(element);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/node.hpp"
-
 #include <string>
 #include <vector>
+
+#include "engine/scene/node.hpp"
 
 namespace quorvane {
 
@@ -16,4 +16,4 @@ std::vector<Node> BuildElement(const SceneElement& element, NodeData& parent);
 /// A text of a scene file as the game wants it shown.
 std::string FilterSceneText(const std::string& text);
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -15,4 +15,4 @@ Component& AddComponent(Node node, std::string_view name);
 /// The handlers of a list such as "Sound.Click; Shop.Buy(3)".
 std::vector<EventHandler> HandlersOf(std::string_view bindings);
 
-} // namespace quorvane::Catalog
+}  // namespace quorvane::Catalog

@@ -72,7 +72,7 @@ void ReadBindings(Node node, Attributes& attributes) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Node ApplyElement(NodeData& node, std::string_view kind, Attributes& attributes) {
     const Catalog::ElementKind& element = Catalog::Element(kind);
@@ -106,4 +106,4 @@ Node BuildPart(Node parent, std::string_view kind, Attributes attributes) {
     return part.Handle();
 }
 
-} // namespace quorvane
+}  // namespace quorvane

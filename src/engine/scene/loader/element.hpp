@@ -12,4 +12,4 @@ Node ApplyElement(NodeData& node, std::string_view kind, Attributes& attributes)
 /// Adds and configures a component that is written as an element of its own.
 void ApplyComponent(Node node, std::string_view name, Attributes& attributes);
 
-} // namespace quorvane
+}  // namespace quorvane

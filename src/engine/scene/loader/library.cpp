@@ -1,10 +1,11 @@
 #include "engine/scene/loader/library.hpp"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "platform/files.hpp"
 #include "platform/shutdown.hpp"
-
-#include <algorithm>
-#include <fmt/format.h>
 
 namespace quorvane {
 namespace {
@@ -46,7 +47,7 @@ std::vector<std::string> FilesIn(const fs::path& folder, const std::string& subf
     return files;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string_view> SplitWords(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> words;
@@ -164,7 +165,8 @@ void SceneLibrary::Collect(const SceneElement& element) {
         Definitions& definitions = tag == "style" ? styles_ : (tag == "template" ? templates_ : colors_);
         const auto [entry, isNew] = definitions.emplace(element.xml.attribute("name").value(), element);
         if (!isNew) {
-            throw SceneError(element, fmt::format(R"({} "{}" is also defined at {})", tag, entry->first, entry->second.Where()));
+            throw SceneError(element,
+                             fmt::format(R"({} "{}" is also defined at {})", tag, entry->first, entry->second.Where()));
         }
     } else if (tag == "include") {
         Included(element);
@@ -215,4 +217,4 @@ std::optional<Color> SceneLibrary::FindColor(std::string_view name) const {
     return Color::Parse(definition != colors_.end() ? definition->second.xml.attribute("value").value() : name);
 }
 
-} // namespace quorvane
+}  // namespace quorvane

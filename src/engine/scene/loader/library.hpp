@@ -1,16 +1,17 @@
 #pragma once
 
-#include "engine/geometry.hpp"
-
 #include <filesystem>
 #include <list>
 #include <map>
 #include <optional>
-#include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <pugixml.hpp>
+
+#include "engine/geometry.hpp"
 
 namespace quorvane {
 
@@ -80,4 +81,4 @@ private:
 /// The non-empty pieces of a text, parted by any of the separators.
 std::vector<std::string_view> SplitWords(std::string_view text, std::string_view separators = " \t\r\n");
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -119,7 +119,7 @@ void Pin(const AxisWishes& wishes, Axis axis, Placement& placement) {
     Along(placement.position, axis) = position + (byEdge ? (pivot - anchor) * wishes.length : 0);
 }
 
-} // namespace
+}  // namespace
 
 bool ReadPoint(Attributes& attributes, std::string_view name, Vec2& point) {
     const auto text = attributes.Take(name);
@@ -154,4 +154,4 @@ Placement ReadPlacement(Attributes& attributes) {
     return placement;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

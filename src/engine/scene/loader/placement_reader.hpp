@@ -11,4 +11,4 @@ Placement ReadPlacement(Attributes& attributes);
 /// A point of a rectangle, as a word such as "top-left" or as two fractions.
 bool ReadPoint(Attributes& attributes, std::string_view name, Vec2& point);
 
-} // namespace quorvane
+}  // namespace quorvane
