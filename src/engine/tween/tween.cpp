@@ -41,9 +41,18 @@ void TakeChannels(const TweenState& taker, const TweenState& root) {
     for (const auto& rival : running) {
         if (rival.get() == &root) {
             older = false;
-        } else if (!rival->ended && (older || rival->seconds > 0)) {
+        } else if (!rival->ended) {
             Yield(*rival, taker, older);
         }
+    }
+}
+
+void SettleClaims(TweenState& tween, const TweenState& root) {
+    if (std::exchange(tween.claimPending, false)) {
+        TakeChannels(tween, root);
+    }
+    for (const auto& member : tween.members) {
+        SettleClaims(*member, root);
     }
 }
 
@@ -122,10 +131,13 @@ void Advance(TweenState& tween, double seconds) {
 
 /// A tween of no duration took effect as it was made; this takes that back when it turns out to be meant for later.
 void Postpone(TweenState& tween) {
-    if (tween.position >= 0) {
-        Seek(tween, BeforeStart, tween);
+    for (const auto& member : std::views::reverse(tween.members)) {
+        Postpone(*member);
     }
-    tween.apply = nullptr;
+    if (std::exchange(tween.claimPending, false)) {
+        std::exchange(tween.apply, nullptr)(0, tween.held);
+        tween.position = BeforeStart;
+    }
 }
 
 void ComeToRest(const TweenState& tween) {
@@ -179,8 +191,11 @@ Tween StartTween(std::optional<Node> target, Channels channels, float seconds, T
     tween->seconds = seconds > 0 ? seconds : 0;
     tween->restsAtEnd = restsAtEnd;
     running.push_back(tween);
-    if (tween->prepare && tween->seconds == 0) {
-        Seek(*tween, 0, *tween);
+    if (tween->prepare && tween->seconds == 0 && !tween->HasLostItsObjects()) {
+        tween->apply = tween->prepare();
+        tween->apply(1, channels);
+        tween->position = 0;
+        tween->claimPending = true;
     }
     return Tween(tween);
 }
@@ -290,6 +305,9 @@ WaitUntil Tween::operator co_await() const {
 }
 
 void Tween::UpdateAll(float gameSeconds, float realSeconds) {
+    for (const auto& tween : running) {
+        SettleClaims(*tween, *tween);
+    }
     // Callbacks may start tweens, which take their first step in the next frame.
     for (const auto& tween : std::vector(running)) {
         Advance(*tween, tween->realTime ? realSeconds : gameSeconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <initializer_list>
 #include <optional>
 
 #include "engine/tween/tween.hpp"
@@ -22,7 +23,6 @@ enum class Channel : std::uint8_t {
     Fill,
     Reveal,
     Volume,
-    Scroll,
     Count,
 };
 
@@ -71,6 +71,8 @@ struct TweenState {
     double elapsed = 0;
     /// Where it was last put, counted from the end of its delay; negative before that.
     double position = -1;
+    /// It took effect as it was made, and takes its channels at the next step unless it is postponed before that.
+    bool claimPending = false;
     bool ended = false;
 };
 
