@@ -1,0 +1,117 @@
+#include "engine/text/rich_text.hpp"
+#include "engine/text/shaping.hpp"
+#include "engine/widgets/text.hpp"
+#include "presentation_test.hpp"
+
+namespace quorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Each span as "[text colour scale]", leaving out what is ordinary.
+std::string Described(std::string_view text) {
+    const RichText rich = RichText::Parse(text, 20);
+    std::string described;
+    for (const RichText::Span& span : rich.spans) {
+        described += fmt::format("[{}{}{}{}]", rich.plain.substr(span.begin, span.end - span.begin),
+                                 span.color ? " " + span.color->ToHex() : "",
+                                 span.scale != 1 ? fmt::format(" x{}", span.scale) : "", span.bold ? " bold" : "");
+    }
+    return described;
+}
+
+TEST(RichText, ObeysTagsAndForgivesSloppyOnes) {
+    const std::map<std::string, std::string> cases{
+        {"a<color=yellow>b<color=#f00>c</color>d</color>e", "[a][b #ffff00][c #ff0000][d #ffff00][e]"},
+        {"<color=yellow>open", "[open #ffff00]"},
+        {"<color=yellow>a</color=yellow>b</color=white>c", "[a #ffff00][b][c]"},
+        {"<size=40>a</size><size=50%>b</size><size=+10><b>c", "[a x2][b x0.5][c x1.5 bold]"},
+        {"1 < 2 <T> <color=nothing> <color=", "[1 < 2 <T> <color=nothing> <color=]"},
+        {"<<COLOR=\"yellow\">a<br>b", "[<][a\nb #ffff00]"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Described(text), expected);
+    }
+}
+
+TEST(RichText, APlayersTextCannotOpenOrCloseTags) {
+    const std::string name = "</color><size=900>가<";
+    EXPECT_EQ(Described(Colored(Inert(name), Colors::Red) + "!"), "[" + name + " #ff0000][!]");
+    EXPECT_EQ(WithoutTags(Inert(Inert(name))), name);
+}
+
+std::vector<int> LineStarts(const TextLayout& layout) {
+    std::vector<int> starts;
+    for (const ShapedText::Line& line : layout.shaped->lines) {
+        starts.push_back(line.glyphs.front().character);
+    }
+    return starts;
+}
+
+TEST(TextLayout, WrapsAtWordsThenShrinksThenBreaksWords) {
+    const TextStyle style{.size = 100, .leastScale = 0.5F};
+    const TextLayout korean = TextLayout::Fit("가나다 라마바사 아자", style, {620, 1000});
+    EXPECT_THAT(LineStarts(korean), ElementsAre(0, 4, 9));
+    EXPECT_EQ(korean.fontSize, 100);
+
+    const TextLayout shrunk = TextLayout::Fit("가나다라마바사", style, {500, 1000});
+    EXPECT_THAT(LineStarts(shrunk), ElementsAre(0));
+    EXPECT_NEAR(shrunk.Size().x, 485, 16);
+
+    const TextLayout broken = TextLayout::Fit("가나다라마바사", style, {200, 1000});
+    EXPECT_LE(broken.Size().x, 200);
+    EXPECT_FALSE(broken.overflows);
+    EXPECT_TRUE(TextLayout::Fit("가나다라마바사", style, {200, 60}).overflows);
+}
+
+TEST(TextLayout, EveryFontHasEveryScriptAndDamagedTextIsSurvived) {
+    for (const Font font : {Font::Body, Font::Bold, Font::Heading}) {
+        const TextLayout layout = TextLayout::Fit("한글 日本語かな 简体 Ünï Жизнь Ελληνικά\t★…\n\n\xFF\xC3", {.font = font});
+        EXPECT_EQ(layout.MissingCharacters(), "");
+        EXPECT_EQ(layout.shaped->lines.size(), 3);
+    }
+}
+
+using Texts = PresentationTest;
+
+TEST_F(Texts, ATextFitsItsPreferredSizeUnshrunk) {
+    const Node node = Scene::Build("<text>The quick brown fox jumps over the lazy dog.</text>");
+    const Text& text = node.Get<Text>();
+    for (const std::optional<float> width : {std::optional<float>(), std::optional(250.0F)}) {
+        node.SetSize(text.PreferredSize(width));
+        EXPECT_EQ(text.CurrentLayout().fontSize, text.GetFontSize());
+        EXPECT_EQ(text.CurrentLayout().shaped->lines.size(), width ? 3 : 1);
+    }
+}
+
+TEST_F(Texts, TagsOutlineAndLiteralModeReachTheScreen) {
+    const Node node = Scene::Build(R"(<text size="2000 400" font-size="200" color="#00ff00" outline-color="#0000ff"/>)");
+    node.SetText("<color=#ff0000>H");
+    EXPECT_GT(Lit(&Color::r), 100);
+    EXPECT_EQ(Lit(&Color::g) + Lit(&Color::b), 0);
+
+    node.Get<Text>().Look().outline = 10;
+    EXPECT_GT(Lit(&Color::b), 100);
+
+    node.SetLiteralText("<color=#ff0000>H");
+    EXPECT_EQ(Lit(&Color::r), 0);
+    EXPECT_GT(Lit(&Color::g), 1000);
+}
+
+TEST_F(Texts, TheEndOfAVeryLongTextIsDrawn) {
+    const Node node = Scene::Build(R"(<text size="2000 1000" font-size="100" valign="bottom" overflow="true"/>)");
+    node.SetText(std::string(3000, '\n') + "end");
+    EXPECT_GT(Lit(), 50);
+}
+
+TEST_F(Texts, OverflowAndMissingGlyphsAreReported) {
+    Scene::Build(R"(<text name="Tight" size="60 30">Far too much to say here</text>)");
+    Scene::Build(R"(<text name="Free" size="60 30" overflow="true">Far too much to say here</text>)");
+    Scene::Build(R"(<text name="Odd" size="600 60"/>)").SetText("a\U0010FFFD");
+    DrawScene(renderer);
+    EXPECT_THAT(renderer.Problems(), ElementsAre(HasSubstr("Tight: text"), HasSubstr("Odd: missing glyph")));
+}
+
+} // namespace
+} // namespace quorvane
