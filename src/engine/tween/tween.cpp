@@ -47,8 +47,12 @@ void TakeChannels(const TweenState& taker, const TweenState& root) {
     }
 }
 
+/// New tweens take their channels before any old one writes again, so that they start from what their maker left.
 void SettleClaims(TweenState& tween, const TweenState& root) {
-    if (std::exchange(tween.claimPending, false)) {
+    if (tween.ended || tween.delay > 0) {
+        return;
+    }
+    if (std::exchange(tween.claimPending, false) || (tween.prepare && !tween.apply)) {
         TakeChannels(tween, root);
     }
     for (const auto& member : tween.members) {
@@ -305,7 +309,7 @@ WaitUntil Tween::operator co_await() const {
 }
 
 void Tween::UpdateAll(float gameSeconds, float realSeconds) {
-    for (const auto& tween : running) {
+    for (const auto& tween : std::views::reverse(running)) {
         SettleClaims(*tween, *tween);
     }
     // Callbacks may start tweens, which take their first step in the next frame.

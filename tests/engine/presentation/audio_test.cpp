@@ -1,10 +1,10 @@
+#include <cstdlib>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/routines/game_time.hpp"
 #include "engine/tween/tween.hpp"
 #include "platform/clock.hpp"
 #include "presentation_test.hpp"
-
-#include <cstdlib>
 
 namespace quorvane {
 namespace {
@@ -39,8 +39,8 @@ TEST_F(Audio, PlayingFollowsTheClipInRealTimeUnderTheVirtualClock) {
     EXPECT_TRUE(source.IsPlaying());
     node.Hide();
     EXPECT_FALSE(source.IsPlaying());
-    EXPECT_THAT(PlayedSounds(), testing::ElementsAre(testing::FieldsAre("BGM/probe", 0.5F),
-                                                     testing::FieldsAre("Sound/probe", 1.0F)));
+    EXPECT_THAT(PlayedSounds(),
+                testing::ElementsAre(testing::FieldsAre("BGM/probe", 0.5F), testing::FieldsAre("Sound/probe", 1.0F)));
 }
 
 TEST_F(Audio, MoreSoundsThanChannelsAndAMissingDeviceAreNoErrors) {
@@ -57,5 +57,5 @@ TEST_F(Audio, MoreSoundsThanChannelsAndAMissingDeviceAreNoErrors) {
     unsetenv("SDL_AUDIODRIVER");
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

@@ -88,9 +88,9 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     EXPECT_TRUE(DrawScene(renderer));
     EXPECT_FALSE(DrawScene(renderer));
 
-    const std::vector<std::function<void()>> changes{
-        [&] { mover.SetPosition({700, 300}); }, [&] { label.SetText("second"); }, [&] { back.BringToFront(); },
-        [&] { back.Hide(); }};
+    const std::vector<std::function<void()>> changes{[&] { mover.SetPosition({700, 300}); },
+                                                     [&] { label.SetText("second"); }, [&] { back.BringToFront(); },
+                                                     [&] { back.Hide(); }};
     for (const auto& change : changes) {
         change();
         EXPECT_TRUE(DrawScene(renderer));
@@ -134,5 +134,5 @@ TEST_F(Drawing, CacheLendsAStandInUntilASizeSettlesAndKeepsToItsBudget) {
     EXPECT_TRUE(first.expired());
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

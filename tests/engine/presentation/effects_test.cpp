@@ -55,5 +55,5 @@ TEST_F(Effects, ALineJoinsWorldPointsWithoutDoubleBlendedSeams) {
     EXPECT_EQ(ColorAt({0, 100}), "#000000");
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

@@ -1,5 +1,6 @@
-#include "engine/scene/input.hpp"
 #include "engine/widgets/input_field.hpp"
+
+#include "engine/scene/input.hpp"
 #include "engine/window/window.hpp"
 #include "presentation_test.hpp"
 
@@ -104,5 +105,5 @@ TEST_F(InputFields, TabSkipsFieldsThatAreOutOfReach) {
     EXPECT_EQ(Input::Focus(), form.Child("a"));
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/frame_loop.hpp"
 #include "engine/graphics/renderer.hpp"
 #include "engine/resources.hpp"
@@ -8,8 +10,6 @@
 #include "engine/window/input_event.hpp"
 #include "platform/random.hpp"
 #include "support/log_watch.hpp"
-
-#include <cmath>
 
 namespace quorvane {
 
@@ -55,4 +55,4 @@ protected:
     Renderer renderer{Width, Height};
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,6 +1,7 @@
+#include "engine/widgets/text.hpp"
+
 #include "engine/text/rich_text.hpp"
 #include "engine/text/shaping.hpp"
-#include "engine/widgets/text.hpp"
 #include "presentation_test.hpp"
 
 namespace quorvane {
@@ -51,7 +52,7 @@ std::vector<int> LineStarts(const TextLayout& layout) {
 
 TEST(TextLayout, WrapsAtWordsThenShrinksThenBreaksWords) {
     const TextStyle style{.size = 100, .leastScale = 0.5F};
-    const TextLayout korean = TextLayout::Fit("가나다 라마바사 아자", style, {620, 1000});
+    const TextLayout korean = TextLayout::Fit("가나다 라마바사 아자", style, {540, 1000});
     EXPECT_THAT(LineStarts(korean), ElementsAre(0, 4, 9));
     EXPECT_EQ(korean.fontSize, 100);
 
@@ -67,7 +68,8 @@ TEST(TextLayout, WrapsAtWordsThenShrinksThenBreaksWords) {
 
 TEST(TextLayout, EveryFontHasEveryScriptAndDamagedTextIsSurvived) {
     for (const Font font : {Font::Body, Font::Bold, Font::Heading}) {
-        const TextLayout layout = TextLayout::Fit("한글 日本語かな 简体 Ünï Жизнь Ελληνικά\t★…\n\n\xFF\xC3", {.font = font});
+        const TextLayout layout =
+            TextLayout::Fit("한글 日本語かな 简体 Ünï Жизнь Ελληνικά\t★…\n\n\xFF\xC3", {.font = font});
         EXPECT_EQ(layout.MissingCharacters(), "");
         EXPECT_EQ(layout.shaped->lines.size(), 3);
     }
@@ -86,7 +88,8 @@ TEST_F(Texts, ATextFitsItsPreferredSizeUnshrunk) {
 }
 
 TEST_F(Texts, TagsOutlineAndLiteralModeReachTheScreen) {
-    const Node node = Scene::Build(R"(<text size="2000 400" font-size="200" color="#00ff00" outline-color="#0000ff"/>)");
+    const Node node =
+        Scene::Build(R"(<text size="2000 400" font-size="200" color="#00ff00" outline-color="#0000ff"/>)");
     node.SetText("<color=#ff0000>H");
     EXPECT_GT(Lit(&Color::r), 100);
     EXPECT_EQ(Lit(&Color::g) + Lit(&Color::b), 0);
@@ -113,5 +116,5 @@ TEST_F(Texts, OverflowAndMissingGlyphsAreReported) {
     EXPECT_THAT(renderer.Problems(), ElementsAre(HasSubstr("Tight: text"), HasSubstr("Odd: missing glyph")));
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

@@ -1,5 +1,6 @@
-#include "engine/routines/game_time.hpp"
 #include "engine/tween/tween.hpp"
+
+#include "engine/routines/game_time.hpp"
 #include "engine/widgets/text.hpp"
 #include "presentation_test.hpp"
 
@@ -15,8 +16,8 @@ protected:
 
 TEST(Eases, MatchTheStandardCurvesAndHaveNoJumps) {
     const std::map<Ease, float> atAQuarter{
-        {Ease::Linear, 0.25F},     {Ease::InSine, 0.0761F},     {Ease::OutQuad, 0.4375F},   {Ease::InOutCubic, 0.0625F},
-        {Ease::OutExpo, 0.8232F},  {Ease::InCirc, 0.0318F},     {Ease::InBack, -0.0641F},   {Ease::OutElastic, 0.9116F},
+        {Ease::Linear, 0.25F},     {Ease::InSine, 0.0761F},   {Ease::OutQuad, 0.4375F}, {Ease::InOutCubic, 0.0625F},
+        {Ease::OutExpo, 0.8232F},  {Ease::InCirc, 0.0318F},   {Ease::InBack, -0.0641F}, {Ease::OutElastic, 0.9116F},
         {Ease::OutQuint, 0.7627F}, {Ease::OutBounce, 0.4727F}};
     for (const auto& [ease, expected] : atAQuarter) {
         EXPECT_NEAR(Eased(ease, 0.25F), expected, Close) << static_cast<int>(ease);
@@ -169,5 +170,5 @@ TEST_F(Tweens, TypewriterSpendsNoTimeOnTags) {
     EXPECT_GT(Lit(&Color::g), 100);
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane
