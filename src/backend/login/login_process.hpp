@@ -1,0 +1,32 @@
+#pragma once
+
+namespace quorvane {
+
+struct BackendError;
+
+/// The sign-ins of the "Login" scene.
+namespace LoginProcess {
+
+/// Needs no language table.
+inline constexpr const char* RetryPlease = "Please Try again. 다시 시도해 주세요.";
+
+/// The device preferences that hold a remembered e-mail login.
+inline constexpr const char* EmailKey = "email";
+inline constexpr const char* PasswordKey = "password";
+
+/// Whether this run signed in by e-mail.
+bool EmailLogined();
+
+/// Starts a sign-in: disables the buttons and shows the loading panel. False while another is under way.
+bool BeginAttempt();
+/// Follows any login at the back end: checks the device and the version, then leaves for the main scene.
+void LoginSuccess();
+/// Tells the player why, and gives the buttons back.
+void LoginError(const BackendError& error);
+
+/// Signs in with the remembered e-mail login, if there is one.
+void LoginIfRemembered();
+void ForgetLogin();
+
+}  // namespace LoginProcess
+}  // namespace quorvane
