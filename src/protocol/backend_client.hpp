@@ -25,9 +25,7 @@ public:
 
     explicit BackendClient(std::shared_ptr<Transport> transport) : transport_(std::move(transport)) {}
     BackendClient(const BackendClient&) = delete;
-    BackendClient(BackendClient&&) = delete;
     BackendClient& operator=(const BackendClient&) = delete;
-    BackendClient& operator=(BackendClient&&) = delete;
     ~BackendClient() = default;
 
     /// Delivers the answers that have arrived. Call it once, at the start of every frame.

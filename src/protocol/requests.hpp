@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "protocol/messages.hpp"
 
@@ -97,5 +98,7 @@ struct ExecuteFunction {
     std::string name;
     std::optional<std::string> parameter;
 };
+
+using All = std::tuple<Ping, LoginWithCustomId, LoginWithGameServices, LoginWithEmail, LinkEmail, SetDisplayName, GetAccountInfo, GetTitleData, GetUserData, GetCurrencies, GetLeaderboard, GetLeaderboardAroundPlayer, ExecuteFunction>;
 
 }  // namespace quorvane::request

@@ -15,9 +15,7 @@ class ThreadedTransport final : public Transport {
 public:
     explicit ThreadedTransport(std::shared_ptr<Endpoint> endpoint);
     ThreadedTransport(const ThreadedTransport&) = delete;
-    ThreadedTransport(ThreadedTransport&&) = delete;
     ThreadedTransport& operator=(const ThreadedTransport&) = delete;
-    ThreadedTransport& operator=(ThreadedTransport&&) = delete;
     /// Gives the requests still waiting a moment to go out; their handlers do not run.
     ~ThreadedTransport() override;
 

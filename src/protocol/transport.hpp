@@ -10,9 +10,7 @@ class Endpoint {
 public:
     Endpoint() = default;
     Endpoint(const Endpoint&) = delete;
-    Endpoint(Endpoint&&) = delete;
     Endpoint& operator=(const Endpoint&) = delete;
-    Endpoint& operator=(Endpoint&&) = delete;
     virtual ~Endpoint() = default;
 
     /// Blocks until the encoded answer is there. Every failure is an encoded error, never an exception.
@@ -29,9 +27,7 @@ public:
 
     Transport() = default;
     Transport(const Transport&) = delete;
-    Transport(Transport&&) = delete;
     Transport& operator=(const Transport&) = delete;
-    Transport& operator=(Transport&&) = delete;
     virtual ~Transport() = default;
 
     /// Returns at once; the handler runs in a later Poll.

@@ -1,0 +1,65 @@
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/log.hpp"
+#include "protocol/http_endpoint.hpp"
+#include "server/backend.hpp"
+#include "server/host/http_host.hpp"
+
+namespace {
+
+using namespace quorvane;
+
+/// Call it before any thread starts: they inherit the mask, and only `sigwait` then receives the signals.
+sigset_t HoldStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void Serve(const std::filesystem::path& folder, const server::HttpHost::Options& options) {
+    const sigset_t stopSignals = HoldStopSignals();
+    server::Backend backend({.folder = folder, .settings = server::LoadSettings(folder)});
+    server::WriteDefaultSettings(folder);
+    const server::HttpHost host(backend, options);
+    if (options.certificate.empty() && !IsLoopbackHost(options.host)) {
+        Log::Warning("Without --cert and --key, games on other machines can only connect through an HTTPS proxy");
+    }
+    Log::Info("Listening on {}", host.Url());
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    Log::Info("Stopping");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path folder;
+    std::string address = "127.0.0.1:8642";
+    server::HttpHost::Options options;
+
+    CLI::App app("The Quorvane back end, for several players.");
+    app.add_option("--data", folder, "The folder of the database and the settings file")->type_name("DIR")->required();
+    app.add_option("--listen", address, "The address to listen on")->type_name("HOST:PORT")->capture_default_str();
+    auto* const certificate = app.add_option("--cert", options.certificate, "The certificate chain for HTTPS (PEM)");
+    auto* const key = app.add_option("--key", options.key, "Its private key (PEM)");
+    certificate->check(CLI::ExistingFile)->needs(key);
+    key->check(CLI::ExistingFile)->needs(certificate);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        options.SetAddress(address);
+        // An empty path would keep every player's progress in memory only.
+        Serve(folder.empty() ? "." : folder, options);
+        return 0;
+    } catch (const std::exception& problem) {
+        Log::Error("{}", problem.what());
+        return 1;
+    }
+}

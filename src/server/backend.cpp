@@ -1,0 +1,165 @@
+#include "server/backend.hpp"
+
+#include "platform/files.hpp"
+#include "platform/log.hpp"
+#include "platform/random.hpp"
+#include "protocol/wire.hpp"
+#include "server/content.hpp"
+#include "server/player.hpp"
+#include "server/registry.hpp"
+#include "server/resets.hpp"
+#include "server/secrets.hpp"
+#include "server/seeding.hpp"
+#include "server/services/services.hpp"
+#include "server/storage/logs.hpp"
+
+namespace quorvane::server {
+namespace {
+
+using Code = BackendError::Code;
+
+/// Checked in place of an unknown address's hash, so that the time of the answer does not tell who has an account.
+const std::string& DecoyHash() {
+    static const std::string Hash = HashPassword(RandomToken(16));
+    return Hash;
+}
+
+}  // namespace
+
+struct Backend::Envelope {
+    std::string token;
+    std::string peer;
+};
+
+template <class Action>
+auto Backend::Transact(const Action& action) {
+    const std::scoped_lock lock(mutex_);
+    const World world{.database = database_, .content = *content_, .settings = settings_, .now = Now()};
+    Database::Transaction transaction(database_);
+    CloseFinishedWeek(world);
+    auto result = action(world);
+    transaction.Commit();
+    return result;
+}
+
+template <class Request>
+typename Request::Response Backend::Serve(const Request& request, const Envelope& envelope) {
+    return Transact([&](const World& world) {
+        Caller caller = Authenticate(world, envelope.token);
+        return server::Serve(world, caller, request);
+    });
+}
+
+Backend::Backend(Options options)
+    : content_(options.content ? std::move(options.content) : std::make_shared<Content>(Content::Load(AssetFolder()))),
+      settings_(std::move(options.settings)),
+      database_(options.folder) {
+    // A clash of names should stop the start, not the first call.
+    Registry::Get();
+    WithWorld([&](const World& world) { SeedComputerAccounts(world, options.computerAccounts); });
+}
+
+std::string Backend::Handle(std::string_view request, const std::string& peer) {
+    try {
+        wire::Expect(request.size() <= request::MaxBytes, "the request is too large");
+        const wire::Json json = wire::Parse(request);
+        const auto service = wire::Read<std::string>(wire::Member(json, "service"), "service");
+        const auto token = wire::Read<std::optional<std::string>>(wire::Member(json, "token"), "token");
+        const Envelope envelope{.token = token.value_or(""), .peer = peer};
+
+        std::string answer;
+        boost::mp11::mp_for_each<request::All>([&]<class Request>(const Request&) {
+            if (service == Request::Service) {
+                answer = wire::EncodeResult(Serve(wire::Read<Request>(wire::Member(json, "body"), "body"), envelope));
+            }
+        });
+        wire::Expect(!answer.empty(), "service");
+        return answer;
+    } catch (const BackendFailure& failure) {
+        return wire::EncodeError(failure.Error());
+    } catch (const std::exception& problem) {
+        Log::Failure("A request", problem);
+        return wire::EncodeError({.code = Code::ServerFault, .message = "The server could not carry out the request"});
+    }
+}
+
+Acknowledgement Backend::Serve(const request::Ping& /*request*/, const Envelope& /*envelope*/) {
+    return {};
+}
+
+LoginResult Backend::Serve(const request::LoginWithCustomId& request, const Envelope& /*envelope*/) {
+    return Transact([&](const World& world) { return LoginWithSecret(world, CustomIdLogin, request.customId); });
+}
+
+LoginResult Backend::Serve(const request::LoginWithGameServices& request, const Envelope& /*envelope*/) {
+    return Transact(
+        [&](const World& world) { return LoginWithSecret(world, GameServicesLogin, request.serverAuthCode); });
+}
+
+LoginResult Backend::Serve(const request::LoginWithEmail& request, const Envelope& envelope) {
+    const std::string email = NormalEmail(request.email);
+    throttle_.Attempt(email, envelope.peer, Now());
+    const auto account = Transact([&](const World& world) { return Accounts::FindByEmail(world.database, email); });
+    if (!VerifyPassword(account ? account->passwordHash : DecoyHash(), request.password) || !account) {
+        throw BackendFailure(Code::WrongCredentials, "Invalid email address or password");
+    }
+    throttle_.Succeed(email, envelope.peer);
+    return Transact([&](const World& world) { return StartSession(world, *account); });
+}
+
+Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope& envelope) {
+    WithWorld([&](const World& world) { CheckLink(world, Authenticate(world, envelope.token), request); });
+    const std::string passwordHash = HashPassword(request.password);
+    WithWorld([&](const World& world) {
+        Caller caller = Authenticate(world, envelope.token);
+        LinkEmail(world, caller, request, passwordHash);
+    });
+    return {};
+}
+
+bool Backend::RecordWebForm(std::string_view text) {
+    return Guarded("Storing a web-log form",
+                   [&] { WithWorld([&](const World& world) { Logs::AddWebForm(world.database, text, world.now); }); });
+}
+
+std::string Backend::AccountOfDevice(std::string_view deviceId) {
+    return Transact([&](const World& world) {
+        return Accounts::FindOrCreateBySecret(world.database, CustomIdLogin, deviceId, world.now).first.id;
+    });
+}
+
+std::vector<std::string> Backend::HumanAccounts() {
+    return Transact([](const World& world) { return Accounts::HumanIds(world.database); });
+}
+
+void Backend::WithPlayer(std::string_view accountId, const std::function<void(Player&)>& action) {
+    WithWorld([&](const World& world) {
+        Account account = Accounts::Find(world.database, accountId).value();
+        ApplyResets(world, account);
+        Player player(world, std::move(account));
+        action(player);
+        player.Save();
+    });
+}
+
+void Backend::WithWorld(const std::function<void(const World&)>& action) {
+    Transact([&](const World& world) {
+        action(world);
+        return Acknowledgement{};
+    });
+}
+
+void Backend::ChangeSettings(const std::function<void(Settings&)>& change) {
+    const std::scoped_lock lock(mutex_);
+    change(settings_);
+}
+
+std::shared_ptr<Backend> OpenEmbedded(const std::filesystem::path& profile, bool developersBuild) {
+    Settings settings{.standInPurchases = true};
+    if (developersBuild) {
+        settings.developers.emplace_back("*");
+    }
+    return std::make_shared<Backend>(Backend::Options{.folder = profile, .settings = LoadSettings(profile, settings)});
+}
+
+}  // namespace quorvane::server

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "protocol/requests.hpp"
+#include "protocol/transport.hpp"
+#include "server/services/throttle.hpp"
+#include "server/settings.hpp"
+#include "server/storage/database.hpp"
+#include "server/world.hpp"
+
+namespace quorvane::server {
+
+class Player;
+
+/// The whole back end. It answers encoded requests from any thread, each in one transaction and after its commit.
+class Backend final : public Endpoint {
+public:
+    struct Options {
+        /// Holds the database. Empty keeps it in memory.
+        std::filesystem::path folder;
+        /// Null loads the tables of the asset folder.
+        std::shared_ptr<const Content> content;
+        Settings settings;
+        /// How many computer-run accounts a database gets if it has none yet.
+        int computerAccounts = 100;
+    };
+
+    /// Throws, with a line fit to show, when the tables or the database cannot be used.
+    explicit Backend(Options options);
+
+    /// `peer` names the machine that sent the request.
+    std::string Handle(std::string_view request, const std::string& peer);
+    std::string Exchange(const std::string& request) override { return Handle(request, "local"); }
+
+    /// False when the form could not be stored.
+    bool RecordWebForm(std::string_view text);
+
+    // Direct access for tests and tools. Each is a transaction of its own.
+
+    /// The id of the guest account of a device, which is created if need be.
+    std::string AccountOfDevice(std::string_view deviceId);
+    /// The ids of the accounts of people, oldest first.
+    std::vector<std::string> HumanAccounts();
+    /// Reads or changes an account's records. Call `Create` on a player that does not exist yet.
+    void WithPlayer(std::string_view accountId, const std::function<void(Player&)>& action);
+    void WithWorld(const std::function<void(const World&)>& action);
+    void ChangeSettings(const std::function<void(Settings&)>& change);
+
+private:
+    struct Envelope;
+
+    template <class Action>
+    auto Transact(const Action& action);
+    template <class Request>
+    typename Request::Response Serve(const Request& request, const Envelope& envelope);
+    Acknowledgement Serve(const request::Ping& request, const Envelope& envelope);
+    LoginResult Serve(const request::LoginWithCustomId& request, const Envelope& envelope);
+    LoginResult Serve(const request::LoginWithGameServices& request, const Envelope& envelope);
+    LoginResult Serve(const request::LoginWithEmail& request, const Envelope& envelope);
+    Acknowledgement Serve(const request::LinkEmail& request, const Envelope& envelope);
+
+    std::shared_ptr<const Content> content_;
+    Throttle throttle_;
+    /// Guards the two below.
+    std::mutex mutex_;
+    Settings settings_;
+    Database database_;
+};
+
+/// The back end inside the game, on the database and the optional settings file of a profile folder. Unlike a hosted
+/// one it credits the stand-in store's packs. In the developers' build every account is a developer's.
+std::shared_ptr<Backend> OpenEmbedded(const std::filesystem::path& profile, bool developersBuild = false);
+
+}  // namespace quorvane::server

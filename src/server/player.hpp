@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/character.hpp"
+#include "data/equipment.hpp"
+#include "data/player_data.hpp"
+#include "protocol/messages.hpp"
+#include "server/reward.hpp"
+#include "server/storage/accounts.hpp"
+#include "server/world.hpp"
+
+namespace quorvane::server {
+
+/// How long the gifts that the server sends by itself wait in the mailbox.
+inline constexpr std::chrono::days GiftLife{60};
+
+/// One account's records during one transaction: read on first use, changed in place, and written by `Save`.
+class Player {
+public:
+    Player(const World& world, Account account) : world_(world), account_(std::move(account)) {}
+
+    [[nodiscard]] const std::string& Id() const { return account_.id; }
+    [[nodiscard]] const Account& GetAccount() const { return account_; }
+
+    /// False until the account has been given a name and a record.
+    [[nodiscard]] bool Exists() const;
+    /// Starts the record with the reward "account" of the table Start.
+    void Create(std::string name);
+
+    /// Everything that the client sees, roster, inventories, currencies and arena score included. The leaderboards
+    /// follow it: "Tower" takes a new `getTowerReward`, "ArenaScore" a changed `arenaScore` or defence team.
+    PlayerData& Data();
+
+    /// These throw `BadRequest` for a position that holds nothing.
+    Character& CharacterAt(int index);
+    Equipment& EquipmentAt(int index);
+    Equipment& JewelAt(int index);
+
+    /// Appends a valid level-1 character with a new id and a free portrait.
+    Character& AddCharacter(std::string name, Character::Race race, Skill::Class mainClass);
+
+    // `what` is a name in `Resource` or an item code; anything else throws.
+
+    [[nodiscard]] int Count(std::string_view what);
+    /// How many more fit under the cap ("mHC" for items).
+    [[nodiscard]] int RoomFor(std::string_view what);
+    /// Takes the amount or refuses the call: with "no item" for an item, and without a line for a resource.
+    void Spend(std::string_view what, std::int64_t amount);
+    /// The same with the refusal's lines given.
+    void Spend(std::string_view what, std::int64_t amount, std::initializer_list<std::string_view> refusal);
+    /// Adds as much as fits under the cap, and returns that.
+    int Grant(std::string_view what, std::int64_t amount);
+
+    /// Free places in the two inventories; negative when overfilled.
+    [[nodiscard]] int EquipmentRoom();
+    [[nodiscard]] int JewelRoom();
+    /// Appends a new piece without looking at the room.
+    Equipment& AddEquipment(std::string_view code, int upgrade = 0);
+    void AddFace(std::string_view code);
+
+    /// Rolls a reward text (see `Reward`) and gives it. Returns what arrived: counts end at their caps, and equipment,
+    /// jewels and faces come one to an entry. Equipment that finds no room is mailed; jewels may overfill.
+    Gains Give(std::string_view rewardText);
+    Gains Give(const Gains& gains);
+
+    /// Mails a reward of gold, crystals, items and equipment: one mail for each amount and for each unit of the rest.
+    /// The description may hold language tokens. Computer-run accounts get no mail.
+    void SendGifts(std::string_view description, const Gains& gifts, Instant expires = Instant::max());
+    /// Mails the notice that this player's defence team won or lost; `text` is inserted into it.
+    void SendArenaNotice(bool won, std::string_view text);
+
+    /// Texts that only the server sees, such as an open battle or a pending purchase. Empty stands for none.
+    [[nodiscard]] std::string State(std::string_view key);
+    void SetState(std::string_view key, std::string value);
+    /// Reads and clears.
+    std::string TakeState(std::string_view key);
+
+    /// Writes the records that have changed.
+    void Save();
+
+private:
+    struct Loaded {
+        KeyedTexts stored;
+        PlayerData data;
+        std::map<std::string, std::string, std::less<>> state;
+        bool exists = false;
+        // As they were read, to tell what the leaderboards must follow.
+        int arenaScore = 0;
+        int towerRecord = 0;
+        decltype(PlayerData::arenaDefenseDeck) defenseDeck;
+    };
+
+    Loaded& Load();
+    void Put(const char* key, const std::string& text);
+    void SaveScores();
+    int& Counter(std::string_view what);
+    Gain GiveUnit(Gain unit);
+
+    World world_;
+    Account account_;
+    std::unique_ptr<Loaded> loaded_;
+};
+
+/// Adds experience as it stands (apply talents and boosters first) and returns the levels gained. A level ends when
+/// its experience is exceeded; the highest level keeps none.
+int GainExp(Character& character, std::int64_t exp);
+
+}  // namespace quorvane::server

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/calendar.hpp"
+
+namespace quorvane::server {
+
+class Answer;
+class Call;
+class Player;
+
+/// How far a session must have come before a function runs. Each step includes those before it.
+enum class Needs : std::uint8_t {
+    SignIn,
+    Device,  ///< passed "CheckDevice"
+    Access,  ///< passed "Access"
+    Player,  ///< has a record
+};
+
+/// The server functions and hooks of every file.
+struct Registry {
+    struct Function {
+        std::function<Answer(Call&)> run;
+        Needs needs = Needs::Player;
+    };
+
+    /// Throws when the name is taken.
+    void Add(const std::string& name, std::function<Answer(Call&)> run, Needs needs = Needs::Player);
+    /// Runs on a player at the first request of each new day, week or month, after the standard resets.
+    void OnReset(Period period, std::function<void(Player&)> hook) { resetHooks.emplace_back(period, std::move(hook)); }
+    /// Runs when a player who has a record passes "Access".
+    void OnAccess(std::function<void(Call&)> hook) { accessHooks.push_back(std::move(hook)); }
+
+    /// Filled from the registrations on first use.
+    static const Registry& Get();
+
+    std::map<std::string, Function, std::less<>> functions;
+    std::vector<std::pair<Period, std::function<void(Player&)>>> resetHooks;
+    std::vector<std::function<void(Call&)>> accessHooks;
+};
+
+/// A constant of this type adds hooks, or a family of functions, from the file that defines them:
+///
+///     const Registration Offers{[](Registry& registry) {
+///         for (const Offer& offer : AllOffers) {
+///             registry.Add(offer.name, [&offer](Call& call) { return Buy(call, offer); });
+///         }
+///     }};
+struct Registration {
+    explicit Registration(void (*fill)(Registry&));
+};
+
+}  // namespace quorvane::server
+
+/// Registers `Answer name(Call&)` under its own name. A `Needs` may follow the name.
+#define SERVER_FUNCTION(name, ...)                           \
+    const ::quorvane::server::Registration name##Registration { \
+        [](::quorvane::server::Registry& registry) { registry.Add(#name, name __VA_OPT__(, ) __VA_ARGS__); } \
+    }

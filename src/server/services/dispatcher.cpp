@@ -1,0 +1,72 @@
+#include <fmt/format.h>
+
+#include "platform/log.hpp"
+#include "protocol/wire.hpp"
+#include "server/admission.hpp"
+#include "server/function.hpp"
+#include "server/secrets.hpp"
+#include "server/services/services.hpp"
+#include "server/storage/database.hpp"
+
+namespace quorvane::server {
+namespace {
+
+FunctionResult ScriptFailure(std::string_view code, std::string message) {
+    return {.error = ScriptError{.code = std::string(code), .message = std::move(message)}};
+}
+
+void Admit(Call& call, Needs needs) {
+    Validate(needs < Needs::Device || call.HoldsAccount(), "this device does not hold the account");
+    if (needs >= Needs::Access) {
+        Validate(!call.session.version.empty(), "the session has not been given access");
+        RequireOpenTo(call.settings, call.session.version);
+    }
+    Validate(needs < Needs::Player || call.player.Exists(), "the account has no player yet");
+}
+
+FunctionResult Run(const World& world, const Caller& caller, const request::ExecuteFunction& request) {
+    const std::string parameter = request.parameter.value_or("");
+    const std::string callHash = Digest(fmt::format("{}:{}", request.name, parameter));
+    if (const auto stored = Sessions::FindAnswer(world.database, caller.session, request.requestId)) {
+        Validate(stored->callHash == callHash, "the request id belongs to another call");
+        return wire::DecodeAnswer<FunctionResult>(stored->answer);
+    }
+    const auto function = Registry::Get().functions.find(request.name);
+    Validate(function != Registry::Get().functions.end(), "there is no such function");
+
+    Database::Savepoint savepoint(world.database);
+    Session session = caller.session;
+    Call call(world, session, caller.account, Parameter(parameter));
+    Admit(call, function->second.needs);
+    const Answer answer = function->second.run(call);
+    FunctionResult result = answer.Result();
+    if (answer.Succeeded()) {
+        call.SavePlayers();
+        if (session != caller.session) {
+            Sessions::Save(world.database, session);
+        }
+        Sessions::KeepAnswer(world.database, session, request.requestId,
+                             {.callHash = callHash, .answer = wire::EncodeResult(result)});
+        savepoint.Keep();
+    }
+    return result;
+}
+
+}  // namespace
+
+FunctionResult Serve(const World& world, Caller& caller, const request::ExecuteFunction& request) {
+    try {
+        return Run(world, caller, request);
+    } catch (const Refusal& refusal) {
+        return refusal.answer.Result();
+    } catch (const BadRequest& problem) {
+        return ScriptFailure(BackendText::RequestError, problem.what());
+    } catch (const StorageError&) {
+        throw;
+    } catch (const std::exception& problem) {
+        Log::Failure(fmt::format("The server function {:?}", request.name), problem);
+        return ScriptFailure(BackendText::InternalError, "the function failed");
+    }
+}
+
+}  // namespace quorvane::server

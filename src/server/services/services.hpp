@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "protocol/requests.hpp"
+#include "server/storage/accounts.hpp"
+#include "server/storage/sessions.hpp"
+#include "server/world.hpp"
+
+// The services of the back end. Each runs inside a transaction and reports an error by throwing `BackendFailure`.
+namespace quorvane::server {
+
+inline constexpr std::string_view CustomIdLogin = "customId";
+inline constexpr std::string_view GameServicesLogin = "gameServices";
+
+/// Who sent a request.
+struct Caller {
+    Session session;
+    Account account;
+};
+
+/// Finds the token's session, keeps it alive and brings its account up to date with the calendar.
+Caller Authenticate(const World& world, std::string_view token);
+
+LoginResult LoginWithSecret(const World& world, std::string_view kind, std::string_view secret);
+/// Starts a session on an account whose credentials have been checked.
+LoginResult StartSession(const World& world, const Account& account);
+
+/// The address in the form in which it is stored and compared.
+std::string NormalEmail(std::string_view email);
+/// Checks all of a link request; the slow hash of its password is made between this and `LinkEmail`.
+void CheckLink(const World& world, const Caller& caller, const request::LinkEmail& link);
+void LinkEmail(const World& world, Caller& caller, const request::LinkEmail& link, std::string passwordHash);
+
+Acknowledgement Serve(const World& world, Caller& caller, const request::SetDisplayName& request);
+AccountInfo Serve(const World& world, Caller& caller, const request::GetAccountInfo& request);
+KeyedTexts Serve(const World& world, Caller& caller, const request::GetTitleData& request);
+KeyedTexts Serve(const World& world, Caller& caller, const request::GetUserData& request);
+Currencies Serve(const World& world, Caller& caller, const request::GetCurrencies& request);
+Leaderboard Serve(const World& world, Caller& caller, const request::GetLeaderboard& request);
+Leaderboard Serve(const World& world, Caller& caller, const request::GetLeaderboardAroundPlayer& request);
+/// Runs a server function. Unless it answers "True", it leaves the database as it was.
+FunctionResult Serve(const World& world, Caller& caller, const request::ExecuteFunction& request);
+
+}  // namespace quorvane::server

@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "data/naming.hpp"
+#include "data/strings.hpp"
+#include "platform/clock.hpp"
+#include "protocol/wire.hpp"
+#include "server/resets.hpp"
+#include "server/services/services.hpp"
+#include "server/settings.hpp"
+
+namespace quorvane::server {
+namespace {
+
+using Code = BackendError::Code;
+
+constexpr std::size_t MaxCredentialBytes = 254;
+constexpr std::size_t MinPasswordLength = 8;
+/// A session's last use is written down this seldom, so that reading stays free of writes.
+constexpr std::chrono::hours LastUseStep{1};
+
+void RefuseBanned(const World& world, const Account& account) {
+    for (const Ban& ban : world.settings.bans) {
+        if (ban.accountId == account.id && world.now < ban.until) {
+            throw BackendFailure(Code::Banned, BackendText::Banned,
+                                 fmt::format("{}: {}", ban.reason, FormatIsoTime(ban.until)));
+        }
+    }
+}
+
+bool LooksLikeEmail(std::string_view email) {
+    const std::size_t at = email.find('@');
+    const std::size_t dot = email.rfind('.');
+    return email.size() <= MaxCredentialBytes && std::ranges::count(email, '@') == 1 && at > 0 &&
+           dot != std::string_view::npos && dot > at + 1 && dot + 1 < email.size() &&
+           std::ranges::all_of(email, [](unsigned char letter) { return letter > ' '; });
+}
+
+}  // namespace
+
+Caller Authenticate(const World& world, std::string_view token) {
+    std::optional<Session> session = Sessions::Find(world.database, token);
+    if (!session || world.now - session->lastUsed > std::chrono::days{world.settings.sessionDays}) {
+        throw BackendFailure(Code::NotSignedIn, BackendText::NotSignedIn);
+    }
+    Account account = Accounts::Find(world.database, session->accountId).value();
+    RefuseBanned(world, account);
+    if (world.now - session->lastUsed >= LastUseStep) {
+        session->lastUsed = world.now;
+        Sessions::Save(world.database, *session);
+    }
+    ApplyResets(world, account);
+    return {.session = std::move(*session), .account = std::move(account)};
+}
+
+LoginResult LoginWithSecret(const World& world, std::string_view kind, std::string_view secret) {
+    wire::Expect(!secret.empty() && secret.size() <= MaxCredentialBytes, kind);
+    const auto [account, created] = Accounts::FindOrCreateBySecret(world.database, kind, secret, world.now);
+    LoginResult login = StartSession(world, account);
+    login.newlyCreated = created;
+    return login;
+}
+
+LoginResult StartSession(const World& world, const Account& account) {
+    RefuseBanned(world, account);
+    return {.accountId = account.id, .token = Sessions::Open(world.database, account.id, world.now)};
+}
+
+std::string NormalEmail(std::string_view email) {
+    wire::Expect(email.size() <= MaxCredentialBytes, "email");
+    std::string normal(Trim(email));
+    std::ranges::transform(normal, normal.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return normal;
+}
+
+void CheckLink(const World& world, const Caller& caller, const request::LinkEmail& link) {
+    wire::Expect(!link.userName.empty() && link.userName.size() <= MaxCredentialBytes, "userName");
+    wire::Expect(link.password.size() <= MaxCredentialBytes && Utf16Length(link.password) >= MinPasswordLength,
+                 "password");
+    if (!caller.account.email.empty()) {
+        throw BackendFailure(Code::AlreadyLinked, BackendText::AlreadyLinked);
+    }
+    const std::string email = NormalEmail(link.email);
+    if (!LooksLikeEmail(email) || Accounts::FindByEmail(world.database, email)) {
+        throw BackendFailure(Code::EmailNotAvailable, BackendText::EmailNotAvailable);
+    }
+}
+
+void LinkEmail(const World& world, Caller& caller, const request::LinkEmail& link, std::string passwordHash) {
+    // Another request may have taken the address while the password was hashed.
+    CheckLink(world, caller, link);
+    caller.account.email = NormalEmail(link.email);
+    caller.account.passwordHash = std::move(passwordHash);
+    Accounts::SetEmail(world.database, caller.account, link.userName);
+}
+
+Acknowledgement Serve(const World& world, Caller& caller, const request::SetDisplayName& request) {
+    if (request.name.size() > MaxCredentialBytes || !AccountNameRefusal(request.name).empty() ||
+        !Accounts::TrySetDisplayName(world.database, caller.account.id, request.name)) {
+        throw BackendFailure(Code::NameNotAvailable, "Name not available");
+    }
+    return {};
+}
+
+AccountInfo Serve(const World& /*world*/, Caller& caller, const request::GetAccountInfo& /*request*/) {
+    return {.accountId = caller.account.id, .displayName = caller.account.displayName, .email = caller.account.email};
+}
+
+}  // namespace quorvane::server

@@ -1,0 +1,144 @@
+#include "server/settings.hpp"
+
+#include "data/game.hpp"
+#include "data/strings.hpp"
+#include "platform/clock.hpp"
+#include "platform/files.hpp"
+#include "server/parameter.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+#include <stdexcept>
+#include <variant>
+
+namespace quorvane::server {
+namespace {
+
+struct Entry {
+    std::string_view name;
+    std::variant<bool Settings::*, int Settings::*, std::string Settings::*, std::chrono::sys_seconds Settings::*,
+                 std::vector<std::string> Settings::*, std::vector<Ban> Settings::*>
+        field;
+    std::string_view example;
+    std::string_view help;
+};
+
+constexpr auto Entries = std::to_array<Entry>({
+    {"versionCode", &Settings::versionCode, "", "The one game version that may play. Empty: this build's."},
+    {"maintenance", &Settings::maintenance, "false", "Turns every player away with the maintenance notice."},
+    {"ban", &Settings::bans, "0123456789abcdef 2030-01-01T00:00:00Z Cheating",
+     "An account id, the end of its ban in UTC and the reason. One line for each ban."},
+    {"sessionDays", &Settings::sessionDays, "60", "A sign-in expires after this many days without a request."},
+    {"standInPurchases", &Settings::standInPurchases, "false",
+     "Credits the packs of the stand-in store, which takes no money."},
+    {"developer", &Settings::developers, "0123456789abcdef",
+     "An account that the developers' functions pay. One line for each; * stands for everyone."},
+    {"arenaRange", &Settings::arenaRange, "20", "How many leaderboard neighbours arena opponents are drawn from."},
+    {"showingArenaPvP", &Settings::showingArenaPvP, "5", "How many of them are offered."},
+    {"arenaAvailable", &Settings::arenaAvailable, "true", "Arena fights against other players' teams."},
+    {"cashShopAvailable", &Settings::cashShopAvailable, "true", "The whole special shop."},
+    {"getFaceAvailable", &Settings::getFaceAvailable, "true", "Face draws."},
+    {"advancedRanking", &Settings::advancedRanking, "false", "Larger weekly rewards for the first thirty ranks."},
+    {"adsAvailable", &Settings::adsAvailable, "true", "Rewarded ads. When off, their rewards are free."},
+    {"quizAvailable", &Settings::quizAvailable, "true", "The quiz before a battle."},
+    {"chatLinkAvailable", &Settings::chatLinkAvailable, "false", "The buttons that open the chat server's address."},
+    {"doubleBounty", &Settings::doubleBounty, "false", "The event in which bosses pay twice their bounty."},
+    {"doubleBountyEnd", &Settings::doubleBountyEnd, "2030-01-01T00:00:00Z", "The end of that event in UTC."},
+});
+
+std::chrono::sys_seconds ParseTime(std::string_view text) {
+    const std::optional<UtcTime> time = ParseIsoTime(text);
+    if (!time) {
+        throw std::runtime_error("a time must look like 2030-01-01T00:00:00Z");
+    }
+    return std::chrono::floor<std::chrono::seconds>(*time);
+}
+
+void Assign(bool& field, const std::string& value) {
+    field = Parameter(value).Boolean();
+}
+
+void Assign(int& field, const std::string& value) {
+    field = Parameter(value).Integer(1);
+}
+
+void Assign(std::string& field, const std::string& value) {
+    field = value;
+}
+
+void Assign(std::chrono::sys_seconds& field, const std::string& value) {
+    field = ParseTime(value);
+}
+
+void Assign(std::vector<std::string>& field, const std::string& value) {
+    field.push_back(Parameter(value).Text());
+}
+
+void Assign(std::vector<Ban>& field, const std::string& value) {
+    std::istringstream words(value);
+    std::string accountId;
+    std::string until;
+    std::string reason;
+    std::getline(words >> accountId >> until, reason);
+    field.push_back({.accountId = accountId, .until = ParseTime(until), .reason = std::string(Trim(reason))});
+}
+
+void ApplyLine(std::string_view line, Settings& settings) {
+    const std::size_t equals = line.find('=');
+    const auto* const entry = std::ranges::find(Entries, Trim(line.substr(0, equals)), &Entry::name);
+    if (equals == std::string_view::npos || entry == Entries.end()) {
+        throw std::runtime_error("there is no such setting");
+    }
+    std::visit([&](auto field) { Assign(settings.*field, std::string(Trim(line.substr(equals + 1)))); }, entry->field);
+}
+
+} // namespace
+
+bool Settings::AcceptsVersion(std::string_view version) const {
+    return version == (versionCode.empty() ? Game::VersionCode : std::string_view(versionCode));
+}
+
+Settings ParseSettings(std::string_view text, Settings base) {
+    std::istringstream lines{std::string(text)};
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        line = std::string(Trim(line));
+        if (line.empty() || line.starts_with('#')) {
+            continue;
+        }
+        try {
+            ApplyLine(line, base);
+        } catch (const std::runtime_error& problem) {
+            throw std::runtime_error(fmt::format("{}, line {}: {}", SettingsFileName, number, problem.what()));
+        }
+    }
+    return base;
+}
+
+Settings LoadSettings(const std::filesystem::path& folder, Settings base) {
+    const std::filesystem::path file = folder / SettingsFileName;
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text && std::filesystem::exists(file)) {
+        throw std::runtime_error(fmt::format("Cannot read {}", file.string()));
+    }
+    return ParseSettings(text.value_or(""), std::move(base));
+}
+
+void WriteDefaultSettings(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / SettingsFileName;
+    if (std::filesystem::exists(file)) {
+        return;
+    }
+    std::string text = "# Settings of the Quorvane back end, read when it starts.\n"
+                       "# To change one, remove the # before its name. Switches and numbers show their defaults.\n";
+    for (const Entry& entry : Entries) {
+        text += fmt::format("\n# {}\n#{} = {}\n", entry.help, entry.name, entry.example);
+    }
+    WriteFileAtomically(file, text);
+}
+
+} // namespace quorvane::server

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvane::server {
+
+/// The settings file's name in the data folder.
+inline constexpr std::string_view SettingsFileName = "server.conf";
+
+struct Ban {
+    std::string accountId;
+    std::chrono::sys_seconds until;
+    std::string reason;
+};
+
+/// What the operator decides. The file that WriteDefaultSettings writes explains every value.
+struct Settings {
+    /// Empty stands for the version of this build.
+    std::string versionCode;
+    bool maintenance = false;
+    std::vector<Ban> bans;
+    int sessionDays = 60;
+    bool standInPurchases = false;
+    /// Account ids, or "*" for everyone.
+    std::vector<std::string> developers;
+
+    int arenaRange = 20;
+    int showingArenaPvP = 5;
+    bool arenaAvailable = true;
+    bool cashShopAvailable = true;
+    bool getFaceAvailable = true;
+    bool advancedRanking = false;
+    bool adsAvailable = true;
+    bool quizAvailable = true;
+    bool chatLinkAvailable = false;
+    bool doubleBounty = false;
+    std::chrono::sys_seconds doubleBountyEnd;
+
+    [[nodiscard]] bool DoubleBountyAt(std::chrono::sys_seconds now) const {
+        return doubleBounty && now < doubleBountyEnd;
+    }
+    [[nodiscard]] bool AcceptsVersion(std::string_view version) const;
+};
+
+/// Reads "name = value" lines over `base`. Throws, naming the line, on an unknown name or an unusable value.
+Settings ParseSettings(std::string_view text, Settings base = {});
+
+/// Reads the folder's settings file over `base`; without such a file `base` holds.
+Settings LoadSettings(const std::filesystem::path& folder, Settings base = {});
+
+/// Gives a folder that has no settings file one with the defaults and their explanations.
+void WriteDefaultSettings(const std::filesystem::path& folder);
+
+} // namespace quorvane::server

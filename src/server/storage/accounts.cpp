@@ -1,0 +1,121 @@
+#include "server/storage/accounts.hpp"
+
+#include "platform/random.hpp"
+#include "server/secrets.hpp"
+#include "server/storage/database.hpp"
+
+#include <fmt/format.h>
+#include <utf8/cpp17.h>
+
+#include <array>
+
+namespace quorvane::server::Accounts {
+namespace {
+
+constexpr std::size_t IdBytes = 8;
+
+/// The capital letters of the alphabets that names may use, and how far on their small letters lie.
+struct Capitals {
+    char32_t first;
+    char32_t last;
+    char32_t distance;
+};
+constexpr auto CapitalRanges = std::to_array<Capitals>({
+    {U'A', U'Z', 0x20},
+    {U'À', U'Ö', 0x20},
+    {U'Ø', U'Þ', 0x20},
+    {U'Α', U'Ω', 0x20},
+    {U'Ѐ', U'Џ', 0x50},
+    {U'А', U'Я', 0x20},
+});
+
+std::string NameKey(std::string_view name) {
+    std::u32string letters = utf8::utf8to32(name);
+    for (char32_t& letter : letters) {
+        for (const Capitals& range : CapitalRanges) {
+            letter += letter >= range.first && letter <= range.last ? range.distance : 0;
+        }
+    }
+    return utf8::utf32to8(letters);
+}
+
+std::optional<Account> FindFirst(Database& database, const std::vector<Database::Row>& ids) {
+    return ids.empty() ? std::nullopt : Find(database, ids.front().Text(0));
+}
+
+} // namespace
+
+Account Create(Database& database, Instant now, bool computer) {
+    Account account;
+    account.id = RandomToken(IdBytes);
+    account.computer = computer;
+    account.resetDay = StartOf(Period::Daily, now);
+    database.Run("INSERT INTO accounts (id, computer, reset_day) VALUES (?, ?, ?)",
+                 {account.id, computer ? 1 : 0, account.resetDay});
+    return account;
+}
+
+std::optional<Account> Find(Database& database, std::string_view id) {
+    const auto rows = database.Run(
+        "SELECT computer, reset_day, display_name, email, password_hash, device_hash FROM accounts WHERE id = ?", {id});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    const Database::Row& row = rows.front();
+    return Account{.id = std::string(id),
+                   .computer = row.Int(0) != 0,
+                   .resetDay = row.Time(1),
+                   .displayName = row.Text(2),
+                   .email = row.Text(3),
+                   .passwordHash = row.Text(4),
+                   .deviceHash = row.Text(5)};
+}
+
+std::optional<Account> FindByEmail(Database& database, std::string_view email) {
+    return FindFirst(database, database.Run("SELECT id FROM accounts WHERE email = ?", {email}));
+}
+
+std::pair<Account, bool> FindOrCreateBySecret(Database& database, std::string_view kind, std::string_view secret,
+                                              Instant now) {
+    const std::string hash = Digest(fmt::format("{}:{}", kind, secret));
+    if (auto known = FindFirst(database, database.Run("SELECT account_id FROM logins WHERE secret_hash = ?", {hash}))) {
+        return {std::move(*known), false};
+    }
+    Account account = Create(database, now);
+    database.Run("INSERT INTO logins VALUES (?, ?)", {hash, account.id});
+    return {std::move(account), true};
+}
+
+std::vector<std::string> HumanIds(Database& database) {
+    std::vector<std::string> ids;
+    for (const Database::Row& row : database.Run("SELECT id FROM accounts WHERE NOT computer ORDER BY rowid")) {
+        ids.push_back(row.Text(0));
+    }
+    return ids;
+}
+
+bool TrySetDisplayName(Database& database, std::string_view id, std::string_view name) {
+    return !database
+                .Run("UPDATE OR IGNORE accounts SET display_name = ?, name_key = ? WHERE id = ? RETURNING id",
+                     {name, NameKey(name), id})
+                .empty();
+}
+
+void SetEmail(Database& database, const Account& account, std::string_view userName) {
+    database.Run("UPDATE accounts SET user_name = ?, email = ?, password_hash = ? WHERE id = ?",
+                 {userName, account.email, account.passwordHash, account.id});
+}
+
+void SetDevice(Database& database, std::string_view id, std::string_view deviceHash) {
+    database.Run("UPDATE accounts SET device_hash = ? WHERE id = ?", {deviceHash, id});
+}
+
+void SetResetDay(Database& database, std::string_view id, Instant day) {
+    database.Run("UPDATE accounts SET reset_day = ? WHERE id = ?", {day, id});
+}
+
+void Delete(Database& database, std::string_view id) {
+    database.Run("DELETE FROM accounts WHERE id = ?", {id});
+}
+
+} // namespace quorvane::server::Accounts

@@ -1,0 +1,189 @@
+#include "server/storage/database.hpp"
+
+#include "server/storage/schema.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <unordered_map>
+
+namespace quorvane::server {
+namespace {
+
+/// "QRVN": tells our databases from other programs'.
+constexpr int ApplicationId = 0x5152564E;
+/// How long to wait for an operator's backup or query to finish.
+constexpr int BusyTimeoutMs = 2000;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { static_cast<void>(std::fclose(file)); }
+};
+using FolderLock = std::unique_ptr<std::FILE, FileCloser>;
+
+/// The system releases the lock however the process ends.
+FolderLock LockFolder(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    FolderLock lock(std::fopen((folder / "quorvane.lock").c_str(), "ae"));
+    if (!lock) {
+        throw StorageError(fmt::format("Cannot write to {}", folder.string()));
+    }
+    if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0) {
+        throw StorageError(fmt::format("Another Quorvane is already running on {}", folder.string()));
+    }
+    return lock;
+}
+
+void CreatePrivately(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file) && std::ofstream(file)) {
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+}
+
+struct Binder {
+    SQLite::Statement* statement;
+    int index;
+
+    void operator()(std::int64_t number) const { statement->bind(index, number); }
+    void operator()(std::string_view text) const { statement->bind(index, std::string(text)); }
+    void operator()(std::chrono::sys_seconds time) const { statement->bind(index, time.time_since_epoch().count()); }
+};
+
+std::vector<Database::Row> Fetch(SQLite::Statement& statement) {
+    std::vector<Database::Row> rows;
+    while (statement.executeStep()) {
+        std::vector<std::string> cells;
+        cells.reserve(static_cast<std::size_t>(statement.getColumnCount()));
+        for (int column = 0; column < statement.getColumnCount(); ++column) {
+            cells.push_back(statement.getColumn(column).getString());
+        }
+        rows.emplace_back(std::move(cells));
+    }
+    return rows;
+}
+
+} // namespace
+
+struct Database::Connection {
+    Connection(FolderLock folderLock, const std::string& name)
+        : lock(std::move(folderLock)), sqlite(name, SQLite::OPEN_READWRITE, BusyTimeoutMs) {}
+
+    /// Closing normally folds the write-ahead log into the file, which must not happen to a file that we refuse.
+    void FoldLogOnClose(bool fold) const {
+        sqlite3_db_config(sqlite.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
+    }
+
+    FolderLock lock;
+    SQLite::Database sqlite;
+    std::unordered_map<const char*, SQLite::Statement> statements;
+};
+
+std::int64_t Database::Row::Number(std::size_t column) const {
+    return Text(column).empty() ? 0 : std::stoll(Text(column));
+}
+
+Database::Transaction::Transaction(Database& database) : database_(&database) {
+    database.Run("BEGIN");
+}
+
+Database::Transaction::~Transaction() {
+    // SQLite has already rolled back by itself after some errors.
+    SQLite::Database& sqlite = database_->connection_->sqlite;
+    if (sqlite3_get_autocommit(sqlite.getHandle()) == 0) {
+        sqlite.tryExec("ROLLBACK");
+    }
+}
+
+void Database::Transaction::Commit() {
+    database_->Run("COMMIT");
+}
+
+Database::Savepoint::Savepoint(Database& database) : database_(&database) {
+    database.Run("SAVEPOINT stretch");
+}
+
+Database::Savepoint::~Savepoint() {
+    if (database_ == nullptr) {
+        return;
+    }
+    // What cannot be undone must not be committed: without its transaction, the commit fails.
+    SQLite::Database& sqlite = database_->connection_->sqlite;
+    if (sqlite.tryExec("ROLLBACK TO stretch; RELEASE stretch") != SQLITE_OK) {
+        sqlite.tryExec("ROLLBACK");
+    }
+}
+
+void Database::Savepoint::Keep() {
+    database_->Run("RELEASE stretch");
+    database_ = nullptr;
+}
+
+Database::Database(const std::filesystem::path& folder) {
+    FolderLock lock;
+    std::string name = ":memory:";
+    if (!folder.empty()) {
+        lock = LockFolder(folder);
+        name = (folder / DatabaseFileName).string();
+        CreatePrivately(name);
+    }
+    try {
+        connection_ = std::make_unique<Connection>(std::move(lock), name);
+        connection_->FoldLogOnClose(false);
+        Inspect(name);
+        connection_->FoldLogOnClose(true);
+        Prepare();
+    } catch (const SQLite::Exception& problem) {
+        const bool damaged = problem.getErrorCode() == SQLITE_CORRUPT || problem.getErrorCode() == SQLITE_NOTADB;
+        throw StorageError(fmt::format("{} {}: {}", name, damaged ? "is damaged" : "cannot be opened", problem.what()));
+    }
+}
+
+Database::~Database() = default;
+
+void Database::Inspect(const std::string& name) {
+    SQLite::Database& sqlite = connection_->sqlite;
+    const bool blank = sqlite.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0;
+    if (!blank && sqlite.execAndGet("PRAGMA application_id").getInt() != ApplicationId) {
+        throw StorageError(fmt::format("{} is not a Quorvane database", name));
+    }
+    if (sqlite.execAndGet("PRAGMA user_version").getInt() > SchemaVersion) {
+        throw StorageError(fmt::format("{} was written by a newer Quorvane; update the game to open it", name));
+    }
+    if (sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
+        throw StorageError(fmt::format("{} is damaged; restore it from a backup", name));
+    }
+}
+
+void Database::Prepare() {
+    SQLite::Database& sqlite = connection_->sqlite;
+    sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
+ "PRAGMA temp_store = MEMORY");
+    if (sqlite.execAndGet("PRAGMA user_version").getInt() == 0) {
+        Transaction transaction(*this);
+        sqlite.exec(Schema);
+        sqlite.exec(fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}", ApplicationId, SchemaVersion));
+        transaction.Commit();
+    }
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Argument> arguments) {
+    try {
+        SQLite::Statement& statement = connection_->statements.try_emplace(sql, connection_->sqlite, sql).first->second;
+        statement.tryReset();
+        int index = 0;
+        for (const Argument& argument : arguments) {
+            std::visit(Binder{.statement = &statement, .index = ++index}, argument);
+        }
+        return Fetch(statement);
+    } catch (const SQLite::Exception& problem) {
+        connection_->statements.erase(sql);
+        throw StorageError(fmt::format("The database failed: {}", problem.what()));
+    }
+}
+
+} // namespace quorvane::server

@@ -1,0 +1,32 @@
+#include "server/storage/logs.hpp"
+
+#include "server/storage/database.hpp"
+
+#include <utf8/cpp17.h>
+
+#include <algorithm>
+
+namespace quorvane::server::Logs {
+namespace {
+
+void Append(Database& database, std::string_view accountId, std::string_view kind, std::string_view text, Instant now,
+            int entriesKept) {
+    text.remove_prefix(text.size() - std::min(text.size(), MaxEntryBytes));
+    database.Run("INSERT INTO logs (account_id, kind, time, text) VALUES (nullif(?, ''), ?, ?, ?)",
+                 {accountId, kind, now, utf8::replace_invalid(text, U'?')});
+    database.Run("DELETE FROM logs WHERE id IN (SELECT id FROM logs WHERE account_id IS nullif(?, '') AND kind = ?"
+                 " ORDER BY id DESC LIMIT -1 OFFSET ?)",
+                 {accountId, kind, entriesKept});
+}
+
+} // namespace
+
+void Add(Database& database, std::string_view accountId, std::string_view kind, std::string_view text, Instant now) {
+    Append(database, accountId, kind, text, now, EntriesPerAccount);
+}
+
+void AddWebForm(Database& database, std::string_view text, Instant now) {
+    Append(database, "", "web", text, now, WebEntries);
+}
+
+} // namespace quorvane::server::Logs

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "server/calendar.hpp"
+
+#include <cstddef>
+#include <string_view>
+
+namespace quorvane::server {
+
+class Database;
+
+/// What clients report, kept for the operator to read. Only the latest entries of each source stay.
+namespace Logs {
+
+/// Of a longer text only the end is kept.
+inline constexpr std::size_t MaxEntryBytes = std::size_t{32} * 1024;
+inline constexpr int EntriesPerAccount = 10;
+inline constexpr int WebEntries = 2000;
+
+void Add(Database& database, std::string_view accountId, std::string_view kind, std::string_view text, Instant now);
+/// A web-log form. Its sender is not signed in, so it belongs to no account.
+void AddWebForm(Database& database, std::string_view text, Instant now);
+
+} // namespace Logs
+} // namespace quorvane::server

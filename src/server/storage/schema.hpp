@@ -1,0 +1,92 @@
+#pragma once
+
+namespace quorvane::server {
+
+/// Raise it with every change below, and teach Database::Prepare the step from the version before.
+inline constexpr int SchemaVersion = 1;
+
+/// Times are seconds since 1970 in UTC. Columns named *_hash hold digests, never the secret itself.
+inline constexpr const char* Schema = R"sql(
+CREATE TABLE accounts (
+    id            TEXT PRIMARY KEY,
+    computer      INTEGER NOT NULL,
+    reset_day     INTEGER NOT NULL,
+    display_name  TEXT,
+    name_key      TEXT UNIQUE,
+    user_name     TEXT,
+    email         TEXT UNIQUE COLLATE NOCASE,
+    password_hash TEXT,
+    device_hash   TEXT
+);
+
+CREATE TABLE logins (
+    secret_hash TEXT PRIMARY KEY,
+    account_id  TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE
+);
+CREATE INDEX logins_by_account ON logins (account_id);
+
+CREATE TABLE sessions (
+    id           INTEGER PRIMARY KEY,
+    token_hash   TEXT NOT NULL UNIQUE,
+    account_id   TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    last_used    INTEGER NOT NULL,
+    device_hash  TEXT,
+    version      TEXT,
+    served_mails TEXT
+);
+CREATE INDEX sessions_by_account ON sessions (account_id);
+
+CREATE TABLE answers (
+    session_id INTEGER NOT NULL REFERENCES sessions ON DELETE CASCADE,
+    request_id INTEGER NOT NULL,
+    call_hash  TEXT NOT NULL,
+    answer     TEXT NOT NULL,
+    PRIMARY KEY (session_id, request_id)
+) WITHOUT ROWID;
+
+CREATE TABLE records (
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    key        TEXT NOT NULL,
+    value      TEXT NOT NULL,
+    PRIMARY KEY (account_id, key)
+);
+
+CREATE TABLE mails (
+    id          INTEGER PRIMARY KEY AUTOINCREMENT,
+    account_id  TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    kind        INTEGER NOT NULL,
+    text        TEXT NOT NULL,
+    code        TEXT NOT NULL,
+    amount      INTEGER NOT NULL,
+    sent        INTEGER NOT NULL,
+    expires     INTEGER NOT NULL,
+    seen        INTEGER NOT NULL
+);
+CREATE INDEX mails_by_account ON mails (account_id);
+
+-- Of two equal values, the one reached first (the lower id) ranks higher.
+CREATE TABLE scores (
+    id         INTEGER PRIMARY KEY,
+    board      TEXT NOT NULL,
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    value      INTEGER NOT NULL,
+    UNIQUE (account_id, board)
+);
+CREATE INDEX scores_by_rank ON scores (board, value DESC, id);
+
+CREATE TABLE logs (
+    id         INTEGER PRIMARY KEY,
+    account_id TEXT REFERENCES accounts ON DELETE CASCADE,
+    kind       TEXT NOT NULL,
+    time       INTEGER NOT NULL,
+    text       TEXT NOT NULL
+);
+CREATE INDEX logs_by_source ON logs (account_id, kind);
+
+CREATE TABLE marks (
+    name TEXT PRIMARY KEY,
+    time INTEGER NOT NULL
+);
+)sql";
+
+} // namespace quorvane::server

@@ -1,0 +1,76 @@
+#include "server/storage/sessions.hpp"
+
+#include "platform/random.hpp"
+#include "server/secrets.hpp"
+#include "server/storage/database.hpp"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <sstream>
+
+namespace quorvane::server::Sessions {
+namespace {
+
+constexpr std::size_t TokenBytes = 32;
+constexpr int SessionsKept = 8;
+constexpr int AnswersKept = 64;
+
+} // namespace
+
+std::string Open(Database& database, std::string_view accountId, Instant now) {
+    database.Run("DELETE FROM sessions WHERE id IN"
+                 " (SELECT id FROM sessions WHERE account_id = ? ORDER BY last_used DESC, id DESC LIMIT -1 OFFSET ?)",
+                 {accountId, SessionsKept - 1});
+    std::string token = RandomToken(TokenBytes);
+    database.Run("INSERT INTO sessions (token_hash, account_id, last_used) VALUES (?, ?, ?)",
+                 {Digest(token), accountId, now});
+    return token;
+}
+
+std::optional<Session> Find(Database& database, std::string_view token) {
+    const auto rows = database.Run(
+        "SELECT id, account_id, last_used, device_hash, version, served_mails FROM sessions WHERE token_hash = ?",
+        {Digest(token)});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    const Database::Row& row = rows.front();
+    Session session{.id = row.Number(0),
+                    .accountId = row.Text(1),
+                    .lastUsed = row.Time(2),
+                    .deviceHash = row.Text(3),
+                    .version = row.Text(4),
+                    .servedMails = {}};
+    std::istringstream mails(row.Text(5));
+    for (std::int64_t id = 0; mails >> id;) {
+        session.servedMails.push_back(id);
+    }
+    return session;
+}
+
+void Save(Database& database, const Session& session) {
+    database.Run("UPDATE sessions SET last_used = ?, device_hash = ?, version = ?, served_mails = ? WHERE id = ?",
+                 {session.lastUsed, session.deviceHash, session.version,
+                  fmt::to_string(fmt::join(session.servedMails, " ")), session.id});
+}
+
+std::optional<StoredAnswer> FindAnswer(Database& database, const Session& session, std::int64_t requestId) {
+    const auto rows = database.Run("SELECT call_hash, answer FROM answers WHERE session_id = ? AND request_id = ?",
+                                   {session.id, requestId});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return StoredAnswer{.callHash = rows.front().Text(0), .answer = rows.front().Text(1)};
+}
+
+void KeepAnswer(Database& database, const Session& session, std::int64_t requestId, const StoredAnswer& answer) {
+    database.Run("DELETE FROM answers WHERE session_id = ?1 AND request_id <="
+                 " (SELECT request_id FROM answers WHERE session_id = ?1 ORDER BY request_id DESC LIMIT 1 OFFSET ?2)",
+                 {session.id, AnswersKept - 1});
+    // The call may have deleted its own account, and the session with it.
+    database.Run("INSERT INTO answers SELECT id, ?, ?, ? FROM sessions WHERE id = ?",
+                 {requestId, answer.callHash, answer.answer, session.id});
+}
+
+} // namespace quorvane::server::Sessions

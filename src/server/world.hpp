@@ -1,0 +1,19 @@
+#pragma once
+
+#include "server/calendar.hpp"
+
+namespace quorvane::server {
+
+class Database;
+struct Content;
+struct Settings;
+
+/// What one request works on. Its time stands still, so that no call straddles a day's change.
+struct World {
+    Database& database;
+    const Content& content;
+    const Settings& settings;
+    Instant now;
+};
+
+}  // namespace quorvane::server

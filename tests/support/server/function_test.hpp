@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/clock.hpp"
+#include "protocol/blocking_client.hpp"
+#include "support/log_watch.hpp"
+#include "support/server/test_backend.hpp"
+
+namespace quorvane::server {
+
+/// The fixture for server functions: the real tables, a virtual clock, a fixed seed, and a signed-in player named
+/// "Tester" who has the starting gold and one level-1 Human Warrior.
+///
+///     Prepare([](Player& player) { player.Grant("statFruit", 1); });
+///     EXPECT_THAT(Succeeds("UseStatFruit", "0"), ElementsAre("reload"));
+///     EXPECT_EQ(Stored().characters[0]->addStatPoint, 1);
+///     EXPECT_THAT(Refuses("UseStatFruit", "0"), ElementsAre("no item"));
+///     Rejects("UseStatFruit", "-1");
+class FunctionTest : public ::testing::Test {
+protected:
+    using Lines = std::vector<std::string>;
+
+    /// Noon of a Wednesday in the middle of a month.
+    static constexpr std::chrono::sys_seconds Start =
+        std::chrono::sys_days{std::chrono::year{2026} / 3 / 11} + std::chrono::hours{12};
+
+    FunctionTest();
+
+    /// Expects "True", and returns the lines.
+    Lines Succeeds(std::string_view name, std::string_view parameter = {});
+    /// Expects "False" and that nothing has changed, and returns the lines.
+    Lines Refuses(std::string_view name, std::string_view parameter = {});
+    /// Expects the script error of a malformed call, and that nothing has changed.
+    void Rejects(std::string_view name, std::string_view parameter = {});
+
+    void Prepare(const std::function<void(Player&)>& change) { backend->WithPlayer(client.AccountId(), change); }
+    PlayerData Stored() { return StoredPlayer(*backend, client.AccountId()); }
+
+    /// A further player like the first, with a signed-in client of its own.
+    BlockingClient AddPlayer(const std::string& name, const std::function<void(Player&)>& prepare = {});
+
+    /// A tunable value.
+    static int Value(std::string_view key) { return SharedContent()->Int(key); }
+
+    LogWatch log;
+    VirtualClock clock{Start};
+    std::shared_ptr<Backend> backend = std::make_shared<Backend>(TestOptions());
+    BlockingClient client{backend};
+
+private:
+    FunctionResult CallWithoutEffect(std::string_view name, std::string_view parameter);
+};
+
+}  // namespace quorvane::server
