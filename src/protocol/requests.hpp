@@ -99,6 +99,8 @@ struct ExecuteFunction {
     std::optional<std::string> parameter;
 };
 
-using All = std::tuple<Ping, LoginWithCustomId, LoginWithGameServices, LoginWithEmail, LinkEmail, SetDisplayName, GetAccountInfo, GetTitleData, GetUserData, GetCurrencies, GetLeaderboard, GetLeaderboardAroundPlayer, ExecuteFunction>;
+using All = std::tuple<Ping, LoginWithCustomId, LoginWithGameServices, LoginWithEmail, LinkEmail, SetDisplayName,
+                       GetAccountInfo, GetTitleData, GetUserData, GetCurrencies, GetLeaderboard,
+                       GetLeaderboardAroundPlayer, ExecuteFunction>;
 
 }  // namespace quorvane::request

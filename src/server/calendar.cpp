@@ -20,4 +20,4 @@ Instant StartOf(Period period, Instant time) {
     return day;
 }
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

@@ -15,4 +15,4 @@ enum class Period : std::uint8_t { Daily, Weekly, Monthly };
 
 Instant StartOf(Period period, Instant time);
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

@@ -20,8 +20,9 @@ Player* Call::Other(std::string_view accountId) {
 }
 
 bool Call::IsDeveloper() const {
-    return std::ranges::any_of(settings.developers,
-                               [&](const std::string& developer) { return developer == "*" || developer == player.Id(); });
+    return std::ranges::any_of(settings.developers, [&](const std::string& developer) {
+        return developer == "*" || developer == player.Id();
+    });
 }
 
 bool Call::HoldsAccount() const {

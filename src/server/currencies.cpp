@@ -20,7 +20,7 @@ struct RechargingCurrency {
     std::string_view minutesKey;
     int PlayerData::* amount;
     int PlayerData::* cap;
-    DateTime PlayerData::* next;
+    UtcTime PlayerData::* next;
 };
 
 constexpr std::array<RechargingCurrency, 2> Keys{{
@@ -71,8 +71,8 @@ std::string WriteCurrencies(const PlayerData& player) {
 Currencies BalancesOf(const PlayerData& player) {
     Currencies balances{{std::string(CrystalCurrency), {.amount = player.crystal}}};
     for (const RechargingCurrency& currency : Keys) {
-        balances.emplace(currency.code, CurrencyBalance{.amount = player.*currency.amount,
-                                                        .nextRecharge = floor<seconds>(player.*currency.next)});
+        balances.emplace(currency.code,
+                         CurrencyBalance{.amount = player.*currency.amount, .nextRecharge = player.*currency.next});
     }
     return balances;
 }

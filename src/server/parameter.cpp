@@ -1,10 +1,10 @@
 #include "server/parameter.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
 #include <memory>
+
+#include <fmt/format.h>
 
 namespace quorvane::server {
 
@@ -73,4 +73,4 @@ std::vector<std::size_t> Parameter::DistinctIndexes(char separator, std::size_t 
     return indexes;
 }
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

@@ -50,4 +50,4 @@ private:
     std::string text_;
 };
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

@@ -22,7 +22,7 @@ bool Player::Exists() const {
 void Player::Create(std::string name) {
     Load().exists = true;
     Data().name = std::move(name);
-    Data().firstPlay = FormatDateTime(world_.now);
+    Data().firstPlay = FormatIsoTime(world_.now);
     Give(world_.content.Row("Start", "account").Text("reward"));
 }
 

@@ -59,7 +59,7 @@ struct Registration {
 }  // namespace quorvane::server
 
 /// Registers `Answer name(Call&)` under its own name. A `Needs` may follow the name.
-#define SERVER_FUNCTION(name, ...)                           \
-    const ::quorvane::server::Registration name##Registration { \
+#define SERVER_FUNCTION(name, ...)                                                                           \
+    const ::quorvane::server::Registration name##Registration {                                              \
         [](::quorvane::server::Registry& registry) { registry.Add(#name, name __VA_OPT__(, ) __VA_ARGS__); } \
     }

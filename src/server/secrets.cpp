@@ -1,13 +1,13 @@
 #include "server/secrets.hpp"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-#include <sodium.h>
-
 #include <array>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <sodium.h>
 
 namespace quorvane::server {
 namespace {
@@ -26,7 +26,7 @@ std::unique_lock<std::mutex> HashingTurn() {
     return std::unique_lock(mutex);
 }
 
-} // namespace
+}  // namespace
 
 std::string Digest(std::string_view secret) {
     StartSodium();
@@ -52,4 +52,4 @@ bool VerifyPassword(const std::string& hash, std::string_view password) {
     return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

@@ -12,4 +12,4 @@ std::string Digest(std::string_view secret);
 std::string HashPassword(std::string_view password);
 bool VerifyPassword(const std::string& hash, std::string_view password);
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

@@ -76,13 +76,14 @@ public:
         auto classes = PlayerClasses;
         random_.Shuffle(classes);
         for (std::size_t slot = 0; slot < data.arenaDefenseDeck.size(); ++slot) {
-            const auto race = static_cast<Character::Race>(random_.Between(1, static_cast<int>(Character::Race::Undead)));
+            const auto race =
+                static_cast<Character::Race>(random_.Between(1, static_cast<int>(Character::Race::Undead)));
             Character& member = player.AddCharacter(FirstName(), race, classes.at(slot));
             Train(member, strength);
             Outfit(member, strength);
         }
         // The sturdiest stand in front.
-        std::ranges::stable_sort(data.characters, std::greater{}, &Character::constitution);
+        std::ranges::sort(data.characters, std::greater{}, &Character::constitution);
         std::ranges::transform(data.characters, data.arenaDefenseDeck.begin(), &Character::id);
         player.Save();
     }
@@ -103,7 +104,8 @@ private:
     bool IsCaster(Skill::Class skillClass) {
         int balance = 0;
         for (const SkillPtr& skill : skills_[skillClass]) {
-            balance += (skill->magicDamagePercent + skill->healPercent > 0 ? 1 : 0) - (skill->damagePercent > 0 ? 1 : 0);
+            balance +=
+                (skill->magicDamagePercent + skill->healPercent > 0 ? 1 : 0) - (skill->damagePercent > 0 ? 1 : 0);
         }
         return balance > 0;
     }
@@ -129,7 +131,7 @@ private:
             return skill->skillRequireClassLevel > std::min(points, HighestCommonTier);
         });
         known.resize(std::min(known.size(), static_cast<std::size_t>(Calculator::MaxSkillCount(member))));
-        std::ranges::stable_sort(known, std::greater{}, &Skill::skillRequireClassLevel);
+        std::ranges::sort(known, std::greater{}, &Skill::skillRequireClassLevel);
         std::ranges::transform(known, std::back_inserter(member.skills), &Skill::name);
         member.usableSkills = member.skills;
     }

@@ -1,18 +1,18 @@
 #include "server/settings.hpp"
 
-#include "data/game.hpp"
-#include "data/strings.hpp"
-#include "platform/clock.hpp"
-#include "platform/files.hpp"
-#include "server/parameter.hpp"
-
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <sstream>
 #include <stdexcept>
 #include <variant>
+
+#include <fmt/format.h>
+
+#include "data/game.hpp"
+#include "data/strings.hpp"
+#include "platform/clock.hpp"
+#include "platform/files.hpp"
+#include "server/parameter.hpp"
 
 namespace quorvane::server {
 namespace {
@@ -95,7 +95,7 @@ void ApplyLine(std::string_view line, Settings& settings) {
     std::visit([&](auto field) { Assign(settings.*field, std::string(Trim(line.substr(equals + 1)))); }, entry->field);
 }
 
-} // namespace
+}  // namespace
 
 bool Settings::AcceptsVersion(std::string_view version) const {
     return version == (versionCode.empty() ? Game::VersionCode : std::string_view(versionCode));
@@ -133,12 +133,13 @@ void WriteDefaultSettings(const std::filesystem::path& folder) {
     if (std::filesystem::exists(file)) {
         return;
     }
-    std::string text = "# Settings of the Quorvane back end, read when it starts.\n"
-                       "# To change one, remove the # before its name. Switches and numbers show their defaults.\n";
+    std::string text =
+        "# Settings of the Quorvane back end, read when it starts.\n"
+        "# To change one, remove the # before its name. Switches and numbers show their defaults.\n";
     for (const Entry& entry : Entries) {
         text += fmt::format("\n# {}\n#{} = {}\n", entry.help, entry.name, entry.example);
     }
     WriteFileAtomically(file, text);
 }
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

@@ -55,4 +55,4 @@ Settings LoadSettings(const std::filesystem::path& folder, Settings base = {});
 /// Gives a folder that has no settings file one with the defaults and their explanations.
 void WriteDefaultSettings(const std::filesystem::path& folder);
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

@@ -42,7 +42,8 @@ Answer Switches(const Settings& settings, Instant now) {
         .Line(line("availableQuiz", settings.quizAvailable))
         .Line(line("availableDiscordButton", settings.chatLinkAvailable))
         .Line(line("event-doubleGoldBounty", settings.DoubleBountyAt(now)))
-        .Line(line("endDate-doubleGoldBounty", FormatTime(UtcTime(settings.doubleBountyEnd), "%Y-%m-%dT%H:%M:%S+00:00")));
+        .Line(
+            line("endDate-doubleGoldBounty", FormatTime(UtcTime(settings.doubleBountyEnd), "%Y-%m-%dT%H:%M:%S+00:00")));
 }
 
 /// The client has no tables yet, so the answer holds neither rewards nor "reload".

@@ -1,5 +1,9 @@
 #include "server/host/connection.hpp"
 
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <netdb.h>
@@ -7,10 +11,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <stdexcept>
 
 namespace quorvane::server {
 namespace {
@@ -31,7 +31,7 @@ void ReadAddress(socket_t socket, decltype(&getpeername) query, std::string& ip,
     }
 }
 
-} // namespace
+}  // namespace
 
 TlsContext LoadTlsContext(const std::filesystem::path& certificate, const std::filesystem::path& key) {
     TlsContext context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
@@ -144,4 +144,4 @@ bool Connection::WaitToRepeat(int result, short direction) {
     return !broken_ && std::chrono::steady_clock::now() < deadline_;
 }
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

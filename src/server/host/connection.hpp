@@ -1,14 +1,14 @@
 #pragma once
 
-#include <httplib.h>
-#include <openssl/ssl.h>
-
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <span>
+
+#include <httplib.h>
+#include <openssl/ssl.h>
 
 namespace quorvane::server {
 
@@ -58,4 +58,4 @@ private:
     std::span<char> unread_;
 };
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

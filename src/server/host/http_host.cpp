@@ -1,15 +1,15 @@
 #include "server/host/http_host.hpp"
 
+#include <regex>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "protocol/http_endpoint.hpp"
 #include "protocol/requests.hpp"
 #include "server/backend.hpp"
 #include "server/host/connection.hpp"
-
-#include <fmt/format.h>
-
-#include <regex>
-#include <stdexcept>
-#include <utility>
 
 namespace quorvane::server {
 namespace {
@@ -36,11 +36,11 @@ int RecordForm(Backend& backend, const httplib::Request& request) {
     return backend.RecordWebForm(text) ? NoContent : Unavailable;
 }
 
-} // namespace
+}  // namespace
 
 class HttpHost::Listener final : public httplib::Server {
 public:
-    Listener(Backend& backend, const Options& options) : requestTimeout_(options.requestTimeout) {
+    Listener(Backend& backend, const HttpHost::Options& options) : requestTimeout_(options.requestTimeout) {
         if (!options.certificate.empty()) {
             tls_ = LoadTlsContext(options.certificate, options.key);
         }
@@ -117,7 +117,8 @@ void HttpHost::Options::SetAddress(const std::string& address) {
 }
 
 HttpHost::HttpHost(Backend& backend, const Options& options)
-    : listener_(std::make_unique<Listener>(backend, options)), port_(listener_->Bind(options.host, options.port)),
+    : listener_(std::make_unique<Listener>(backend, options)),
+      port_(listener_->Bind(options.host, options.port)),
       url_(fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
                        options.host.find(':') == std::string::npos ? options.host : '[' + options.host + ']', port_)),
       thread_([this] { listener_->listen_after_bind(); }) {}
@@ -126,4 +127,4 @@ HttpHost::~HttpHost() {
     listener_->Shut();
 }
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

@@ -51,4 +51,4 @@ private:
     std::jthread thread_;
 };
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

@@ -1,13 +1,13 @@
 #include "server/storage/accounts.hpp"
 
-#include "platform/random.hpp"
-#include "server/secrets.hpp"
-#include "server/storage/database.hpp"
+#include <array>
 
 #include <fmt/format.h>
 #include <utf8/cpp17.h>
 
-#include <array>
+#include "platform/random.hpp"
+#include "server/secrets.hpp"
+#include "server/storage/database.hpp"
 
 namespace quorvane::server::Accounts {
 namespace {
@@ -43,7 +43,7 @@ std::optional<Account> FindFirst(Database& database, const std::vector<Database:
     return ids.empty() ? std::nullopt : Find(database, ids.front().Text(0));
 }
 
-} // namespace
+}  // namespace
 
 Account Create(Database& database, Instant now, bool computer) {
     Account account;
@@ -118,4 +118,4 @@ void Delete(Database& database, std::string_view id) {
     database.Run("DELETE FROM accounts WHERE id = ?", {id});
 }
 
-} // namespace quorvane::server::Accounts
+}  // namespace quorvane::server::Accounts

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "server/calendar.hpp"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "server/calendar.hpp"
 
 namespace quorvane::server {
 
@@ -44,5 +44,5 @@ void SetResetDay(Database& database, std::string_view id, Instant day);
 /// Takes everything of the account with it: logins, sessions, records, mails, scores and logs.
 void Delete(Database& database, std::string_view id);
 
-} // namespace Accounts
-} // namespace quorvane::server
+}  // namespace Accounts
+}  // namespace quorvane::server

@@ -1,16 +1,16 @@
 #include "server/storage/database.hpp"
 
-#include "server/storage/schema.hpp"
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <unordered_map>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 
-#include <cstdio>
-#include <fstream>
-#include <optional>
-#include <unordered_map>
+#include "server/storage/schema.hpp"
 
 namespace quorvane::server {
 namespace {
@@ -67,7 +67,7 @@ std::vector<Database::Row> Fetch(SQLite::Statement& statement) {
     return rows;
 }
 
-} // namespace
+}  // namespace
 
 struct Database::Connection {
     Connection(FolderLock folderLock, const std::string& name)
@@ -161,8 +161,9 @@ void Database::Inspect(const std::string& name) {
 
 void Database::Prepare() {
     SQLite::Database& sqlite = connection_->sqlite;
-    sqlite.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
- "PRAGMA temp_store = MEMORY");
+    sqlite.exec(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
+        "PRAGMA temp_store = MEMORY");
     if (sqlite.execAndGet("PRAGMA user_version").getInt() == 0) {
         Transaction transaction(*this);
         sqlite.exec(Schema);
@@ -186,4 +187,4 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
     }
 }
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

@@ -91,4 +91,4 @@ private:
     std::unique_ptr<Connection> connection_;
 };
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

@@ -1,10 +1,10 @@
 #include "server/storage/logs.hpp"
 
-#include "server/storage/database.hpp"
+#include <algorithm>
 
 #include <utf8/cpp17.h>
 
-#include <algorithm>
+#include "server/storage/database.hpp"
 
 namespace quorvane::server::Logs {
 namespace {
@@ -14,12 +14,13 @@ void Append(Database& database, std::string_view accountId, std::string_view kin
     text.remove_prefix(text.size() - std::min(text.size(), MaxEntryBytes));
     database.Run("INSERT INTO logs (account_id, kind, time, text) VALUES (nullif(?, ''), ?, ?, ?)",
                  {accountId, kind, now, utf8::replace_invalid(text, U'?')});
-    database.Run("DELETE FROM logs WHERE id IN (SELECT id FROM logs WHERE account_id IS nullif(?, '') AND kind = ?"
-                 " ORDER BY id DESC LIMIT -1 OFFSET ?)",
-                 {accountId, kind, entriesKept});
+    database.Run(
+        "DELETE FROM logs WHERE id IN (SELECT id FROM logs WHERE account_id IS nullif(?, '') AND kind = ?"
+        " ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        {accountId, kind, entriesKept});
 }
 
-} // namespace
+}  // namespace
 
 void Add(Database& database, std::string_view accountId, std::string_view kind, std::string_view text, Instant now) {
     Append(database, accountId, kind, text, now, EntriesPerAccount);
@@ -29,4 +30,4 @@ void AddWebForm(Database& database, std::string_view text, Instant now) {
     Append(database, "", "web", text, now, WebEntries);
 }
 
-} // namespace quorvane::server::Logs
+}  // namespace quorvane::server::Logs

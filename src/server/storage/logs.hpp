@@ -1,9 +1,9 @@
 #pragma once
 
-#include "server/calendar.hpp"
-
 #include <cstddef>
 #include <string_view>
+
+#include "server/calendar.hpp"
 
 namespace quorvane::server {
 
@@ -21,5 +21,5 @@ void Add(Database& database, std::string_view accountId, std::string_view kind, 
 /// A web-log form. Its sender is not signed in, so it belongs to no account.
 void AddWebForm(Database& database, std::string_view text, Instant now);
 
-} // namespace Logs
-} // namespace quorvane::server
+}  // namespace Logs
+}  // namespace quorvane::server

@@ -11,17 +11,17 @@ int Number(StoredMail::Kind kind) {
     return static_cast<int>(kind);
 }
 
-} // namespace
+}  // namespace
 
 void Add(Database& database, std::string_view accountId, const StoredMail& mail) {
-    database.Run("INSERT INTO mails (account_id, kind, text, code, amount, sent, expires, seen)"
-                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                 {accountId, Number(mail.kind), mail.text, mail.code, mail.amount, mail.sent, mail.expires,
-                  mail.seen ? 1 : 0});
-    database.Run("DELETE FROM mails WHERE account_id = ?1 AND (expires < ?2 OR id IN"
-                 " (SELECT id FROM mails WHERE account_id = ?1 AND kind IN (?3, ?4) ORDER BY id DESC LIMIT -1 OFFSET ?5))",
-                 {accountId, mail.sent, Number(StoredMail::Kind::ArenaLose), Number(StoredMail::Kind::ArenaWin),
-                  NoticesKept});
+    database.Run(
+        "INSERT INTO mails (account_id, kind, text, code, amount, sent, expires, seen)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {accountId, Number(mail.kind), mail.text, mail.code, mail.amount, mail.sent, mail.expires, mail.seen ? 1 : 0});
+    database.Run(
+        "DELETE FROM mails WHERE account_id = ?1 AND (expires < ?2 OR id IN"
+        " (SELECT id FROM mails WHERE account_id = ?1 AND kind IN (?3, ?4) ORDER BY id DESC LIMIT -1 OFFSET ?5))",
+        {accountId, mail.sent, Number(StoredMail::Kind::ArenaLose), Number(StoredMail::Kind::ArenaWin), NoticesKept});
 }
 
 std::vector<StoredMail> Of(Database& database, std::string_view accountId, Instant now) {
@@ -49,4 +49,4 @@ void Remove(Database& database, std::int64_t id) {
     database.Run("DELETE FROM mails WHERE id = ?", {id});
 }
 
-} // namespace quorvane::server::Mails
+}  // namespace quorvane::server::Mails

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "server/calendar.hpp"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "server/calendar.hpp"
 
 namespace quorvane::server {
 
@@ -40,5 +40,5 @@ std::vector<StoredMail> Of(Database& database, std::string_view accountId, Insta
 void MarkSeen(Database& database, std::int64_t id);
 void Remove(Database& database, std::int64_t id);
 
-} // namespace Mails
-} // namespace quorvane::server
+}  // namespace Mails
+}  // namespace quorvane::server

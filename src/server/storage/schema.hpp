@@ -89,4 +89,4 @@ CREATE TABLE marks (
 );
 )sql";
 
-} // namespace quorvane::server
+}  // namespace quorvane::server

@@ -5,9 +5,10 @@
 namespace quorvane::server::Scores {
 
 void Set(Database& database, std::string_view board, std::string_view accountId, int value) {
-    database.Run("REPLACE INTO scores (board, account_id, value) SELECT ?1, ?2, ?3 WHERE NOT EXISTS"
-                 " (SELECT 1 FROM scores WHERE board = ?1 AND account_id = ?2 AND value = ?3)",
-                 {board, accountId, value});
+    database.Run(
+        "REPLACE INTO scores (board, account_id, value) SELECT ?1, ?2, ?3 WHERE NOT EXISTS"
+        " (SELECT 1 FROM scores WHERE board = ?1 AND account_id = ?2 AND value = ?3)",
+        {board, accountId, value});
 }
 
 void RemoveHumans(Database& database, std::string_view board) {
@@ -30,11 +31,11 @@ Leaderboard Range(Database& database, std::string_view board, int start, int cou
 }
 
 std::optional<int> PositionOf(Database& database, std::string_view board, std::string_view accountId) {
-    const auto rows =
-        database.Run("SELECT (SELECT count(*) FROM scores AS other WHERE other.board = own.board"
-                     "        AND (other.value > own.value OR (other.value = own.value AND other.id < own.id)))"
-                     " FROM scores AS own WHERE board = ? AND account_id = ?",
-                     {board, accountId});
+    const auto rows = database.Run(
+        "SELECT (SELECT count(*) FROM scores AS other WHERE other.board = own.board"
+        "        AND (other.value > own.value OR (other.value = own.value AND other.id < own.id)))"
+        " FROM scores AS own WHERE board = ? AND account_id = ?",
+        {board, accountId});
     return rows.empty() ? std::nullopt : std::optional(rows.front().Int(0));
 }
 
@@ -46,4 +47,4 @@ int Size(Database& database, std::string_view board) {
     return database.Run("SELECT count(*) FROM scores WHERE board = ?", {board}).front().Int(0);
 }
 
-} // namespace quorvane::server::Scores
+}  // namespace quorvane::server::Scores

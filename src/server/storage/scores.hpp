@@ -1,9 +1,9 @@
 #pragma once
 
-#include "protocol/messages.hpp"
-
 #include <optional>
 #include <string_view>
+
+#include "protocol/messages.hpp"
 
 namespace quorvane::server {
 
@@ -23,5 +23,5 @@ std::optional<int> PositionOf(Database& database, std::string_view board, std::s
 int PositionFor(Database& database, std::string_view board, int value);
 int Size(Database& database, std::string_view board);
 
-} // namespace Scores
-} // namespace quorvane::server
+}  // namespace Scores
+}  // namespace quorvane::server

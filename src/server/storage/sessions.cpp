@@ -1,13 +1,13 @@
 #include "server/storage/sessions.hpp"
 
-#include "platform/random.hpp"
-#include "server/secrets.hpp"
-#include "server/storage/database.hpp"
+#include <sstream>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <sstream>
+#include "platform/random.hpp"
+#include "server/secrets.hpp"
+#include "server/storage/database.hpp"
 
 namespace quorvane::server::Sessions {
 namespace {
@@ -16,12 +16,13 @@ constexpr std::size_t TokenBytes = 32;
 constexpr int SessionsKept = 8;
 constexpr int AnswersKept = 64;
 
-} // namespace
+}  // namespace
 
 std::string Open(Database& database, std::string_view accountId, Instant now) {
-    database.Run("DELETE FROM sessions WHERE id IN"
-                 " (SELECT id FROM sessions WHERE account_id = ? ORDER BY last_used DESC, id DESC LIMIT -1 OFFSET ?)",
-                 {accountId, SessionsKept - 1});
+    database.Run(
+        "DELETE FROM sessions WHERE id IN"
+        " (SELECT id FROM sessions WHERE account_id = ? ORDER BY last_used DESC, id DESC LIMIT -1 OFFSET ?)",
+        {accountId, SessionsKept - 1});
     std::string token = RandomToken(TokenBytes);
     database.Run("INSERT INTO sessions (token_hash, account_id, last_used) VALUES (?, ?, ?)",
                  {Digest(token), accountId, now});
@@ -65,12 +66,13 @@ std::optional<StoredAnswer> FindAnswer(Database& database, const Session& sessio
 }
 
 void KeepAnswer(Database& database, const Session& session, std::int64_t requestId, const StoredAnswer& answer) {
-    database.Run("DELETE FROM answers WHERE session_id = ?1 AND request_id <="
-                 " (SELECT request_id FROM answers WHERE session_id = ?1 ORDER BY request_id DESC LIMIT 1 OFFSET ?2)",
-                 {session.id, AnswersKept - 1});
+    database.Run(
+        "DELETE FROM answers WHERE session_id = ?1 AND request_id <="
+        " (SELECT request_id FROM answers WHERE session_id = ?1 ORDER BY request_id DESC LIMIT 1 OFFSET ?2)",
+        {session.id, AnswersKept - 1});
     // The call may have deleted its own account, and the session with it.
     database.Run("INSERT INTO answers SELECT id, ?, ?, ? FROM sessions WHERE id = ?",
                  {requestId, answer.callHash, answer.answer, session.id});
 }
 
-} // namespace quorvane::server::Sessions
+}  // namespace quorvane::server::Sessions

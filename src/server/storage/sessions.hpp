@@ -1,12 +1,12 @@
 #pragma once
 
-#include "server/calendar.hpp"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "server/calendar.hpp"
 
 namespace quorvane::server {
 
@@ -43,5 +43,5 @@ std::optional<StoredAnswer> FindAnswer(Database& database, const Session& sessio
 /// Also forgets the session's oldest answers.
 void KeepAnswer(Database& database, const Session& session, std::int64_t requestId, const StoredAnswer& answer);
 
-} // namespace Sessions
-} // namespace quorvane::server
+}  // namespace Sessions
+}  // namespace quorvane::server

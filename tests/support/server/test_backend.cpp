@@ -42,12 +42,12 @@ std::vector<StoredMail> StoredMails(Backend& backend, std::string_view accountId
 std::string Snapshot(Backend& backend) {
     std::string text;
     backend.WithWorld([&](const World& world) {
-        for (const Database::Row& row : world.database.Run(
-                 "SELECT json_array(id, display_name, email, device_hash) FROM accounts"
-                 " UNION ALL SELECT account_id || ' ' || key || ' ' || value FROM records"
-                 " UNION ALL SELECT json_array(id, account_id, code, amount, seen) FROM mails"
-                 " UNION ALL SELECT json_array(board, account_id, value) FROM scores"
-                 " UNION ALL SELECT json_array(id, account_id, kind) FROM logs ORDER BY 1")) {
+        for (const Database::Row& row :
+             world.database.Run("SELECT json_array(id, display_name, email, device_hash) FROM accounts"
+                                " UNION ALL SELECT account_id || ' ' || key || ' ' || value FROM records"
+                                " UNION ALL SELECT json_array(id, account_id, code, amount, seen) FROM mails"
+                                " UNION ALL SELECT json_array(board, account_id, value) FROM scores"
+                                " UNION ALL SELECT json_array(id, account_id, kind) FROM logs ORDER BY 1")) {
             text += row.Text(0) + '\n';
         }
     });

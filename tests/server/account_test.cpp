@@ -1,0 +1,128 @@
+#include "data/game.hpp"
+#include "server/storage/logs.hpp"
+#include "support/server/function_test.hpp"
+
+namespace quorvane::server {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+
+class AccountFunctions : public FunctionTest {
+protected:
+    const std::string ownDevice = "device of Tester";
+
+    void SignInAgain() { client.Ask(request::LoginWithCustomId{ownDevice}); }
+
+    std::vector<Database::Row> Query(const char* sql) {
+        std::vector<Database::Row> rows;
+        backend->WithWorld([&](const World& world) { rows = world.database.Run(sql); });
+        return rows;
+    }
+};
+
+TEST_F(AccountFunctions, OneDeviceHoldsTheAccountUntilItLetsGo) {
+    BlockingClient first = client;
+    SignInAgain();
+    Refuses("CheckDevice", "another device");
+    Rejects("Access", Game::VersionCode);
+    Rejects("CheckAllMails");
+    Refuses("DeleteDeviceInfo");
+
+    EXPECT_EQ(first.Call("DeleteDeviceInfo").result, "True");
+    Succeeds("CheckDevice", "another device");
+    Rejects("CheckAllMails");
+    Succeeds("Access", Game::VersionCode);
+    Succeeds("CheckAllMails");
+    EXPECT_TRUE(first.Call("CheckAllMails").error);
+}
+
+TEST_F(AccountFunctions, TheSameDeviceGetsBackInAfterACrash) {
+    SignInAgain();
+    Rejects("CheckDevice");
+    Succeeds("CheckDevice", ownDevice);
+}
+
+TEST_F(AccountFunctions, AccessCarriesTheSwitches) {
+    EXPECT_THAT(Succeeds("Access", Game::VersionCode),
+                ElementsAre("val-getED", "areRan:20", "showingArenaPvP:5", "arenaAvailable:true",
+                            "cashShopAvailable:true", "getFaceAvailable:true", "advancedRanking:false",
+                            "availableAds:true", "availableQuiz:true", "availableDiscordButton:false",
+                            "event-doubleGoldBounty:false", "endDate-doubleGoldBounty:1970-01-01T00:00:00+00:00"));
+
+    backend->ChangeSettings([](Settings& settings) {
+        settings = ParseSettings("doubleBounty = true\ndoubleBountyEnd = 2026-04-01T06:00:00Z\nadsAvailable = false");
+    });
+    EXPECT_THAT(Succeeds("Access", Game::VersionCode),
+                IsSupersetOf({"availableAds:false", "event-doubleGoldBounty:true",
+                              "endDate-doubleGoldBounty:2026-04-01T06:00:00+00:00"}));
+}
+
+TEST_F(AccountFunctions, OldVersionsAndMaintenanceAreTurnedAwayEvenInMidSession) {
+    EXPECT_THAT(Refuses("Access", "anolderbuildofthis"), ElementsAre("versionCode is different"));
+
+    backend->ChangeSettings([](Settings& settings) { settings.maintenance = true; });
+    EXPECT_THAT(Refuses("Access", Game::VersionCode), ElementsAre("accessDeny"));
+    EXPECT_THAT(Refuses("CheckAllMails"), ElementsAre("accessDeny"));
+
+    backend->ChangeSettings([](Settings& settings) { settings = {.versionCode = "thenextbuildofall"}; });
+    EXPECT_THAT(Refuses("CheckAllMails"), ElementsAre("versionCode is different"));
+}
+
+TEST_F(AccountFunctions, NewPlayerDataGrantsOnceAndThenOnlyRenames) {
+    Refuses("NewPlayerData", "HasACharacter");
+    client.EnterAsGuest("a new device", Game::VersionCode);
+    EXPECT_TRUE(client.Ask(request::GetUserData{}).empty());
+    Rejects("CheckAllMails");
+    for (const char* name : {"ab", "two words", "Admin", "tester", "NineteenLettersLong"}) {
+        Refuses("NewPlayerData", name);
+    }
+
+    EXPECT_TRUE(Succeeds("NewPlayerData", "Ярослава").empty());
+    const PlayerData first = Stored();
+    EXPECT_GT(first.money, 0);
+    EXPECT_TRUE(first.characters.empty());
+    EXPECT_EQ(ParseIsoTime(first.firstPlay), Start);
+
+    clock.Advance(std::chrono::hours{1});
+    Succeeds("NewPlayerData", "Second");
+    EXPECT_EQ(Stored().name, "Second");
+    EXPECT_EQ(Stored().money, first.money);
+    EXPECT_EQ(Stored().firstPlay, first.firstPlay);
+    EXPECT_EQ(client.Ask(request::GetAccountInfo{}).displayName, "Second");
+}
+
+TEST_F(AccountFunctions, DeletionLeavesNothingOfTheAccount) {
+    BlockingClient other = AddPlayer("Bystander");
+    const std::string id = client.AccountId();
+    Prepare([](Player& player) {
+        player.Data().arenaScore = 900;
+        player.SendArenaNotice(false, "Someone");
+    });
+    Succeeds("LogSaving", "a line");
+
+    Succeeds("DeletePlayerAccount");
+
+    EXPECT_THAT(Snapshot(*backend), Not(HasSubstr(id)));
+    EXPECT_THROW(client.Ask(request::GetUserData{}), BackendFailure);
+    EXPECT_TRUE(client.Ask(request::LoginWithCustomId{ownDevice}).newlyCreated);
+    EXPECT_NO_THROW(other.Ask(request::SetDisplayName{"Tester"}));
+}
+
+TEST_F(AccountFunctions, StoredLogsAreCapped) {
+    Succeeds("LogSaving");
+    Succeeds("ErrorCount", "something broke");
+    for (int upload = 0; upload < 2 * Logs::EntriesPerAccount; ++upload) {
+        Succeeds("LogSaving", std::string(100'000, 'x') + std::to_string(upload));
+    }
+    const auto logs = Query("SELECT kind, text FROM logs ORDER BY id");
+    ASSERT_EQ(logs.size(), Logs::EntriesPerAccount + 1);
+    EXPECT_EQ(logs.front().Text(1), "something broke");
+    EXPECT_EQ(logs.back().Text(1).size(), Logs::MaxEntryBytes);
+    EXPECT_TRUE(logs.back().Text(1).ends_with("x19"));
+}
+
+}  // namespace
+}  // namespace quorvane::server

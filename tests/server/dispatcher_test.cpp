@@ -1,0 +1,74 @@
+#include "data/game.hpp"
+#include "server/parameter.hpp"
+#include "support/server/function_test.hpp"
+
+namespace quorvane::server {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+using Dispatcher = FunctionTest;
+
+TEST_F(Dispatcher, EveryWayOfFailingRollsBackBothPlayers) {
+    const std::string other = AddPlayer("Other").AccountId();
+    EXPECT_THAT(Refuses("ProbeEnding", "refuse/" + other), ElementsAre("refused"));
+    EXPECT_THAT(Refuses("ProbeEnding", "require/" + other), ElementsAre("required"));
+    EXPECT_THAT(Refuses("ProbeEnding", "fine/" + client.AccountId()), ElementsAre("nobody"));
+    Rejects("ProbeEnding", "invalid/" + other);
+
+    const std::string before = Snapshot(*backend);
+    for (const std::string ending : {"throw", "overdraw", "a line with fsq"}) {
+        const FunctionResult answer = client.Call("ProbeEnding", ending + "/" + other);
+        ASSERT_TRUE(answer.error) << ending;
+        EXPECT_EQ(answer.error->code, BackendText::InternalError);
+        EXPECT_TRUE(log.Take("ProbeEnding"));
+    }
+    EXPECT_EQ(Snapshot(*backend), before);
+
+    Succeeds("ProbeEnding", "fine/" + other);
+    EXPECT_EQ(StoredPlayer(*backend, other).arenaScore, 795);
+    EXPECT_EQ(StoredMails(*backend, other).size(), 1);
+    EXPECT_EQ(client.Ask(request::GetLeaderboard{.name = "ArenaScore", .count = 5}).size(), 2);
+}
+
+TEST_F(Dispatcher, AResentCallActsOnceEvenAfterOthers) {
+    Succeeds("ProbeEarn");
+    const std::int64_t id = client.LastRequestId();
+    Succeeds("ProbeEarn");
+
+    EXPECT_THAT(client.Ask(request::ExecuteFunction{.requestId = id, .name = "ProbeEarn"}).logs, ElementsAre("1"));
+    EXPECT_TRUE(client.Ask(request::ExecuteFunction{.requestId = id, .name = "DeletePlayerAccount"}).error);
+    EXPECT_EQ(Stored().itemList.ironOre, 2);
+}
+
+TEST_F(Dispatcher, ServerStateIsKeptButNeverServed) {
+    Prepare([](Player& player) { player.SetState("probePending", "mythril-3"); });
+    for (const auto& [key, text] : client.Ask(request::GetUserData{})) {
+        EXPECT_THAT(text, Not(HasSubstr("probePending"))) << key;
+    }
+    Succeeds("Access", Game::VersionCode);
+    Succeeds("Access", Game::VersionCode);
+    EXPECT_EQ(Stored().itemList.mythril, 3);
+}
+
+TEST(ParameterText, OnlyExactValuesPass) {
+    for (const char* text : {"", " 1", "1 ", "+1", "-1", "1.0", "0x1", "2147483648", "True"}) {
+        EXPECT_THROW(static_cast<void>(Parameter(text).Integer()), BadRequest) << text;
+    }
+    for (const char* text : {"", "1/1", "1/3", "1//2", "1/"}) {
+        EXPECT_THROW(static_cast<void>(Parameter(text).DistinctIndexes('/', 3)), BadRequest) << text;
+    }
+    EXPECT_THAT(Parameter("2/0").DistinctIndexes('/', 3), ElementsAre(2, 0));
+
+    const auto fields = Parameter("-1/true//False").Split('/', 4);
+    EXPECT_EQ(fields[0].Integer(-1), -1);
+    EXPECT_TRUE(fields[1].Boolean());
+    EXPECT_THROW(static_cast<void>(fields[2].Boolean()), BadRequest);
+    EXPECT_FALSE(fields[3].Boolean());
+    EXPECT_THROW(static_cast<void>(Parameter("1/2").Split('/', 3)), BadRequest);
+}
+
+}  // namespace
+}  // namespace quorvane::server
