@@ -74,7 +74,7 @@ def matte(colour):
 
 def metal(colour):
     """Paint with a bright edge and a reflected light."""
-    return linear(lighten(colour, 0.75), colour, darken(colour, 0.6), darken(colour, 0.3), x=0.5)
+    return linear(lighten(colour, 0.75), colour, darken(colour, 0.45), darken(colour, 0.15), x=0.5, at=(0, 0.42, 0.8, 1))
 
 
 def haze(colour):

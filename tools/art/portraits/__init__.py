@@ -12,12 +12,14 @@ from ..table import lookup, map_rows
 from . import features, hair
 from .details import MARKINGS, TRINKETS, WORN
 from .face import DYES, HAIR_COLOURS, METALS, SKINS, Face
+from .familiars import FAMILIARS
 from .headgear import HEADGEAR
 from .outfits import OUTFITS
-from .regalia import AURAS, PROPS, motes
+from .regalia import AURAS, PROPS, motes, nimbus
 
 HEAD_WIDTHS = {"orc": 1.1, "dwarf": 1.12}
-DETAILS = MARKINGS | WORN | TRINKETS | features.HORNS
+DETAILS = MARKINGS | WORN | TRINKETS | features.HORNS | FAMILIARS
+AURA_SCALE = 0.92  # keeps the widest aura inside the picture, so that no cut edge shows on a wide card
 
 
 def read_face(row):
@@ -89,7 +91,7 @@ def head(face, gear, style):
         + features.head(face, shadows)
         + turned(face, expression, 1.6)
         + turned(face, hair.BEARDS[face.beard](face) + features.race_marks(face) + chosen(face, WORN), 1)
-        + below(gear.crop, style.front(face) + turned(face, hair.fringe(face), 0.5))
+        + below(gear.crop, style.front(face) + turned(face, hair.fringe(face, style.dome), 0.5))
         + turned(face, gear.front(face) + pair(chosen(face, features.HORNS)), 0.5)
         + chosen(face, TRINKETS)
     )
@@ -101,12 +103,14 @@ def portrait(face):
     outfit = OUTFITS[face.outfit]
     figure = (
         (glow(0, 96, 98, face.accent, 0.25 * (face.grade - 2)) if face.grade >= 3 else "")
-        + placed(AURAS[face.aura](face), 0, 90)
+        + (placed(nimbus(), 0, 98) if face.grade == 5 else "")
+        + placed(AURAS[face.aura](face), 0, 92, AURA_SCALE)
         + PROPS[face.prop](face)
         + posed(face, gear.behind(face) + below(gear.crop, style.behind(face)))
         + outfit.behind(face)
         + outfit.front(face)
         + posed(face, head(face, gear, style))
+        + placed(chosen(face, FAMILIARS), 67, 162)
         + (motes(face) if face.grade == 5 else "")
     )
     return document(200, 200, placed(figure, 100, -3, 1.04))

@@ -98,14 +98,14 @@ def shut_eye(face):
 
 def open_eye(face, eye, side):
     """The right eye, or (side -1) the left one before it is mirrored."""
-    top = eye.top + (0 if face.female else 1.5)
-    bottom = eye.bottom - (0 if face.female else 1.2)
+    top = eye.top + (0.6 if face.female else 2.2)
+    bottom = eye.bottom - (0.6 if face.female else 1.8)
     lid = f"M7 {eye.inner}C9 {top} 23 {top - 1} 28 {eye.outer}"
     opening = f"{lid}C25 {bottom} 12 {bottom} 7 {eye.inner}Z"
     weight, wing = (4.2, 32.5) if face.female else (2.8, 30)
     lash = f"{lid}L{wing} {eye.outer - weight * 0.7}C24 {top - 1 - weight} 8 {top - weight} 6.4 {eye.inner}Z"
     undead = face.race == "undead"
-    x, y, size = 17 - side * face.turn * 0.5, 91.3, eye.iris * (1 if face.female else 0.9)
+    x, y, size = 17 - side * face.turn * 0.5, 90.7, eye.iris * (1 if face.female else 0.92)
     paint = linear(darken(face.iris, 0.55), face.iris, lighten(face.iris, 0.6))
     iris = ellipse(x, y, size, size * 1.18, paint, darken(face.iris, 0.75), 0.8)
     slit = face.race in ("dragon", "devil")
@@ -114,11 +114,12 @@ def open_eye(face, eye, side):
     ball = iris + pupil + line(lid, "#3a2050", 4.5, 0.3) + glints
     shines = undead or face.grade == 5 or (face.grade >= 3 and face.race in UNCANNY)
     return (
-        shape(opening, "#1c1428" if undead else "#faf4f4", 0.6, stroke=darken(face.shadow, 0.5))
+        (glow(17, 92, 17, face.iris, 0.55) if shines else "")
+        + shape(opening, "#1c1428" if undead else "#faf4f4", 0.6, stroke=darken(face.shadow, 0.5))
         + clipped(opening, ball)
         + shape(lash, INK, 0.3)
         + line(f"M10 {top - 0.5}Q17 {top - 4.5} 26 {top - 2}", darken(face.shadow, 0.25), 0.7, 0.7)
-        + (glow(17, 92, 13, face.iris, 0.5) if shines else "")
+        + (glow(17, 91, 10, face.iris, 0.5) if undead else "")
     )
 
 

@@ -4,7 +4,21 @@ from typing import Callable, NamedTuple
 
 from ..colour import INK, darken, lighten, mix
 from ..svg import disc, ellipse, line, linear, metal, mirrored, pair, patch, placed, polar, shape, symmetric
+from .features import MOODS
 from .strokes import along, horn_profile, spine, taper, tufted
+
+
+# The outline over the skull, from the left temple to just before the right one's end point.
+ROUND = "C-50 42 -28 26 0 26C28 26 50 42 "
+CLOSE = "C-44 46 -26 31 0 31C26 31 44 46 "
+SPIKY = (
+    "L-43 80L-56 78Q-47 70 -46 62L-62 52Q-48 50 -42 44L-50 24Q-36 32 -27 31L-24 10Q-14 22 -6 25L10 6Q12 18 18 26"
+    "L42 14Q37 26 38 36L62 38Q50 46 47 56L60 72Q50 70 44 74L"
+)
+BLAZING = (
+    "Q-60 74 -58 42Q-52 52 -46 52Q-52 30 -40 14Q-38 30 -28 32Q-30 14 -14 6Q-16 20 -6 24Q-2 10 12 5Q8 18 18 28"
+    "Q22 16 38 12Q32 26 42 46Q50 40 58 30Q62 72 "
+)
 
 
 class Fringe(NamedTuple):
@@ -12,7 +26,7 @@ class Fringe(NamedTuple):
 
     parting: float
     edge: tuple
-    dome: str = "C-50 42 -28 26 0 26C28 26 50 42 "
+    dome: str = ROUND
 
     @property
     def points(self):
@@ -30,7 +44,6 @@ class Fringe(NamedTuple):
         return path + "Z"
 
 
-CLOSE = "C-44 46 -26 31 0 31C26 31 44 46 "
 FRINGES = {
     "parted": Fringe(0, (39, 104, 31, 72, 27, 84, 16, 60, 13, 70, 0, 48, -13, 70, -16, 60, -27, 84, -31, 72, -39, 104)),
     "swept": Fringe(20, (39, 100, 31, 68, 21, 52, 8, 74, 7, 63, -12, 82, -10, 70, -28, 88, -28, 76, -39, 104)),
@@ -95,12 +108,13 @@ def curls(face):
     return "".join(curl(face, round(x, 1), round(72 + y, 1), 10, 0.15) for x, y in outer) + "".join(curl(face, x, y, 11) for x, y in inner)
 
 
-def fringe(face):
+def fringe(face, dome):
     if face.fringe in ("curls", "mohawk"):
         return curls(face) if face.fringe == "curls" else mohawk(face)
     cut = FRINGES[face.fringe]
     if not cut:
         return ellipse(-12, 50, 10, 4.5, lighten(face.skin, 0.6), opacity=0.6)
+    cut = cut._replace(dome=dome or cut.dome)
     strands = "".join(
         f"M{x} {y}Q{x + (x - cut.parting) * 0.06:.1f} {(y + 34) / 2} {cut.parting + (x - cut.parting) * 0.4:.1f} 35"
         for x, y in cut.points[1:-1:2]
@@ -108,8 +122,9 @@ def fringe(face):
     # The shine is a broken arc that follows the skull.
     streaks = ((-34, 58, 5), (-28, 51, 7), (-21, 47, 5), (-14, 44, 7), (-7, 43, 4), (8, 43, 5), (15, 45, 6), (23, 48, 4))
     shine = "".join(f"M{x - x * 0.1:.1f} {y - size}l{2.8 + x * 0.1:.1f} {size}l{-2.8 + x * 0.07:.1f} {size}l{-2.8 - x * 0.07:.1f} {-size}Z" for x, y, size in streaks)
+    colours = (face.hair_tips, face.hair) if dome else (face.hair, mix(face.hair, face.hair_tips, 0.5))
     inside = patch(shine, lighten(face.hair, 0.62), 0.7) + line(strands, darken(face.hair, 0.55), 0.9, 0.75)
-    return face.cel(cut.outline, face.hair, mix(face.hair, face.hair_tips, 0.5), inside, depth=5)
+    return face.cel(cut.outline, *colours, inside, depth=5)
 
 
 def fringe_shadow(face):
@@ -129,7 +144,7 @@ def side_locks(face, end):
 
 
 def nape(face):
-    return mass(face, "M0 32C30 32 42 52 41 84L38 112L31 110L28 124L0 120")
+    return mass(face, "M0 32C30 32 42 52 40 84Q38 104 27 122L22 118L0 120")
 
 
 def long_hair(face):
@@ -147,23 +162,15 @@ def bob(face):
 
 
 def windswept(face):
-    streams = [(20, 36, 66, 30, 62, 92, 94, 96), (24, 50, 62, 60, 56, 124, 94, 132), (24, 70, 52, 96, 50, 150, 88, 164)]
-    return locks(face, streams, 14, 0.2) + mass(face, "M0 27C36 27 47 52 47 90Q46 130 52 168L0 176", "M41 90Q40 130 45 166")
+    streams = [(20, 44, 56, 40, 56, 104, 90, 106), (24, 50, 58, 66, 52, 130, 91, 138), (24, 70, 52, 96, 50, 150, 88, 164)]
+    return locks(face, streams, 11, 0.1) + mass(face, "M0 27C36 27 47 52 47 90Q46 130 52 168L0 176", "M41 90Q40 130 45 166")
 
 
 def mane(face):
-    half = "M0 20L12 12L17 22L38 16L36 30L60 32L50 46L70 58L55 66L74 88L56 90L72 118L54 114L64 148L44 138L42 162L0 156"
-    return mass(face, half, "M30 36L48 36M40 54L58 60M42 76L60 86M42 98L58 114M40 118L52 138")
-
-
-def spikes(face):
-    tips = [(-56, 78), (57, 74), (-60, 48), (60, 44), (-46, 22), (48, 20), (-24, 10), (26, 9), (2, 6)]
-    return nape(face) + locks(face, [(x * 0.4, 62, x * 0.6, (y + 62) / 2 + 4, x * 0.75, y + 9, x, y) for x, y in tips], 11)
-
-
-def blaze(face):
-    tongues = [(30, 84, 62, 76, 50, 46, 66, 28), (22, 60, 50, 46, 32, 26, 46, 8), (10, 50, 30, 34, 10, 22, 22, 5)]
-    return nape(face) + pair(locks(face, tongues, 12)) + lock(face, (0, 50, -10, 30, 8, 20, -2, 4), 12)
+    half = (
+        "M0 24C24 18 44 26 54 44L48 44Q62 58 66 78L58 72Q68 92 66 112L60 104Q66 126 60 146L54 134Q52 152 42 164L0 156"
+    )
+    return mass(face, half, "M40 44Q54 58 58 72M44 68Q56 86 60 104M44 96Q52 114 54 134")
 
 
 def ponytail(face):
@@ -178,7 +185,7 @@ def twin_tails(face):
 
 def topknot(face):
     tuft = [(0, 28, -6, 12, -14, 8, -24, 16), (0, 28, 6, 10, 18, 6, 30, 20), (0, 28, -2, 18, 0, 12, 5, 5)]
-    return locks(face, tuft, 6) + tie(face, 0, 26)
+    return placed(locks(face, tuft, 6) + tie(face, 0, 26), 0, 10 if face.fringe == "bald" else 3)
 
 
 def bun(face):
@@ -210,10 +217,11 @@ def nothing(face):
 
 
 class Style(NamedTuple):
-    """What hangs behind the head, and what falls in front of the shoulders."""
+    """What hangs behind the head, what falls in front of the shoulders, and any outline of its own over the skull."""
 
     behind: Callable
     front: Callable = nothing
+    dome: str = ""
 
 
 STYLES = {
@@ -224,8 +232,8 @@ STYLES = {
     "bob": Style(bob, lambda face: pair(lock(face, (36, 66, 44, 92, 42, 114, 27, 130), 6))),
     "windswept": Style(windswept, lambda face: mirrored(lock(face, (35, 66, 44, 100, 36, 130, 22, 156), 6))),
     "mane": Style(mane),
-    "spikes": Style(spikes),
-    "blaze": Style(blaze),
+    "spikes": Style(nape, dome=SPIKY),
+    "blaze": Style(nape, dome=BLAZING),
     "ponytail": Style(ponytail, lambda face: side_locks(face, 130) if face.female else ""),
     "twinTails": Style(twin_tails),
     "braid": Style(nape, lambda face: plait(face, (-34, 104, -42, 124, -40, 146, -34, 168), 8)),
@@ -243,16 +251,21 @@ def moustache(face, curve=(0, 114, 10, 112, 16, 118, 23, 128), width=4.2):
     return pair(lock(face, curve, width))
 
 
+def lip(face):
+    """Where a beard begins below the mouth."""
+    return 128.5 if MOODS[face.mood].opening else 123.5
+
+
 def full_beard(face, end):
     outline = symmetric(
-        f"M0 128Q9 128 12 117Q28 112 35 94Q42 122 29 {end - 24}L22 {end - 27}L18 {end - 10}L10 {end - 16}L0 {end}"
+        f"M0 {lip(face)}Q9 {lip(face)} 12 117Q28 112 35 94Q42 122 29 {end - 24}L22 {end - 27}L18 {end - 10}L10 {end - 16}L0 {end}"
     )
     strands = pair(line(f"M8 134L6 {end - 16}M19 126L16 {end - 22}M29 116L26 {end - 32}", darken(face.hair, 0.55), 1, 0.8))
     return face.cel(outline, face.hair, face.hair_tips, strands, depth=5) + moustache(face)
 
 
 def trimmed_beard(face):
-    outline = symmetric("M0 127Q10 128 13 119Q28 116 35 96Q38 120 27 132Q14 145 0 146")
+    outline = symmetric(f"M0 {lip(face)}Q10 {lip(face)} 13 119Q28 116 35 96Q38 120 27 132Q14 145 0 146")
     return face.cel(outline, face.hair, depth=4) + moustache(face, (0, 114.5, 7, 113, 12, 116, 15, 124), 2.8)
 
 

@@ -42,7 +42,7 @@ def horned_helm(face):
 
 
 def plumed_helm(face):
-    plumes = [(0, 28, 20, -2, 62, 14, 66, 74), (0, 28, 10, -4, 56, 0, 76, 44), (0, 28, -2, 4, 26, 0, 50, 12)]
+    plumes = [(0, 32, 20, 8, 62, 22, 62, 84), (0, 30, 10, 6, 56, 10, 74, 54), (0, 30, 0, 12, 26, 8, 54, 18)]
     return "".join(feather(curve, 9, face.lining) for curve in plumes) + helm(face)
 
 

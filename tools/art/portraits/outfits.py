@@ -3,7 +3,7 @@
 from typing import Callable, NamedTuple
 
 from ..colour import INK, LEATHER, WHITE, darken, lighten
-from ..svg import cord, disc, ellipse, line, matte, metal, mirrored, pair, patch, shape, symmetric
+from ..svg import cord, disc, line, matte, metal, mirrored, pair, patch, shape, symmetric
 from .face import BONE
 from .hair import nothing
 from .strokes import along, feather, gem, horn, leaf, rivets, skull, tufted
@@ -111,26 +111,27 @@ def mail(face):
 
 
 def scales(face):
-    fins = [(44, 168, 58, 172, 74, 180, 94, 180), (42, 164, 58, 160, 76, 164, 94, 156), (40, 162, 52, 148, 68, 150, 84, 134)]
+    fins = [(44, 168, 58, 172, 74, 180, 92, 182), (42, 164, 58, 160, 76, 164, 92, 156), (40, 162, 52, 148, 68, 150, 84, 134)]
     guard = "".join(horn(curve, 10, face.armour, 0) for curve in fins) + disc(45, 165, 7, metal(face.trim), INK, 1.2)
     return shoulders(face, face.dye, scale_rows(face.dye, 11, 1.2)) + neck(face) + gorget(face) + pair(guard) + clasp(face)
 
 
-def fur_collar(face, colour):
+def fur_collar(face, colour, markings):
     outline = tufted([(18, 140), (42, 138), (66, 148), (82, 170), (60, 178), (38, 178), (16, 186), (20, 162)], 4)
-    strands = line("M34 150l5 8M48 150l6 8M62 160l5 7M30 168l2 7M46 165l3 7", darken(colour, 0.5), 1.1)
-    return pair(face.cel(outline, colour, inside=strands, depth=4))
+    return pair(face.cel(outline, colour, inside=markings, depth=4))
 
 
 def furs(face):
     teeth = "".join(horn((x, y, x, y + 4, x, y + 8, x * 1.1, y + 13), 2.8, BONE, 0) for x, y in ((-10, 166), (0, 170), (10, 166)))
-    return shoulders(face, face.dye) + neck(face, 184) + line("M-18 158Q0 180 18 158", INK, 1.4) + teeth + fur_collar(face, FUR)
+    strands = line("M34 150l5 8M48 150l6 8M62 160l5 7M30 168l2 7M46 165l3 7", darken(FUR, 0.5), 1.1)
+    necklace = line("M-18 158Q0 180 18 158", INK, 1.4) + teeth
+    return shoulders(face, face.dye) + neck(face, 184) + necklace + fur_collar(face, FUR, strands)
 
 
 def mantle(face):
-    spots = pair("".join(patch(f"M{x} {y}l2 6h-4Z", INK) for x, y in ((32, 154), (54, 152), (68, 164), (42, 168), (24, 174))))
+    spots = "".join(patch(f"M{x} {y}q3.5 7 0 7t0 -7Z", "#4a4060") for x, y in ((34, 150), (54, 152), (66, 164), (44, 165), (27, 168)))
     chain = cord("M-20 170Q0 192 20 170", face.trim, 2.6, 0.8)
-    return shoulders(face, face.dye) + neck(face) + gorget(face) + fur_collar(face, "#f0ecf4") + spots + chain + clasp(face, 182)
+    return shoulders(face, face.dye) + neck(face) + gorget(face) + fur_collar(face, "#f0ecf4", spots) + chain + clasp(face, 182)
 
 
 def cloak(face):
@@ -215,7 +216,7 @@ def broad_collar(face):
     bands = [(52, face.trim), (45, face.lining), (37, face.trim), (31, face.dye), (24, face.trim)]
     rings = "".join(shape(f"M-15 146L{-size} {140 + size * 0.3:.1f}A{size} {size * 0.72:.1f} 0 0 0 {size} {140 + size * 0.3:.1f}L15 146Q0 164 -15 146Z", metal(colour), 1) for size, colour in bands)
     sash = face.cel(symmetric("M0 176L46 176L50 212L0 212"), face.dye)
-    return bare(face) + sash + rings + gem(face, 0, 178, 4.5) + pair(ellipse(64, 190, 10, 3, metal(face.trim), INK))
+    return bare(face) + sash + rings + gem(face, 0, 178, 4.5)
 
 
 class Outfit(NamedTuple):

@@ -5,7 +5,7 @@ import random
 from ..colour import GOLD, INK, LEATHER, WHITE, darken, faded, lighten
 from ..ornaments import halo_line, sparkle
 from ..svg import (
-    around, cord, diamond, disc, ellipse, glow, line, linear, matte, metal, pair, patch, placed, polar, shape, star,
+    around, cord, diamond, disc, ellipse, glow, line, linear, matte, metal, mirrored, pair, patch, placed, polar, radial, shape, star,
     symmetric,
 )  # fmt: skip
 from .face import BONE
@@ -36,7 +36,7 @@ def curved_sword(face):
 
 def axe(face):
     bit = shape("M2 2Q12 2 18 -14Q38 12 18 38Q12 20 2 20Z", EDGE) + line("M19 -8Q33 12 19 32", WHITE, 1.4, 0.7)
-    return haft(top=-12) + (pair(bit) if face.grade >= 3 else bit) + shape("M-5 -1H5V23H-5Z", metal(face.trim), 1.2)
+    return haft(top=-12) + (pair(bit) if face.grade >= 3 else mirrored(bit)) + shape("M-5 -1H5V23H-5Z", metal(face.trim), 1.2)
 
 
 def hammer(face):
@@ -108,16 +108,17 @@ def lute(face):
 
 def lantern(face):
     cage = shape("M6 10H22L24 32H4Z", linear(WHITE, face.accent), 1.6) + shape("M4 10L14 2L24 10ZM3 32H25V36H3Z", face.steel, 1.1)
-    return haft(top=-8) + cord("M0 -8Q12 -20 14 2", WOOD, 3) + glow(14, 22, 32, face.accent) + cage + line("M14 10V32", INK, 1)
+    hanging = cord("M0 -8Q12 -20 14 2", WOOD, 3) + glow(14, 22, 26, face.accent) + cage + line("M14 10V32", INK, 1)
+    return placed(haft(top=-8) + mirrored(hanging), 6, 0)
 
 
 def carried(weapon):
     """Over the left shoulder of the picture, where ponytails and plumes leave room."""
-    return lambda face: placed(placed(weapon(face), 0, 0, 1, -9), -68, 52)
+    return lambda face: placed(weapon(face), -68, 50, 1, -7)
 
 
 def crossed(weapon):
-    return lambda face: pair(placed(weapon(face), 70, 84, 0.85, 30))
+    return lambda face: pair(placed(weapon(face), 65, 84, 0.85, 27))
 
 
 PROPS = {
@@ -245,6 +246,14 @@ AURAS = {
     "fairyWings": fairy_wings,
     **{aura.__name__: aura for aura in (flames, crystals, runes, ring, sunburst, crescent, lightning, blades, wisps, bloom, gears, orbs, eclipse)},
 }
+
+
+def nimbus():
+    """The gilded wheel behind every face of the highest grade."""
+    point = shape("M0 -94Q3 -86 8 -83L0 -76L-8 -83Q-3 -86 0 -94Z", linear("#fff4c8", GOLD), 0.8)
+    wheel = disc(0, 0, 81, "none", INK, 6.5) + disc(0, 0, 81, "none", linear("#fff4c8", GOLD), 4.5)
+    light = disc(0, 0, 80, radial(faded("#ffe8a0", 0.9), faded(GOLD, 0.7), faded(GOLD, 0.25)))
+    return light + disc(0, 0, 74, "none", "#fff4c8", 1, 0.8) + wheel + around(point, 16)
 
 
 def motes(face):
