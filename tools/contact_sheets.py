@@ -11,6 +11,7 @@ from xml.sax.saxutils import escape
 SHEET_WIDTH = 1600
 GAP = 10
 LABEL_HEIGHT = 18
+LETTER_WIDTH = 6
 NEBULAE = ["gray", "green", "blue", "purple", "red"]
 PORTRAIT = re.compile(r"Face/([1-5]) \(\d+\)")
 
@@ -18,14 +19,14 @@ PORTRAIT = re.compile(r"Face/([1-5]) \(\d+\)")
 SHEETS = [
     (PORTRAIT.pattern, "portraits", 188, 40),
     (r"Face/.*", "monsters", 134, 77),
-    (r"Icon/Skill/.*", "skills", 104, 126),
-    (r"(Icon/Equip|Equipments|temporary equips)/.*", "equipment", 104, 126),
+    (r"Icon/Skill/.*", "skills", 104, 117),
+    (r"(Icon/Equip|Equipments|temporary equips)/.*", "equipment", 104, 117),
     (r"(mark|flat)/.*", "marks", 78, 216),
-    (r"emblem/.*", "emblems", 104, 126),
-    (r"background/.*", "backgrounds", 520, 9),
+    (r"emblem/.*", "emblems", 104, 117),
+    (r"background/.*", "backgrounds", 516, 6),
     (r"effect/.*", "effects", 134, 77),
     (r"(panel|button\d?|buttons|tab|toggle|bar|cell|badge|divider|shape|card|battle|mode)/.*", "kit", 134, 110),
-    (r".*", "icons", 104, 126),
+    (r".*", "icons", 104, 117),
 ]
 
 
@@ -49,7 +50,7 @@ def cell(folder, name, x, y, size):
         ground = inlined(folder, f"BgNebula/{NEBULAE[int(portrait[1]) - 1]}", x, y, size)
     else:
         ground = f'<rect x="{x}" y="{y}" width="{size}" height="{size}" fill="#2b2340"/>'
-    label = escape(name[-(size // 6) :] if size < 110 and len(name) * 6 > size else name)
+    label = escape(name if len(name) * LETTER_WIDTH <= size else name.rpartition("/")[2])
     caption = f'<text x="{x + size / 2}" y="{y + size + 13}" font-size="11" text-anchor="middle">{label}</text>'
     return ground + inlined(folder, name, x, y, size) + caption
 

@@ -46,7 +46,9 @@ def earth(half_width, colour, opacity):
 def cobble(chance, width, height):
     colour = mix(chance.choice(["#4e5a6c", "#465468", "#565c70", "#485e66"]), "#33343f", chance.uniform(0, 0.45))
     outline = rounded(-width / 2, -height / 2, width, height, chance.uniform(9, 17))
-    stone = shape(outline, linear(lighten(colour, 0.1), colour, darken(colour, 0.2), x=0.4), 1.5, stroke=lighten(colour, 0.1))
+    stone = shape(
+        outline, linear(lighten(colour, 0.1), colour, darken(colour, 0.2), x=0.4), 1.5, stroke=lighten(colour, 0.1)
+    )
     crack = line("M-8 -18l7 12l-5 8l8 10", "#22242f", 1.6, 0.7) if chance.random() < 0.12 else ""
     return placed(placed(patch(outline, "#1c1c28", 0.8), 2, 4) + stone + crack, 0, 0, angle=chance.uniform(-4, 4))
 

@@ -3,6 +3,7 @@
 from .colour import CREAM, GOLD, INK, PANEL_BOTTOM, PANEL_TOP, WHITE, darken, faded, lighten
 from .kit import sliced
 from .ornaments import frame, halo_line, stud
+
 from .svg import (
     band, box, chamfered, clipped, disc, document, ellipse, glow, haze, line, linear, metal, patch, placed, radial,
     rounded, shape, symmetric, transformed,

@@ -7,13 +7,17 @@ import random
 
 from .colour import GOLD, INK, WHITE, darken, faded, lighten
 from .ornaments import halo_line, rays, sparkle
+
 from .svg import (
     around, band, box, diamond, disc, document, ellipse, glow, haze, line, linear, metal, pair, patch, placed, polar,
     polygon, radial, shape, star, symmetric, transformed,
 )  # fmt: skip
 
 CLEAR = faded(WHITE, 0)
-FLAME = "M0 56C-30 56 -44 32 -36 6Q-32 -8 -24 -16Q-24 -2 -16 2C-20 -24 -4 -38 6 -60C8 -36 24 -30 24 -8Q30 -12 32 -22C52 14 40 56 0 56Z"
+FLAME = (
+    "M0 56C-30 56 -44 32 -36 6Q-32 -8 -24 -16Q-24 -2 -16 2C-20 -24 -4 -38 6 -60C8 -36 24 -30 24 -8Q30 -12 32 -22C52 14"
+    " 40 56 0 56Z"
+)
 LEAF = "M-52 6C-30 -36 22 -36 56 -4C22 34 -26 36 -52 6Z"
 BOLT = "M16 -60L-30 8H-4L-18 60L32 -14H5L26 -60Z"
 DROP = symmetric("M0 -52C10 -26 34 -4 34 20C34 40 18 52 0 52")
@@ -36,7 +40,11 @@ def burst(colour, points, seed):
     tips = (
         polar(chance.uniform(10, 17) if i % 2 else chance.uniform(38, 63), 180 * i / points) for i in range(2 * points)
     )
-    return glow(0, 0, 60, colour, 0.8) + patch(polygon(tips), radial(WHITE, colour, faded(colour, 0.6))) + glow(0, 0, 24, WHITE)
+    return (
+        glow(0, 0, 60, colour, 0.8)
+        + patch(polygon(tips), radial(WHITE, colour, faded(colour, 0.6)))
+        + glow(0, 0, 24, WHITE)
+    )
 
 
 def smoke(colour):
@@ -76,8 +84,12 @@ def leaf(colour):
 
 
 def thorns(colour):
-    thorn = shape("M-7 -12Q-12 -40 8 -62Q2 -36 9 -12Z", linear(lighten(colour), darken(colour, 0.3)), 1.5, stroke=darken(colour))
-    return glow(0, 0, 60, colour) + around(thorn, 7) + placed(around(thorn, 7, 25), 0, 0, 0.6) + glow(0, 0, 26, "#f4ffb0")
+    thorn = shape(
+        "M-7 -12Q-12 -40 8 -62Q2 -36 9 -12Z", linear(lighten(colour), darken(colour, 0.3)), 1.5, stroke=darken(colour)
+    )
+    return (
+        glow(0, 0, 60, colour) + around(thorn, 7) + placed(around(thorn, 7, 25), 0, 0, 0.6) + glow(0, 0, 26, "#f4ffb0")
+    )
 
 
 def arc(colour):
@@ -93,7 +105,9 @@ def skull(colour):
 
 def void(colour):
     claw = patch("M-12 -20C-20 -44 4 -58 26 -58C6 -46 4 -34 14 -20Z", linear(colour, "#1a0830"))
-    return glow(0, 0, 64, colour) + around(claw, 6) + disc(0, 0, 27, radial("#05020c", "#14062a", colour, at=(0, 0.75, 1)))
+    return (
+        glow(0, 0, 64, colour) + around(claw, 6) + disc(0, 0, 27, radial("#05020c", "#14062a", colour, at=(0, 0.75, 1)))
+    )
 
 
 def bubble(colour):
@@ -160,10 +174,20 @@ def elemental():
         "shard": shard(ice),
         "snowflake": snowflake(ice),
         "frostBurst": around(placed(shard(ice), 0, -32, 0.52, -90), 8) + glow(0, 0, 34, WHITE),
-        "gust": "".join(placed(patch(CRESCENT, linear(CLEAR, wind, WHITE, x=1, y=0)), x, 0, size) for x, size in ((-36, 0.5), (-12, 0.75), (18, 1))),
+        "gust": "".join(
+            placed(patch(CRESCENT, linear(CLEAR, wind, WHITE, x=1, y=0)), x, 0, size)
+            for x, size in ((-36, 0.5), (-12, 0.75), (18, 1))
+        ),
         "swirl": swirl(wind),
-        "feather": glow(0, 0, 56, holy, 0.6) + patch(FEATHER, linear(WHITE, holy)) + line("M-62 14Q0 -8 50 -8", GOLD, 2),
-        "holyStar": glow(0, 0, 60, holy) + sparkle(0, 0, 64, lighten(holy)) + disc(0, 0, 26, "none", WHITE, 2.5) + sparkle(0, 0, 40),
+        "feather": (
+            glow(0, 0, 56, holy, 0.6) + patch(FEATHER, linear(WHITE, holy)) + line("M-62 14Q0 -8 50 -8", GOLD, 2)
+        ),
+        "holyStar": (
+            glow(0, 0, 60, holy)
+            + sparkle(0, 0, 64, lighten(holy))
+            + disc(0, 0, 26, "none", WHITE, 2.5)
+            + sparkle(0, 0, 40)
+        ),
         "holyBurst": rays(64, holy, 16, 1) + ring(holy, 44) + glow(0, 0, 48, holy) + sparkle(0, 0, 60),
         "leaf": leaf(green),
         "thorns": thorns(green),
@@ -175,7 +199,11 @@ def elemental():
         "darkSmoke": smoke("#3a1468"),
         "orb": comet(arcane),
         "arcaneBurst": magic_circle(lighten(arcane)) + placed(burst(arcane, 8, 4), 0, 0, 0.8),
-        "drop": glow(0, 8, 56, venom, 0.6) + patch(DROP, linear(lighten(venom), venom, darken(venom), x=0.5)) + line("M-20 12Q-22 28 -10 36", WHITE, 5, 0.7),
+        "drop": (
+            glow(0, 8, 56, venom, 0.6)
+            + patch(DROP, linear(lighten(venom), venom, darken(venom), x=0.5))
+            + line("M-20 12Q-22 28 -10 36", WHITE, 5, 0.7)
+        ),
         "bubble": bubble(venom),
         "splash": splash(venom),
         "poisonSkull": skull(venom),
@@ -184,13 +212,22 @@ def elemental():
 
 def statuses():
     shield = glow(0, 0, 64, "#60a8ff") + badge(SHIELD, "#70b0f8") + placed(line(SHIELD, WHITE, 4, 0.8), 0, 0, 0.72)
-    wing = "".join(placed(badge(FEATHER, "#fff0c8"), 36, y, 0.42, angle) for y, angle in ((14, 8), (-2, -14), (-19, -36)))
+    wing = "".join(
+        placed(badge(FEATHER, "#fff0c8"), 36, y, 0.42, angle) for y, angle in ((14, 8), (-2, -14), (-19, -36))
+    )
     crest = placed(badge(SHIELD, GOLD) + sparkle(0, -4, 32), 0, 0, 0.72)
     cell = line(polygon(polar(15, 60 * i) for i in range(6)), "#d0fff4", 2, 0.9)
-    stars = "".join(placed(badge(star(5, 50, 23), "#ffd840"), x, y, size, x) for x, y, size in ((-40, 4, 0.38), (38, -12, 0.32), (6, 16, 0.48)))
+    stars = "".join(
+        placed(badge(star(5, 50, 23), "#ffd840"), x, y, size, x)
+        for x, y, size in ((-40, 4, 0.38), (38, -12, 0.32), (6, 16, 0.48))
+    )
     vein = line("M12 -46Q14 -14 46 -12", INK, 21) + line("M12 -46Q14 -14 46 -12", linear("#ff8070", "#e02830"), 12)
     speech = badge("M-50 -10C-50 -56 50 -56 50 -10C50 16 22 26 -4 25L-34 48L-28 20Q-50 10 -50 -10Z", "#c8b8f0")
-    hush = "".join(disc(x, -10, 6, INK) for x in (-22, 0, 22)) + line("M-42 38L44 -50", INK, 16) + line("M-42 38L44 -50", "#e83840", 8)
+    hush = (
+        "".join(disc(x, -10, 6, INK) for x in (-22, 0, 22))
+        + line("M-42 38L44 -50", INK, 16)
+        + line("M-42 38L44 -50", "#e83840", 8)
+    )
     return {
         "shield": shield,
         "invincible": rays(64, GOLD, 16, 0.9) + glow(0, 0, 60, GOLD) + pair(wing) + crest,

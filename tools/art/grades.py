@@ -43,7 +43,9 @@ def nebula(grade, colour):
     layers += [glow(*anywhere(), chance.uniform(36, 84), colour, 0.3) for _ in range(6)]
     if grade >= 4:
         layers.append(placed(rays(160, lighten(colour), 18, 0.24), size / 2, size * 0.44))
-    layers += [disc(*anywhere(), chance.uniform(0.6, 1.6), lighten(colour), opacity=0.6) for _ in range((grade - 1) * 8)]
+    layers += [
+        disc(*anywhere(), chance.uniform(0.6, 1.6), lighten(colour), opacity=0.6) for _ in range((grade - 1) * 8)
+    ]
     return sliced(size, size, 18, clipped(area, "".join(layers)))
 
 

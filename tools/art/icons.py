@@ -7,6 +7,7 @@ from dataclasses import dataclass, replace
 
 from .colour import GOLD, INK, PANEL_BOTTOM, PANEL_TOP, WHITE, darken, lighten, mix, named
 from .ornaments import frame, rays, stud
+
 from .svg import (
     box, chamfered, clipped, define, disc, document, ellipse, glow, haze, line, linear, metal, patch, placed, radial,
     star, transformed,
@@ -70,7 +71,9 @@ class Picture:
         small = size * 0.44
         corner = size - small
         shadow = glow(x + corner + small / 2, y + corner + small / 2, small * 0.62, INK, 0.9)
-        return self.glyph.draw(x, y, size * 0.92, bevel) + shadow + self.badge.draw(x + corner, y + corner, small, False)
+        return (
+            self.glyph.draw(x, y, size * 0.92, bevel) + shadow + self.badge.draw(x + corner, y + corner, small, False)
+        )
 
     def ground(self):
         """The backdrop colour, for the styles that cannot do without one."""
@@ -180,7 +183,11 @@ def _symbol(silhouettes, row):
         return Picture(replace(picture.glyph, top=colour, bottom=colour))
 
     name = row["name"]
-    return (f"emblem/{name}", icon(picture)), (f"mark/{name}", mark(tinted(GOLD))), (f"flat/{name}", flat(tinted(WHITE)))
+    return (
+        (f"emblem/{name}", icon(picture)),
+        (f"mark/{name}", mark(tinted(GOLD))),
+        (f"flat/{name}", flat(tinted(WHITE))),
+    )
 
 
 def sprites(sources, package):

@@ -2,6 +2,7 @@
 
 from .colour import BORDER, CREAM, GOLD, INK, MUTED, PANEL_BOTTOM, PANEL_TOP, WHITE, darken, faded, lighten
 from .ornaments import frame, halo_line, rays, stud
+
 from .svg import (
     band, box, chamfered, clipped, cord, diamond, disc, document, ellipse, glow, haze, line, linear, metal, patch,
     placed, radial, rounded, shape, transformed,
@@ -38,7 +39,9 @@ def window():
     """A dialog's ground: a double border with gilded corners."""
     corner = cord("M5 76V29L29 5H76", metal(GOLD), 5, 2) + line("M17 62V34L34 17H62", GOLD, 2, 0.8) + stud(19, 19, 11)
     corners = "".join(
-        transformed(corner, f"matrix({sx} 0 0 {sy} {160 - 160 * sx} {160 - 160 * sy})") for sx in (1, -1) for sy in (1, -1)
+        transformed(corner, f"matrix({sx} 0 0 {sy} {160 - 160 * sx} {160 - 160 * sy})")
+        for sx in (1, -1)
+        for sy in (1, -1)
     )
     ground = patch(chamfered(5, 5, 310, 310, 24), linear("#30274a", "#1d172e", PANEL_BOTTOM))
     inner = line(chamfered(17, 17, 286, 286, 17), BORDER, 1.5, 0.4)

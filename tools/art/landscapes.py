@@ -5,6 +5,7 @@ import random
 
 from .colour import INK, WHITE, darken, faded, lighten, mix
 from .ornaments import rays, sparkle
+
 from .svg import (
     box, clipped, disc, document, ellipse, glow, haze, line, linear, patch, placed, polygon, radial, rounded, symmetric,
 )  # fmt: skip
@@ -82,14 +83,19 @@ def embers(chance, top, colour, count):
 
 
 def lit_window(x, y, width=9, height=16):
-    return glow(x, y, width * 3.4, LAMP, 0.55) + patch(rounded(x - width / 2, y - height / 2, width, height, width / 2), LAMP)
+    return glow(x, y, width * 3.4, LAMP, 0.55) + patch(
+        rounded(x - width / 2, y - height / 2, width, height, width / 2), LAMP
+    )
 
 
 def turret(x, height, width, colour, rim):
     """A tower standing on y = 0, with a steep roof and a pennant."""
     half, top = width / 2, -height
     tip = top - width * 2.1
-    outline = symmetric(f"M0 {tip}Q{half * 0.4} {top - width * 0.7} {half + 8} {top}L{half + 4} {top + 14}L{half} {top + 20}L{half} 0L0 0")
+    outline = symmetric(
+        f"M0 {tip}Q{half * 0.4} {top - width * 0.7} {half + 8} {top}"
+        f"L{half + 4} {top + 14}L{half} {top + 20}L{half} 0L0 0"
+    )
     pennant = patch(f"M0 {tip - 20}q14 0 30 8q-16 0 -30 6Z", colour) + line(f"M0 {tip}v-20", colour, 2)
     windows = "".join(lit_window(0, y) for y in range(top + 42, -50, 58))
     return placed(placed(patch(outline, rim), 2.5, -1) + patch(outline, colour) + pennant + windows, x, 0)
@@ -143,17 +149,17 @@ def aurora(start, height, colour, phase):
 def travellers(colour, rim):
     """A knight, a mage and an archer seen from behind, with their feet on y = 0."""
     knight = (
-        "M-22 0L-18 -70L-58 -40Q-96 -52 -128 -40Q-76 -96 -40 -168L-42 -182L-14 -192Q-22 -224 0 -228Q22 -224 14 -192"
-        "L42 -182L44 -156L66 -124L58 -114L30 -146L24 -100L34 0H16L4 -74L-4 0ZM0 -226Q-16 -258 -54 -232Q-24 -240 -8 -220Z"
-        "M60 -142h6v26h16v6h-14L66 -6L63 2L60 -6L58 -110h-14v-6h16Z"
+        "M-22 0L-18 -70L-58 -40Q-96 -52 -128 -40Q-76 -96 -40 -168L-42 -182L-14 -192Q-22 -224 0 -228Q22 -224 14 -192L42"
+        " -182L44 -156L66 -124L58 -114L30 -146L24 -100L34 0H16L4 -74L-4 0ZM0 -226Q-16 -258 -54 -232Q-24 -240 -8"
+        " -220ZM60 -142h6v26h16v6h-14L66 -6L63 2L60 -6L58 -110h-14v-6h16Z"
     )
     mage = (
         "M-62 0Q-34 -70 -26 -148L-10 -162V-176L-44 -174L-16 -190L-12 -222L-34 -238L2 -230L16 -190L44 -180L12 -176V-162"
         "L28 -148L58 -134L56 -118L30 -112Q32 -50 42 0ZM55 0V-206L46 -220L52 -222L58 -212L64 -222L70 -220L61 -206V0Z"
     )
     archer = (
-        "M-26 0L-14 -72L-44 -60Q-66 -74 -86 -72Q-42 -104 -26 -146L-12 -156Q-20 -176 -12 -186L-24 -200L4 -192Q20 -182 12 -156"
-        "L26 -146L52 -112L46 -104L20 -124L18 -84L28 0H14L2 -62L-12 0ZM30 -196Q82 -112 34 -26Q70 -112 30 -196Z"
+        "M-26 0L-14 -72L-44 -60Q-66 -74 -86 -72Q-42 -104 -26 -146L-12 -156Q-20 -176 -12 -186L-24 -200L4 -192Q20 -182 12"
+        " -156L26 -146L52 -112L46 -104L20 -124L18 -84L28 0H14L2 -62L-12 0ZM30 -196Q82 -112 34 -26Q70 -112 30 -196Z"
     )
     figures = [(mage, -170, 8), (knight, 0, 0), (archer, 170, 14)]
     body = "".join(placed(placed(patch(path, rim), 2.5, -1.5) + patch(path, colour), x, y) for path, x, y in figures)

@@ -37,8 +37,10 @@ def document(width, height, body, borders=None):
     sliced = f' data-slice="{" ".join(map(str, borders))}"' if borders else ""
     return _LONG_FRACTION.sub(
         r"\1",
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}"'
-        f'{sliced} stroke-linejoin="round" stroke-linecap="round"><defs>{definitions}</defs>{body}</svg>\n',
+        (
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}"'
+            f'{sliced} stroke-linejoin="round" stroke-linecap="round"><defs>{definitions}</defs>{body}</svg>\n'
+        ),
     )
 
 
@@ -74,7 +76,9 @@ def matte(colour):
 
 def metal(colour):
     """Paint with a bright edge and a reflected light."""
-    return linear(lighten(colour, 0.75), colour, darken(colour, 0.45), darken(colour, 0.15), x=0.5, at=(0, 0.42, 0.8, 1))
+    return linear(
+        lighten(colour, 0.75), colour, darken(colour, 0.45), darken(colour, 0.15), x=0.5, at=(0, 0.42, 0.8, 1)
+    )
 
 
 def haze(colour):

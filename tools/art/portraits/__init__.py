@@ -76,15 +76,16 @@ def turned(face, body, depth):
 def posed(face, body):
     """Tilt the head and give it the breadth of its race."""
     width = 1 + (HEAD_WIDTHS.get(face.race, 1) - 1) * (0.5 if face.female else 1)
-    return transformed(body, f"translate(0 100) rotate({face.turn * -2.2} 0 30) skewX({face.turn * 1.5}) scale({width} 1) translate(0 -100)")
+    return transformed(
+        body,
+        f"translate(0 100) rotate({face.turn * -2.2} 0 30) skewX({face.turn * 1.5}) scale({width} 1) translate(0 -100)",
+    )
 
 
 def head(face, gear, style):
     shadows = below(min(gear.crop, 60), hair.fringe_shadow(face)) + turned(face, chosen(face, MARKINGS), 1.6)
     expression = (
-        features.eyes(face)
-        + features.brows(face)
-        + turned(face, features.nose(face) + features.mouth(face), 0.5)
+        features.eyes(face) + features.brows(face) + turned(face, features.nose(face) + features.mouth(face), 0.5)
     )
     return (
         ("" if gear.hides_ears else turned(face, features.ears(face), -0.6))

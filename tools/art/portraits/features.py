@@ -3,6 +3,7 @@
 from typing import NamedTuple
 
 from ..colour import INK, WHITE, darken, lighten, mix
+
 from ..svg import (
     clipped, diamond, disc, ellipse, glow, line, linear, matte, mirrored, pair, patch, placed, shape, symmetric,
 )  # fmt: skip
@@ -71,7 +72,10 @@ UNCANNY = ("undead", "devil", "dragon", "darkElf")
 def ears(face):
     if face.race == "dragon":
         fin = "M32 84L62 68Q55 80 64 86Q53 91 57 101Q45 99 32 106Z"
-        return pair(shape(fin, matte(face.lining), 1.3) + line("M34 92L59 71M34 95L60 86M34 98L54 99", darken(face.accent, 0.7), 1))
+        return pair(
+            shape(fin, matte(face.lining), 1.3)
+            + line("M34 92L59 71M34 95L60 86M34 98L54 99", darken(face.accent, 0.7), 1)
+        )
     length = EAR_LENGTHS.get(face.race)
     if not length:
         return pair(ellipse(36, 96, 6, 10, face.skin, INK, 1.3) + ellipse(37, 96, 2.8, 6, face.shadow))
@@ -83,7 +87,11 @@ def ears(face):
 def head(face, shadows):
     """The head's outline and its cel shading; `shadows` are those that hair and hat cast on it."""
     outline = JAWS[face.jaw]
-    cheek = ellipse(21, 105, 9, 4.5, "#e2566a", opacity=0.2) if face.female else line("M30 104L23 111", face.shadow, 1.2, 0.8)
+    cheek = (
+        ellipse(21, 105, 9, 4.5, "#e2566a", opacity=0.2)
+        if face.female
+        else line("M30 104L23 111", face.shadow, 1.2, 0.8)
+    )
     socket = ellipse(17, 90, 13, 8, face.shadow, opacity=0.95 if face.race == "undead" else 0.25)
     side = patch("M22 40Q33 76 28 98Q31 104 23 113L9 142H50V40Z", face.shadow, 0.55)
     shade = side + placed(pair(socket + cheek), face.turn * 1.5, 0) + shadows
@@ -109,8 +117,12 @@ def open_eye(face, eye, side):
     paint = linear(darken(face.iris, 0.55), face.iris, lighten(face.iris, 0.6))
     iris = ellipse(x, y, size, size * 1.18, paint, darken(face.iris, 0.75), 0.8)
     slit = face.race in ("dragon", "devil")
-    pupil = ellipse(x, y - 0.3, size * (0.18 if slit else 0.4), size * (0.8 if slit else 0.52), WHITE if undead else INK)
-    glints = disc(x - side * size * 0.42, y - 1.8, size * 0.28, WHITE) + disc(x + side * size * 0.4, y + 2.8, 0.7, WHITE)
+    pupil = ellipse(
+        x, y - 0.3, size * (0.18 if slit else 0.4), size * (0.8 if slit else 0.52), WHITE if undead else INK
+    )
+    glints = disc(x - side * size * 0.42, y - 1.8, size * 0.28, WHITE) + disc(
+        x + side * size * 0.4, y + 2.8, 0.7, WHITE
+    )
     ball = iris + pupil + line(lid, "#3a2050", 4.5, 0.3) + glints
     shines = undead or face.grade == 5 or (face.grade >= 3 and face.race in UNCANNY)
     return (
@@ -141,10 +153,16 @@ def nose(face):
     if face.race == "undead" and face.jaw == "gaunt":
         return patch("M0 100L4.5 110L0 108L-4.5 110Z", INK, 0.85)
     if face.female:
-        return patch("M1.5 98Q2 104 4.5 108L0 110.5L1.5 106Z", face.shadow, 0.9) + line("M-2.5 109.3L0 110.4L2.5 109.3", dark, 1)
+        return patch("M1.5 98Q2 104 4.5 108L0 110.5L1.5 106Z", face.shadow, 0.9) + line(
+            "M-2.5 109.3L0 110.4L2.5 109.3", dark, 1
+        )
     if face.race in ("dwarf", "orc"):
         bulb = "M-4 100Q-10 106 -8 110Q-5 111 -4 110.5Q0 114 4 110.5Q5 111 8 110Q10 106 4 100"
-        return patch("M2 90L9 108L0 112L3 104Z", face.shadow, 0.8) + line(bulb, dark, 1.2) + ellipse(-1.5, 105, 2.4, 1.6, WHITE, opacity=0.3)
+        return (
+            patch("M2 90L9 108L0 112L3 104Z", face.shadow, 0.8)
+            + line(bulb, dark, 1.2)
+            + ellipse(-1.5, 105, 2.4, 1.6, WHITE, opacity=0.3)
+        )
     return patch("M2 90Q3 100 6.5 107L0 111L2 106Z", face.shadow, 0.9) + line("M-5 108.5L0 111.3L5 108.5", dark, 1.1)
 
 
@@ -154,8 +172,12 @@ def mouth(face):
     rouge = mix(face.shadow, "#4a2c78" if face.race in ("undead", "darkElf") else "#c82c50", 0.55)
     if mood.opening:
         depth = 4 if face.mood == "merry" else 6.5
-        inside = ellipse(0, 128, 7, 4, "#d86070") + patch(f"M-14 112H14V{116.5 + depth}Q0 {118 + depth} -14 {116.5 + depth}Z", "#faf4ec")
-        fangs = pair(shape("M4 119L6.2 126L8.4 118.5Z", WHITE, 0.5)) if face.race in ("devil", "dragon", "undead") else ""
+        inside = ellipse(0, 128, 7, 4, "#d86070") + patch(
+            f"M-14 112H14V{116.5 + depth}Q0 {118 + depth} -14 {116.5 + depth}Z", "#faf4ec"
+        )
+        fangs = (
+            pair(shape("M4 119L6.2 126L8.4 118.5Z", WHITE, 0.5)) if face.race in ("devil", "dragon", "undead") else ""
+        )
         rim = line(mood.opening, rouge if face.female else dark, 1.3)
         return patch(mood.opening, "#4a1428") + clipped(mood.opening, inside) + rim + fangs
     if face.female:
@@ -167,7 +189,11 @@ def mouth(face):
 def race_marks(face):
     """Tusks, scales and cracked skin."""
     if face.race == "orc":
-        return pair(placed(shape("M-3.5 0Q-2 -9 3 -15Q5 -6 3 1Z", matte("#f8f0d8"), 1.1), 11.5, 123, 0.68 if face.female else 1.05))
+        return pair(
+            placed(
+                shape("M-3.5 0Q-2 -9 3 -15Q5 -6 3 1Z", matte("#f8f0d8"), 1.1), 11.5, 123, 0.68 if face.female else 1.05
+            )
+        )
     if face.race == "dragon":
         spots = [(30, 100), (25, 103), (29, 107), (20, 105), (24, 110)]
         return pair("".join(shape(diamond(x, y, 2.7, 3.4), face.lining, 0.5, 0.9) for x, y in spots))
@@ -191,7 +217,11 @@ HORNS = {
     "hornsWide": lambda face: horn((26, 56, 56, 62, 78, 50, 78, 20), 10, DARK_HORN),
     "hornsSmall": lambda face: horn((19, 52, 25, 44, 29, 36, 27, 22), 6.5, darken(face.accent, 0.35), 2),
     "hornsTall": lambda face: horn((18, 52, 44, 34, 14, 26, 36, 5), 8, "#a83040", 4),
-    "hornsSwept": lambda face: horn((32, 62, 46, 58, 56, 50, 68, 46), 5.5, BONE, 2) + horn((22, 50, 38, 32, 52, 30, 66, 10), 8, BONE),
-    "hornsCrystal": lambda face: horn((30, 58, 40, 50, 48, 44, 58, 36), 6, face.accent, 0) + horn((20, 50, 28, 36, 34, 24, 42, 7), 8, face.accent, 0),
+    "hornsSwept": lambda face: horn((32, 62, 46, 58, 56, 50, 68, 46), 5.5, BONE, 2) + horn(
+        (22, 50, 38, 32, 52, 30, 66, 10), 8, BONE
+    ),
+    "hornsCrystal": lambda face: horn((30, 58, 40, 50, 48, 44, 58, 36), 6, face.accent, 0) + horn(
+        (20, 50, 28, 36, 34, 24, 42, 7), 8, face.accent, 0
+    ),
     "antlers": antler,
 }

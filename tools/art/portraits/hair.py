@@ -7,7 +7,6 @@ from ..svg import disc, ellipse, line, linear, metal, mirrored, pair, patch, pla
 from .features import MOODS
 from .strokes import along, horn_profile, spine, taper, tufted
 
-
 # The outline over the skull, from the left temple to just before the right one's end point.
 ROUND = "C-50 42 -28 26 0 26C28 26 50 42 "
 CLOSE = "C-44 46 -26 31 0 31C26 31 44 46 "
@@ -47,14 +46,27 @@ class Fringe(NamedTuple):
 FRINGES = {
     "parted": Fringe(0, (39, 104, 31, 72, 27, 84, 16, 60, 13, 70, 0, 48, -13, 70, -16, 60, -27, 84, -31, 72, -39, 104)),
     "swept": Fringe(20, (39, 100, 31, 68, 21, 52, 8, 74, 7, 63, -12, 82, -10, 70, -28, 88, -28, 76, -39, 104)),
-    "blunt": Fringe(0, (39, 104, 32, 76, 21, 78, 19, 66, 17, 78, 2, 79, 0, 68, -2, 79, -16, 78, -18, 66, -20, 78, -32, 76, -39, 104)),
-    "messy": Fringe(-6, (40, 98, 32, 72, 28, 84, 19, 64, 12, 80, 5, 62, -1, 86, -10, 62, -19, 80, -23, 65, -31, 86, -33, 74, -40, 98)),
+    "blunt": Fringe(
+        0, (39, 104, 32, 76, 21, 78, 19, 66, 17, 78, 2, 79, 0, 68, -2, 79, -16, 78, -18, 66, -20, 78, -32, 76, -39, 104)
+    ),
+    "messy": Fringe(
+        -6,
+        (40, 98, 32, 72, 28, 84, 19, 64, 12, 80, 5, 62, -1, 86, -10, 62, -19, 80, -23, 65, -31, 86, -33, 74, -40, 98),
+    ),
     "peek": Fringe(-20, (38, 118, 33, 100, 26, 114, 20, 94, 12, 104, -2, 72, -19, 52, -28, 76, -31, 70, -39, 102)),
     "wispy": Fringe(4, (39, 108, 30, 68, 22, 80, 17, 60, 8, 76, 4, 58, -4, 78, -11, 60, -21, 80, -29, 68, -39, 108)),
     "side": Fringe(-18, (39, 102, 33, 78, 24, 80, 20, 70, 8, 72, -17, 52, -27, 72, -32, 72, -39, 102)),
     "slick": Fringe(0, (36, 94, 31, 72, 25, 55, 12, 55, 0, 63, -12, 55, -25, 55, -31, 72, -36, 94), CLOSE),
-    "crop": Fringe(-10, (36, 94, 31, 68, 24, 60, 19, 66, 13, 58, 6, 65, 0, 57, -8, 64, -13, 57, -22, 64, -26, 60, -31, 68, -36, 94), CLOSE),
-    "quiff": Fringe(-22, (36, 94, 31, 70, 26, 58, 16, 58, 9, 74, 6, 58, -22, 56, -31, 70, -36, 94), "C-46 50 -30 34 -18 32C-10 14 22 14 44 20Q34 26 34 32L48 34Q40 42 "),
+    "crop": Fringe(
+        -10,
+        (36, 94, 31, 68, 24, 60, 19, 66, 13, 58, 6, 65, 0, 57, -8, 64, -13, 57, -22, 64, -26, 60, -31, 68, -36, 94),
+        CLOSE,
+    ),
+    "quiff": Fringe(
+        -22,
+        (36, 94, 31, 70, 26, 58, 16, 58, 9, 74, 6, 58, -22, 56, -31, 70, -36, 94),
+        "C-46 50 -30 34 -18 32C-10 14 22 14 44 20Q34 26 34 32L48 34Q40 42 ",
+    ),
     "curls": None,
     "mohawk": None,
     "bald": None,
@@ -64,7 +76,11 @@ FRINGES = {
 def lock(face, curve, width, shade=0):
     """One tapering tress with a line of light."""
     root, tips = darken(face.hair, shade), darken(face.hair_tips, shade)
-    colours = [lighten(root, 0.15), root, darken(tips, 0.22)] if curve[1] < curve[7] else [lighten(tips, 0.2), root, darken(root, 0.2)]
+    colours = (
+        [lighten(root, 0.15), root, darken(tips, 0.22)]
+        if curve[1] < curve[7]
+        else [lighten(tips, 0.2), root, darken(root, 0.2)]
+    )
     body = shape(taper(curve, width), linear(*colours), 1.1, stroke=face.hair_line)
     return body + patch(taper(curve, width * 0.2), lighten(root, 0.5), 0.4)
 
@@ -90,7 +106,9 @@ def plait(face, curve, width, links=8):
     for i in range(links, -1, -1):
         cx, cy, _, _ = along(curve, i / (links + 0.5))
         colour = mix(face.hair, face.hair_tips, i / links)
-        link = ellipse(0, 0, width * 0.66, width * 1.15, linear(lighten(colour, 0.3), darken(colour, 0.3)), face.hair_line, 1)
+        link = ellipse(
+            0, 0, width * 0.66, width * 1.15, linear(lighten(colour, 0.3), darken(colour, 0.3)), face.hair_line, 1
+        )
         side = 1 if i % 2 else -1
         parts.append(placed(link, round(cx + side * width * 0.3, 1), round(cy, 1), angle=side * 34))
     return "".join(parts) + tie(face, x, y + 3)
@@ -98,14 +116,21 @@ def plait(face, curve, width, links=8):
 
 def mohawk(face):
     stubble = patch(FRINGES["slick"].outline.replace(CLOSE, "C-36 50 -22 38 0 38C22 38 36 50 "), face.hair, 0.28)
-    crest = [(-4, 58, -12, 44, -14, 32, -22, 20), (4, 58, 12, 44, 14, 30, 22, 18), (-2, 60, -6, 40, -6, 24, -9, 8), (0, 64, 2, 44, 2, 26, 8, 6)]
+    crest = [
+        (-4, 58, -12, 44, -14, 32, -22, 20),
+        (4, 58, 12, 44, 14, 30, 22, 18),
+        (-2, 60, -6, 40, -6, 24, -9, 8),
+        (0, 64, 2, 44, 2, 26, 8, 6),
+    ]
     return stubble + locks(face, crest, 8, 0)
 
 
 def curls(face):
     outer = [polar(39, angle) for angle in range(-105, 106, 21)]
     inner = [(-28, 64), (28, 64), (-16, 42), (16, 42), (0, 40), (-17, 58), (16, 57), (0, 57)]
-    return "".join(curl(face, round(x, 1), round(72 + y, 1), 10, 0.15) for x, y in outer) + "".join(curl(face, x, y, 11) for x, y in inner)
+    return "".join(curl(face, round(x, 1), round(72 + y, 1), 10, 0.15) for x, y in outer) + "".join(
+        curl(face, x, y, 11) for x, y in inner
+    )
 
 
 def fringe(face, dome):
@@ -120,8 +145,21 @@ def fringe(face, dome):
         for x, y in cut.points[1:-1:2]
     )
     # The shine is a broken arc that follows the skull.
-    streaks = ((-34, 58, 5), (-28, 51, 7), (-21, 47, 5), (-14, 44, 7), (-7, 43, 4), (8, 43, 5), (15, 45, 6), (23, 48, 4))
-    shine = "".join(f"M{x - x * 0.1:.1f} {y - size}l{2.8 + x * 0.1:.1f} {size}l{-2.8 + x * 0.07:.1f} {size}l{-2.8 - x * 0.07:.1f} {-size}Z" for x, y, size in streaks)
+    streaks = (
+        (-34, 58, 5),
+        (-28, 51, 7),
+        (-21, 47, 5),
+        (-14, 44, 7),
+        (-7, 43, 4),
+        (8, 43, 5),
+        (15, 45, 6),
+        (23, 48, 4),
+    )
+    shine = "".join(
+        f"M{x * 0.9:.1f} {y - size}l{2.8 + x * 0.1:.1f} {size}"
+        f"l{-2.8 + x * 0.07:.1f} {size}l{-2.8 - x * 0.07:.1f} {-size}Z"
+        for x, y, size in streaks
+    )
     colours = (face.hair_tips, face.hair) if dome else (face.hair, mix(face.hair, face.hair_tips, 0.5))
     inside = patch(shine, lighten(face.hair, 0.62), 0.7) + line(strands, darken(face.hair, 0.55), 0.9, 0.75)
     return face.cel(cut.outline, *colours, inside, depth=5)
@@ -162,8 +200,14 @@ def bob(face):
 
 
 def windswept(face):
-    streams = [(20, 44, 56, 40, 56, 104, 90, 106), (24, 50, 58, 66, 52, 130, 91, 138), (24, 70, 52, 96, 50, 150, 88, 164)]
-    return locks(face, streams, 11, 0.1) + mass(face, "M0 27C36 27 47 52 47 90Q46 130 52 168L0 176", "M41 90Q40 130 45 166")
+    streams = [
+        (20, 44, 56, 40, 56, 104, 90, 106),
+        (24, 50, 58, 66, 52, 130, 91, 138),
+        (24, 70, 52, 96, 50, 150, 88, 164),
+    ]
+    return locks(face, streams, 11, 0.1) + mass(
+        face, "M0 27C36 27 47 52 47 90Q46 130 52 168L0 176", "M41 90Q40 130 45 166"
+    )
 
 
 def mane(face):
@@ -199,13 +243,17 @@ def dreadlocks(face):
     for curve in cords:
         x, y, _, _ = along(curve, 0.86)
         parts += line(spine(curve), INK, 11) + line(spine(curve), darken(face.hair, 0.1), 8.5)
-        parts += line(spine(curve), lighten(face.hair, 0.3), 2, 0.5) + placed(tie(face, 0, 0), round(x, 1), round(y, 1), 0.85)
+        parts += line(spine(curve), lighten(face.hair, 0.3), 2, 0.5) + placed(
+            tie(face, 0, 0), round(x, 1), round(y, 1), 0.85
+        )
     return nape(face) + pair(parts)
 
 
 def cloud(face):
     ring = [polar(47, angle) for angle in range(-144, 145, 24)]
-    return disc(0, 76, 48, darken(face.hair, 0.5)) + "".join(curl(face, round(x, 1), round(76 + y, 1), 15, 0.22) for x, y in ring)
+    return disc(0, 76, 48, darken(face.hair, 0.5)) + "".join(
+        curl(face, round(x, 1), round(76 + y, 1), 15, 0.22) for x, y in ring
+    )
 
 
 def ringlets(face):
@@ -258,9 +306,12 @@ def lip(face):
 
 def full_beard(face, end):
     outline = symmetric(
-        f"M0 {lip(face)}Q9 {lip(face)} 12 117Q28 112 35 94Q42 122 29 {end - 24}L22 {end - 27}L18 {end - 10}L10 {end - 16}L0 {end}"
+        f"M0 {lip(face)}Q9 {lip(face)} 12 117Q28 112 35 94Q42 122 29 {end - 24}L22 {end - 27}L18 {end - 10}L10"
+        f" {end - 16}L0 {end}"
     )
-    strands = pair(line(f"M8 134L6 {end - 16}M19 126L16 {end - 22}M29 116L26 {end - 32}", darken(face.hair, 0.55), 1, 0.8))
+    strands = pair(
+        line(f"M8 134L6 {end - 16}M19 126L16 {end - 22}M29 116L26 {end - 32}", darken(face.hair, 0.55), 1, 0.8)
+    )
     return face.cel(outline, face.hair, face.hair_tips, strands, depth=5) + moustache(face)
 
 
@@ -276,11 +327,19 @@ def forked_beard(face):
 
 BEARDS = {
     "": nothing,
-    "stubble": lambda face: patch(symmetric("M0 113Q12 113 16 117Q28 114 33 102Q32 124 11 136L0 137"), darken(face.hair), 0.26),
+    "stubble": lambda face: patch(
+        symmetric("M0 113Q12 113 16 117Q28 114 33 102Q32 124 11 136L0 137"), darken(face.hair), 0.26
+    ),
     "moustache": lambda face: moustache(face, (0, 115, 12, 110, 18, 126, 29, 111)),
-    "goatee": lambda face: lock(face, (0, 128, 0, 136, 0, 144, 2, 154), 7) + moustache(face, (1, 115, 8, 113, 12, 116, 17, 119), 2.2),
-    "whiskers": lambda face: lock(face, (0, 129, 0, 140, -2, 156, 1, 174), 5) + moustache(face, (1, 114, 20, 112, 14, 136, 20, 160), 2.8),
-    "chops": lambda face: pair(face.cel(tufted([(33, 92), (39, 108), (30, 128), (19, 120), (28, 108)], 2.5), face.hair, depth=3)),
+    "goatee": lambda face: lock(face, (0, 128, 0, 136, 0, 144, 2, 154), 7) + moustache(
+        face, (1, 115, 8, 113, 12, 116, 17, 119), 2.2
+    ),
+    "whiskers": lambda face: lock(face, (0, 129, 0, 140, -2, 156, 1, 174), 5) + moustache(
+        face, (1, 114, 20, 112, 14, 136, 20, 160), 2.8
+    ),
+    "chops": lambda face: pair(
+        face.cel(tufted([(33, 92), (39, 108), (30, 128), (19, 120), (28, 108)], 2.5), face.hair, depth=3)
+    ),
     "trimmed": trimmed_beard,
     "full": lambda face: full_beard(face, 160),
     "long": lambda face: full_beard(face, 190),

@@ -4,7 +4,10 @@ from typing import Callable, NamedTuple
 
 from ..colour import GOLD, INK, LEATHER, WHITE, darken, lighten
 from ..ornaments import sparkle
-from ..svg import cord, disc, ellipse, glow, line, linear, matte, metal, mirrored, pair, patch, placed, polar, shape, symmetric
+
+from ..svg import (
+    cord, disc, ellipse, glow, line, linear, matte, metal, mirrored, pair, patch, placed, polar, shape, symmetric,
+)  # fmt: skip
 from .face import BONE
 from .hair import nothing
 from .strokes import along, blossom, feather, gem, horn, leaf, rivets, skull, taper, tufted
@@ -36,9 +39,18 @@ def winged_helm(face):
 
 
 def horned_helm(face):
-    horns = pair(horn((34, 58, 62, 62, 78, 44, 66, 12), 10, BONE, 4) + cord("M41 48Q46 58 42 68", metal(face.trim), 4, 1))
+    horns = pair(
+        horn((34, 58, 62, 62, 78, 44, 66, 12), 10, BONE, 4) + cord("M41 48Q46 58 42 68", metal(face.trim), 4, 1)
+    )
     strap = shape("M-5 25H5V72H-5Z", metal(face.trim), 1)
-    return horns + shape(DOME, face.steel) + gleam() + strap + brow_band(face) + pair(rivets([(14, 74), (26, 73), (37, 72)], face.armour))
+    return (
+        horns
+        + shape(DOME, face.steel)
+        + gleam()
+        + strap
+        + brow_band(face)
+        + pair(rivets([(14, 74), (26, 73), (37, 72)], face.armour))
+    )
 
 
 def plumed_helm(face):
@@ -60,14 +72,29 @@ def great_helm(face):
 
 def kettle_hat(face):
     brim = shape(symmetric("M0 58L40 58L62 76Q30 72 0 73"), face.steel)
-    return shape(symmetric("M0 22C26 22 40 40 41 62L0 62"), face.steel) + gleam() + brim + pair(rivets([(7, 57), (21, 57), (34, 57)], face.trim))
+    return (
+        shape(symmetric("M0 22C26 22 40 40 41 62L0 62"), face.steel)
+        + gleam()
+        + brim
+        + pair(rivets([(7, 57), (21, 57), (34, 57)], face.trim))
+    )
 
 
 def war_helm(face):
     """Flared neck plates and a crescent crest."""
-    flare = "".join(shape(f"M38 {y}L{54 + i * 6} {y + 6}L{60 + i * 6} {y + 22}L37 {y + 14}Z", matte(face.lining), 1.2) for i, y in ((2, 92), (1, 78), (0, 64)))
+    flare = "".join(
+        shape(f"M38 {y}L{54 + i * 6} {y + 6}L{60 + i * 6} {y + 22}L37 {y + 14}Z", matte(face.lining), 1.2)
+        for i, y in ((2, 92), (1, 78), (0, 64))
+    )
     crest = horn((0, 60, 26, 56, 40, 34, 34, 8), 6, GOLD, 0)
-    return pair(flare) + shape(DOME, face.steel) + gleam() + brow_band(face) + pair(crest) + disc(0, 58, 7, metal(face.accent), INK, 1.3)
+    return (
+        pair(flare)
+        + shape(DOME, face.steel)
+        + gleam()
+        + brow_band(face)
+        + pair(crest)
+        + disc(0, 58, 7, metal(face.accent), INK, 1.3)
+    )
 
 
 def hood_back(face):
@@ -114,19 +141,28 @@ def feathered_cap(face):
 def cavalier_hat(face):
     crown = face.cel("M-34 56Q-34 22 -4 20Q28 18 34 50Z", face.dye) + cord("M-33 50Q0 52 32 42", face.lining, 6, 1)
     brim = face.cel("M-76 78Q-56 54 0 54Q44 50 62 24Q78 50 44 66Q0 66 -76 78Z", face.dye)
-    plumes = feather((22, 48, 0, 6, -40, 6, -66, 42), 9, "#f0ecf4") + feather((22, 48, 8, 24, -20, 20, -44, 40), 6, face.accent)
+    plumes = feather((22, 48, 0, 6, -40, 6, -66, 42), 9, "#f0ecf4") + feather(
+        (22, 48, 8, 24, -20, 20, -44, 40), 6, face.accent
+    )
     return crown + plumes + brim + gem(face, 22, 48, 3.6)
 
 
 def beret(face):
     puff = face.cel("M-42 62C-70 48 -44 20 0 20C36 18 56 38 42 58Z", face.dye)
-    return puff + cord("M-41 64Q0 52 41 60", matte(face.lining), 7, 1.2) + feather((28, 56, 40, 44, 52, 34, 56, 14), 5, "#f0ecf4") + rivets([(28, 57)], face.trim, 4)
+    return (
+        puff
+        + cord("M-41 64Q0 52 41 60", matte(face.lining), 7, 1.2)
+        + feather((28, 56, 40, 44, 52, 34, 56, 14), 5, "#f0ecf4")
+        + rivets([(28, 57)], face.trim, 4)
+    )
 
 
 def straw_hat(face):
     straw = "#d0b068"
     weave = line("".join(f"M0 18L{x} 76" for x in range(-72, 73, 16)), darken(straw), 0.8, 0.7)
-    return face.cel(symmetric("M0 18L84 68Q44 76 0 72"), straw, inside=weave + line("M-40 42Q0 52 40 42", face.lining, 4))
+    return face.cel(
+        symmetric("M0 18L84 68Q44 76 0 72"), straw, inside=weave + line("M-40 42Q0 52 40 42", face.lining, 4)
+    )
 
 
 def mitre(face):
@@ -136,7 +172,9 @@ def mitre(face):
 
 
 def turban(face):
-    folds = line("M-46 58Q-10 56 30 26M-44 42Q-16 42 10 20M46 58Q24 56 2 48M46 44Q32 42 18 36", darken(face.dye, 0.55), 1.3)
+    folds = line(
+        "M-46 58Q-10 56 30 26M-44 42Q-16 42 10 20M46 58Q24 56 2 48M46 44Q32 42 18 36", darken(face.dye, 0.55), 1.3
+    )
     cloth = face.cel(symmetric("M0 18C30 16 54 36 48 60Q46 76 38 80Q22 68 0 62"), face.dye, inside=folds)
     plume = feather((0, 50, -4, 34, -2, 18, 10, 5), 6, face.accent) if face.grade >= 3 else ""
     return cloth + plume + gem(face, 0, 52, 5)
@@ -144,18 +182,30 @@ def turban(face):
 
 def fur_hat(face):
     cap = face.cel(symmetric("M0 14C22 16 36 32 38 52L0 52"), face.dye)
-    roll = tufted([(-44, 52), (-22, 46), (0, 44), (22, 46), (44, 52), (44, 72), (22, 67), (0, 65), (-22, 67), (-44, 72)], 3)
+    roll = tufted(
+        [(-44, 52), (-22, 46), (0, 44), (22, 46), (44, 52), (44, 72), (22, 67), (0, 65), (-22, 67), (-44, 72)], 3
+    )
     return cap + face.cel(roll, "#ddd4c8")
 
 
 def knot(face, x, y, colour):
-    tails = [(x, y, x + 14, y - 4, x + 20, y + 12, x + 36, y + 8), (x, y, x + 12, y + 8, x + 10, y + 24, x + 24, y + 34)]
-    return "".join(shape(taper(curve, 5), matte(colour), 1.2) for curve in tails) + disc(x + 1, y, 5, matte(colour), INK, 1.2)
+    tails = [
+        (x, y, x + 14, y - 4, x + 20, y + 12, x + 36, y + 8),
+        (x, y, x + 12, y + 8, x + 10, y + 24, x + 24, y + 34),
+    ]
+    return "".join(shape(taper(curve, 5), matte(colour), 1.2) for curve in tails) + disc(
+        x + 1, y, 5, matte(colour), INK, 1.2
+    )
 
 
 def bandana(face):
-    dots = "".join(disc(x, y, 2.2, "#f0e8d8", opacity=0.8) for x, y in ((-26, 52), (-10, 38), (-6, 56), (12, 44), (26, 56), (-34, 66)))
-    return knot(face, 40, 68, face.lining) + face.cel("M-42 78C-48 14 48 14 42 72Q0 56 -42 78Z", face.lining, inside=dots)
+    dots = "".join(
+        disc(x, y, 2.2, "#f0e8d8", opacity=0.8)
+        for x, y in ((-26, 52), (-10, 38), (-6, 56), (12, 44), (26, 56), (-34, 66))
+    )
+    return knot(face, 40, 68, face.lining) + face.cel(
+        "M-42 78C-48 14 48 14 42 72Q0 56 -42 78Z", face.lining, inside=dots
+    )
 
 
 def headband(face):
@@ -164,7 +214,9 @@ def headband(face):
 
 
 def goggles(face):
-    lens = disc(15, 52, 12, metal("#c09050"), INK, 1.4) + disc(15, 52, 8, linear(lighten(face.accent, 0.7), darken(face.accent), x=0.6), INK)
+    lens = disc(15, 52, 12, metal("#c09050"), INK, 1.4) + disc(
+        15, 52, 8, linear(lighten(face.accent, 0.7), darken(face.accent), x=0.6), INK
+    )
     return cord("M-41 62Q0 46 41 62", LEATHER, 7) + pair(lens + line("M10 51Q11 47 15 46.5", WHITE, 1.5, 0.8))
 
 
@@ -175,14 +227,24 @@ def circlet(face):
 
 def tiara(face):
     points = symmetric("M0 14L7 34L15 25L19 38L29 33L35 52Q18 44 0 44")
-    return shape(points, metal(face.trim), 1.2) + pair(rivets([(15, 24), (29, 32)], "#f8f4ff", 2.3)) + gem(face, 0, 35, 4.2)
+    return (
+        shape(points, metal(face.trim), 1.2)
+        + pair(rivets([(15, 24), (29, 32)], "#f8f4ff", 2.3))
+        + gem(face, 0, 35, 4.2)
+    )
 
 
 def crown(face):
     velvet = shape(symmetric("M0 20Q28 20 34 48L0 48"), matte(face.lining))
     points = symmetric("M0 9L10 36L22 18L28 39L45 24L39 60Q20 53 0 54")
     rim = line("M-39 53Q0 42 39 53", darken(GOLD, 0.5), 1.2)
-    return velvet + shape(points, metal(GOLD)) + rim + pair(rivets([(22, 17), (45, 23)], GOLD, 3) + gem(face, 25, 46, 2.4)) + gem(face, 0, 38, 4.6)
+    return (
+        velvet
+        + shape(points, metal(GOLD))
+        + rim
+        + pair(rivets([(22, 17), (45, 23)], GOLD, 3) + gem(face, 25, 46, 2.4))
+        + gem(face, 0, 38, 4.6)
+    )
 
 
 def spires(face, colour):
@@ -193,29 +255,47 @@ def spires(face, colour):
 
 
 def sun_disc(face):
-    beams = "".join(placed(shape("M-5 -44L0 {}L5 -44Z".format(-72 if i % 2 else -62), metal(GOLD), 1), 0, 76, angle=-105 + 15 * i) for i in range(15))
+    beams = "".join(
+        placed(shape("M-5 -44L0 {}L5 -44Z".format(-72 if i % 2 else -62), metal(GOLD), 1), 0, 76, angle=-105 + 15 * i)
+        for i in range(15)
+    )
     return beams + disc(0, 76, 53, "none", INK, 6) + disc(0, 76, 53, "none", metal(GOLD), 4)
 
 
 def wreath(face, colour=LAUREL):
     spots = [along((42, 72, 38, 54, 24, 48, 8, 52), i / 4)[:2] for i in range(5)]
-    return pair("".join(leaf(x, y, 20 - 22 * i, 0.95, colour) + leaf(x, y, -40 - 22 * i, 0.85, darken(colour, 0.15)) for i, (x, y) in enumerate(spots)))
+    return pair(
+        "".join(
+            leaf(x, y, 20 - 22 * i, 0.95, colour) + leaf(x, y, -40 - 22 * i, 0.85, darken(colour, 0.15))
+            for i, (x, y) in enumerate(spots)
+        )
+    )
 
 
 def garland(face):
-    flowers = [(-37, 60, 1, WHITE), (37, 60, 1, WHITE), (-22, 47, 1.25, face.accent), (22, 47, 1.25, face.accent), (0, 43, 1.1, "#ffd8e8")]
+    flowers = [
+        (-37, 60, 1, WHITE),
+        (37, 60, 1, WHITE),
+        (-22, 47, 1.25, face.accent),
+        (22, 47, 1.25, face.accent),
+        (0, 43, 1.1, "#ffd8e8"),
+    ]
     return wreath(face) + "".join(blossom(*flower) for flower in flowers)
 
 
 def pelt_back(face):
-    return face.cel(tufted([(-44, 50), (0, 30), (44, 50), (56, 96), (58, 150), (0, 150), (-58, 150), (-56, 96)], 4), "#5c586c")
+    return face.cel(
+        tufted([(-44, 50), (0, 30), (44, 50), (56, 96), (58, 150), (0, 150), (-58, 150), (-56, 96)], 4), "#5c586c"
+    )
 
 
 def wolf_pelt(face):
     fur = "#8c8898"
     ear = shape("M20 34L44 8L48 52Z", matte(fur)) + patch("M30 34L42 19L43 42Z", "#5a3448")
     scalp = face.cel(symmetric("M0 22C30 22 48 42 50 72L52 98L44 92L41 104Q40 76 22 68L0 70"), fur)
-    muzzle = shape(symmetric("M0 40L9 44L17 64Q14 74 0 74"), matte("#d0ccd8"), 1.1) + shape(symmetric("M0 60L7 61Q6 68 0 69"), INK)
+    muzzle = shape(symmetric("M0 40L9 44L17 64Q14 74 0 74"), matte("#d0ccd8"), 1.1) + shape(
+        symmetric("M0 60L7 61Q6 68 0 69"), INK
+    )
     eye = shape("M13 50L29 43L26 52Z", face.accent, 1.2) + shape("M11 72L14 82L18 69Z", WHITE, 0.9)
     return pair(ear) + scalp + pair(eye) + muzzle
 
@@ -231,13 +311,17 @@ def feather_fan(face):
     quills = []
     for i, angle in enumerate((-84, 84, -63, 63, -42, 42, -21, 21, 0)):
         (x0, y0), (x1, y1) = polar(30, angle), polar(70, angle)
-        quills.append(feather((x0, 76 + y0, x0, 76 + y0, x1, 76 + y1, x1, 76 + y1), 8, face.accent if i // 2 % 2 else "#ece4d8"))
+        quills.append(
+            feather((x0, 76 + y0, x0, 76 + y0, x1, 76 + y1, x1, 76 + y1), 8, face.accent if i // 2 % 2 else "#ece4d8")
+        )
     return "".join(quills)
 
 
 def jester_cap(face):
     def tail(colour):
-        return shape("M0 62L0 36C20 6 66 10 74 58Q56 38 44 50L42 72Z", matte(colour)) + disc(74, 62, 5.5, metal(GOLD), INK, 1.1)
+        return shape("M0 62L0 36C20 6 66 10 74 58Q56 38 44 50L42 72Z", matte(colour)) + disc(
+            74, 62, 5.5, metal(GOLD), INK, 1.1
+        )
 
     hem = shape("M-43 66Q0 50 43 66L38 80L28 67L19 75L9 64L0 73L-9 64L-19 75L-28 67L-38 80Z", metal(face.trim), 1.1)
     return tail(face.dye) + mirrored(tail(face.lining)) + hem

@@ -4,9 +4,10 @@ import random
 
 from ..colour import GOLD, INK, LEATHER, WHITE, darken, faded, lighten
 from ..ornaments import halo_line, sparkle
+
 from ..svg import (
-    around, cord, diamond, disc, ellipse, glow, line, linear, matte, metal, mirrored, pair, patch, placed, polar, radial, shape, star,
-    symmetric,
+    around, cord, diamond, disc, ellipse, glow, line, linear, matte, metal, mirrored, pair, patch, placed, polar,
+    radial, shape, star, symmetric,
 )  # fmt: skip
 from .face import BONE
 from .hair import nothing
@@ -31,12 +32,21 @@ def sword(face):
 
 def curved_sword(face):
     wrapping = line("M-3 0l6 6l-6 6l6 6l-6 6l6 6M3 0l-6 6l6 6l-6 6l6 6l-6 6", "#f0e8d8", 1)
-    return cord("M0 36V150", darken(face.dye), 7) + cord("M0 -4V32", face.lining, 6.5) + wrapping + ellipse(0, 35, 11, 3.6, metal(GOLD), INK, 1.2)
+    return (
+        cord("M0 36V150", darken(face.dye), 7)
+        + cord("M0 -4V32", face.lining, 6.5)
+        + wrapping
+        + ellipse(0, 35, 11, 3.6, metal(GOLD), INK, 1.2)
+    )
 
 
 def axe(face):
     bit = shape("M2 2Q12 2 18 -14Q38 12 18 38Q12 20 2 20Z", EDGE) + line("M19 -8Q33 12 19 32", WHITE, 1.4, 0.7)
-    return haft(top=-12) + (pair(bit) if face.grade >= 3 else mirrored(bit)) + shape("M-5 -1H5V23H-5Z", metal(face.trim), 1.2)
+    return (
+        haft(top=-12)
+        + (pair(bit) if face.grade >= 3 else mirrored(bit))
+        + shape("M-5 -1H5V23H-5Z", metal(face.trim), 1.2)
+    )
 
 
 def hammer(face):
@@ -45,12 +55,23 @@ def hammer(face):
 
 
 def mace(face):
-    return haft("#6c6880") + placed(shape(star(8, 21, 11), EDGE, 1.2), 0, 6) + disc(0, 6, 12, face.steel, INK, 1.3) + disc(0, 6, 3.4, face.trim, INK)
+    return (
+        haft("#6c6880")
+        + placed(shape(star(8, 21, 11), EDGE, 1.2), 0, 6)
+        + disc(0, 6, 12, face.steel, INK, 1.3)
+        + disc(0, 6, 3.4, face.trim, INK)
+    )
 
 
 def spear(face):
     tassel = shape(taper((0, 18, 10, 24, 4, 40, 16, 52), 5), matte(face.accent), 1)
-    return haft() + tassel + shape(symmetric("M0 -34L9 2L3 16L0 16"), EDGE) + line("M0 -26V14", "#6c7490", 1) + cord("M-4 18H4", face.trim, 3.4)
+    return (
+        haft()
+        + tassel
+        + shape(symmetric("M0 -34L9 2L3 16L0 16"), EDGE)
+        + line("M0 -26V14", "#6c7490", 1)
+        + cord("M-4 18H4", face.trim, 3.4)
+    )
 
 
 def trident(face):
@@ -60,7 +81,9 @@ def trident(face):
 
 def staff(face):
     crook = cord("M0 30C-22 16 -16 -18 4 -16Q14 -14 15 -4", WOOD, 4.6)
-    orb = glow(0, 2, 30, face.accent) + disc(0, 2, 8.5, linear(WHITE, face.accent, darken(face.accent, 0.3), x=0.6), INK, 1)
+    orb = glow(0, 2, 30, face.accent) + disc(
+        0, 2, 8.5, linear(WHITE, face.accent, darken(face.accent, 0.3), x=0.6), INK, 1
+    )
     return haft(top=30) + crook + orb
 
 
@@ -76,27 +99,47 @@ def sun_staff(face):
 
 
 def skull_staff(face):
-    return haft("#4c3c50") + glow(0, -2, 32, face.accent) + shape(taper((0, 4, -12, -10, 10, -18, 0, -36), 11), face.accent, 0, 0.7) + skull(0, 6, 1.4, BONE)
+    return (
+        haft("#4c3c50")
+        + glow(0, -2, 32, face.accent)
+        + shape(taper((0, 4, -12, -10, 10, -18, 0, -36), 11), face.accent, 0, 0.7)
+        + skull(0, 6, 1.4, BONE)
+    )
 
 
 def scythe(face):
     blade = "M4 -22C-24 -44 -74 -36 -96 -4C-66 -22 -28 -20 2 -6Z"
-    return haft("#4c3c50", -24) + shape(blade, EDGE) + line("M-6 -15Q-52 -32 -86 -12", face.accent, 1.4) + gem(face, 1, -14, 4)
+    return (
+        haft("#4c3c50", -24)
+        + shape(blade, EDGE)
+        + line("M-6 -15Q-52 -32 -86 -12", face.accent, 1.4)
+        + gem(face, 1, -14, 4)
+    )
 
 
 def bow(face):
     limb = "M-6 -26Q-2 -12 8 -2C26 22 22 60 8 86L4 150"
-    return line("M-5 -22V150", "#e8e0d0", 0.9) + cord(limb, matte(face.trim if face.grade >= 4 else WOOD), 4.6) + cord("M19 30V44", face.lining, 6)
+    return (
+        line("M-5 -22V150", "#e8e0d0", 0.9)
+        + cord(limb, matte(face.trim if face.grade >= 4 else WOOD), 4.6)
+        + cord("M19 30V44", face.lining, 6)
+    )
 
 
 def quiver(face):
-    arrow = line("M0 0V60", INK, 3) + line("M0 0V60", "#d8c098", 1.4) + shape(symmetric("M0 6L5 0L5 15L0 22"), matte(face.accent), 0.9)
+    arrow = (
+        line("M0 0V60", INK, 3)
+        + line("M0 0V60", "#d8c098", 1.4)
+        + shape(symmetric("M0 6L5 0L5 15L0 22"), matte(face.accent), 0.9)
+    )
     arrows = "".join(placed(arrow, x, y, angle=x) for x, y in ((-9, 8), (9, 10), (0, 0)))
     return arrows + shape("M-12 48H12L10 150H-10Z", matte(LEATHER)) + cord("M-12 50H12", face.trim, 3.4)
 
 
 def banner(face):
-    flag = face.cel("M2 -16Q16 -22 34 -12L26 12L36 40Q18 30 2 38Z", face.lining, depth=3) + sparkle(15, 9, 10, face.trim)
+    flag = face.cel("M2 -16Q16 -22 34 -12L26 12L36 40Q18 30 2 38Z", face.lining, depth=3) + sparkle(
+        15, 9, 10, face.trim
+    )
     return flag + haft(top=-20) + shape(diamond(0, -27, 4.5, 9), metal(face.trim), 1.1)
 
 
@@ -107,7 +150,9 @@ def lute(face):
 
 
 def lantern(face):
-    cage = shape("M6 10H22L24 32H4Z", linear(WHITE, face.accent), 1.6) + shape("M4 10L14 2L24 10ZM3 32H25V36H3Z", face.steel, 1.1)
+    cage = shape("M6 10H22L24 32H4Z", linear(WHITE, face.accent), 1.6) + shape(
+        "M4 10L14 2L24 10ZM3 32H25V36H3Z", face.steel, 1.1
+    )
     hanging = cord("M0 -8Q12 -20 14 2", WOOD, 3) + glow(14, 22, 26, face.accent) + cage + line("M14 10V32", INK, 1)
     return placed(haft(top=-8) + mirrored(hanging), 6, 0)
 
@@ -132,7 +177,10 @@ PROPS = {
     "sunStaff": carried(sun_staff),
     "skullStaff": carried(skull_staff),
     "banner": lambda face: placed(banner(face), 58, 46, 1, 5),
-    **{weapon.__name__: carried(weapon) for weapon in (sword, axe, hammer, mace, spear, trident, staff, sceptre, quiver, lute, lantern)},
+    **{
+        weapon.__name__: carried(weapon)
+        for weapon in (sword, axe, hammer, mace, spear, trident, staff, sceptre, quiver, lute, lantern)
+    },
 }
 
 # An aura is drawn about the centre of the head.
@@ -142,26 +190,47 @@ def feathered_wings(colour):
     quills = [(30, 70, 60, 76, 80, 76, 98, 66), (34, 62, 62, 58, 84, 48, 100, 30), (38, 56, 64, 40, 86, 20, 98, -6),
               (42, 50, 62, 24, 84, -6, 94, -40), (44, 46, 52, 10, 68, -30, 82, -70)]  # fmt: skip
     coverts = [(40, 64, 54, 60, 66, 54, 76, 44), (42, 56, 54, 44, 66, 30, 74, 14), (44, 50, 50, 28, 58, 8, 66, -16)]
-    return pair("".join(feather(curve, 11, colour) for curve in quills) + "".join(feather(curve, 8, lighten(colour, 0.2)) for curve in coverts))
+    return pair(
+        "".join(feather(curve, 11, colour) for curve in quills)
+        + "".join(feather(curve, 8, lighten(colour, 0.2)) for curve in coverts)
+    )
 
 
 def bat_wings(face):
     membrane = "M30 70L68 -52Q88 -46 104 -20Q88 -14 100 24Q80 22 86 62Q62 52 50 84Z"
-    fingers = cord("M30 70L68 -52L62 -68M68 -52Q88 -46 104 -20M68 -52Q84 -16 100 24M68 -52Q72 10 86 62", darken(face.dye, 0.2), 3, 1)
+    fingers = cord(
+        "M30 70L68 -52L62 -68M68 -52Q88 -46 104 -20M68 -52Q84 -16 100 24M68 -52Q72 10 86 62",
+        darken(face.dye, 0.2),
+        3,
+        1,
+    )
     return pair(shape(membrane, linear(face.accent, darken(face.accent, 0.7))) + fingers)
 
 
 def fairy_wings(face):
     paint = linear(faded(lighten(face.accent, 0.7), 0.85), faded(face.accent, 0.35))
     lobes = [((30, 60, 50, 20, 66, -20, 92, -56), 22), ((30, 62, 56, 62, 76, 56, 98, 36), 15)]
-    return pair("".join(shape(taper(*lobe), paint, 1.3, stroke=lighten(face.accent, 0.7)) + patch(taper(lobe[0], 1), WHITE, 0.7) for lobe in lobes))
+    return pair(
+        "".join(
+            shape(taper(*lobe), paint, 1.3, stroke=lighten(face.accent, 0.7)) + patch(taper(lobe[0], 1), WHITE, 0.7)
+            for lobe in lobes
+        )
+    )
 
 
 def flames(face):
-    tongues = [(66, 100, 104, 60, 70, 40, 92, -6), (52, 80, 96, 20, 54, 0, 80, -52), (36, 40, 78, -16, 36, -40, 56, -80), (14, 0, 44, -40, 10, -60, 24, -86)]
+    tongues = [
+        (66, 100, 104, 60, 70, 40, 92, -6),
+        (52, 80, 96, 20, 54, 0, 80, -52),
+        (36, 40, 78, -16, 36, -40, 56, -80),
+        (14, 0, 44, -40, 10, -60, 24, -86),
+    ]
     outer = linear(faded(face.accent, 0.85), faded(darken(face.accent, 0.15), 0.7))
     inner = linear(lighten(face.accent, 0.85), lighten(face.accent, 0.35))
-    return pair("".join(patch(taper(curve, 17), outer) for curve in tongues) + "".join(patch(taper(curve, 6), inner, 0.85) for curve in tongues))
+    return pair(
+        "".join(patch(taper(curve, 17), outer) for curve in tongues)
+        + "".join(patch(taper(curve, 6), inner, 0.85) for curve in tongues)
+    )
 
 
 def crystals(face):
@@ -181,16 +250,26 @@ def runes(face):
 
 def ring(face):
     light = lighten(face.accent, 0.5)
-    return disc(0, 0, 74, "none", face.accent, 8, 0.25) + disc(0, 0, 74, "none", light, 1.8) + around(sparkle(0, -74, 9, light), 8, 22.5)
+    return (
+        disc(0, 0, 74, "none", face.accent, 8, 0.25)
+        + disc(0, 0, 74, "none", light, 1.8)
+        + around(sparkle(0, -74, 9, light), 8, 22.5)
+    )
 
 
 def sunburst(face):
     paint = linear("#fff4c8", GOLD)
-    return patch(star(16, 98, 62), GOLD, 0.35) + around(patch("M-4 -66L0 -94L4 -66Z", paint), 16) + disc(0, 0, 66, "none", paint, 3.5)
+    return (
+        patch(star(16, 98, 62), GOLD, 0.35)
+        + around(patch("M-4 -66L0 -94L4 -66Z", paint), 16)
+        + disc(0, 0, 66, "none", paint, 3.5)
+    )
 
 
 def crescent(face):
-    return glow(0, 0, 100, face.accent, 0.6) + patch("M26 -76A80 80 0 1 0 76 26A64 64 0 1 1 26 -76Z", linear("#fffbe8", lighten(face.accent, 0.4)), 0.92)
+    return glow(0, 0, 100, face.accent, 0.6) + patch(
+        "M26 -76A80 80 0 1 0 76 26A64 64 0 1 1 26 -76Z", linear("#fffbe8", lighten(face.accent, 0.4)), 0.92
+    )
 
 
 def lightning(face):
@@ -199,7 +278,13 @@ def lightning(face):
 
 
 def blades(face):
-    blade = shape(symmetric("M0 -102L5 -90L4 -56L11 -54L2 -50L2 -40L0 -40"), linear(WHITE, face.accent), 1, 0.92, darken(face.accent))
+    blade = shape(
+        symmetric("M0 -102L5 -90L4 -56L11 -54L2 -50L2 -40L0 -40"),
+        linear(WHITE, face.accent),
+        1,
+        0.92,
+        darken(face.accent),
+    )
     return "".join(placed(blade, 0, 14, angle=angle) for angle in range(-100, 101, 25))
 
 
@@ -213,8 +298,14 @@ def wisps(face):
 
 def bloom(face):
     spots = [(polar(76, angle), angle) for angle in range(-125, 126, 25)]
-    leaves = "".join(leaf(x, y, angle + 70, 1.2, "#58a850") + leaf(x, y, angle - 40, 1, "#3c8848") for (x, y), angle in spots)
-    return disc(0, 0, 76, "none", "#3c7040", 2.6) + leaves + "".join(blossom(x, y, 1.15, face.accent) for (x, y), _ in spots[::2])
+    leaves = "".join(
+        leaf(x, y, angle + 70, 1.2, "#58a850") + leaf(x, y, angle - 40, 1, "#3c8848") for (x, y), angle in spots
+    )
+    return (
+        disc(0, 0, 76, "none", "#3c7040", 2.6)
+        + leaves
+        + "".join(blossom(x, y, 1.15, face.accent) for (x, y), _ in spots[::2])
+    )
 
 
 def gears(face):
@@ -227,7 +318,9 @@ def gears(face):
 
 
 def orbs(face):
-    orb = glow(0, 0, 20, face.accent) + disc(0, 0, 7.5, linear(WHITE, face.accent, darken(face.accent), x=0.6), lighten(face.accent))
+    orb = glow(0, 0, 20, face.accent) + disc(
+        0, 0, 7.5, linear(WHITE, face.accent, darken(face.accent), x=0.6), lighten(face.accent)
+    )
     spots = (polar(78, angle) for angle in (-115, -75, -35, 35, 75, 115))
     return disc(0, 0, 78, "none", lighten(face.accent), 1.2, 0.8) + "".join(placed(orb, x, y) for x, y in spots)
 
@@ -244,7 +337,24 @@ AURAS = {
     "brightWings": lambda face: feathered_wings(face.accent),
     "batWings": bat_wings,
     "fairyWings": fairy_wings,
-    **{aura.__name__: aura for aura in (flames, crystals, runes, ring, sunburst, crescent, lightning, blades, wisps, bloom, gears, orbs, eclipse)},
+    **{
+        aura.__name__: aura
+        for aura in (
+            flames,
+            crystals,
+            runes,
+            ring,
+            sunburst,
+            crescent,
+            lightning,
+            blades,
+            wisps,
+            bloom,
+            gears,
+            orbs,
+            eclipse,
+        )
+    },
 }
 
 

@@ -58,7 +58,9 @@ def horn(curve, width, colour, ridges=5):
         x, y, nx, ny = along(curve, t)
         half = width * horn_profile(t) * 0.85
         marks += f"M{x + nx * half:.1f} {y + ny * half:.1f}L{x - nx * half:.1f} {y - ny * half:.1f}"
-    body = shape(taper(curve, width, horn_profile), linear(lighten(colour, 0.5), colour, darken(colour, 0.4), x=0.3), 1.4)
+    body = shape(
+        taper(curve, width, horn_profile), linear(lighten(colour, 0.5), colour, darken(colour, 0.4), x=0.3), 1.4
+    )
     return body + (line(marks, darken(colour, 0.55), 0.9, 0.8) if marks else "")
 
 
