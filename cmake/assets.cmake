@@ -5,7 +5,8 @@ file(MAKE_DIRECTORY ${assets})
 add_custom_target(assets ALL)
 
 # Scenes are read as they are written.
-file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content/scenes ${assets}/scenes SYMBOLIC)
+file(RELATIVE_PATH scenes ${assets} ${PROJECT_SOURCE_DIR}/content/scenes)
+file(CREATE_LINK ${scenes} ${assets}/scenes SYMBOLIC)
 
 # Runs tools/build_<name>.py whenever it, its package tools/<name>/ or content/<name>/ changes.
 function(add_assets name)

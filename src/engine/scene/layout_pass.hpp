@@ -16,7 +16,7 @@ Vec2 Preferred(NodeData& node, std::optional<float> width);
 /// The width that an object asks its parent for: the fixed one, or else its content's.
 float WantedWidth(NodeData& node);
 float WantedHeight(NodeData& node, float width);
-/// The shown children that are not floating.
+/// The shown children that are neither floating nor about to be destroyed.
 std::vector<NodeData*> Members(const NodeData& parent);
 /// Puts a child in a slot that is counted rightward and downward from its parent's upper left corner.
 void Place(NodeData& child, const Rect& slot);

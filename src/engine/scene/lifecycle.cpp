@@ -1,5 +1,7 @@
 #include "engine/scene/lifecycle.hpp"
 
+#include "engine/scene/layout_pass.hpp"
+
 #include <algorithm>
 
 namespace quorvane {
@@ -151,6 +153,7 @@ Component& Lifecycle::Park(std::unique_ptr<Component> component) {
 void Lifecycle::Doom(NodeData& node) {
     if (!std::exchange(node.doomed, true)) {
         doomed.push_back(node.Handle());
+        LayoutPass::Invalidate(*node.parent);
     }
 }
 
