@@ -1,9 +1,9 @@
+#include <benchmark/benchmark.h>
+
 #include "engine/frame_loop.hpp"
 #include "engine/routines/scheduler.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/window/input_event.hpp"
-
-#include <benchmark/benchmark.h>
 
 namespace quorvane {
 namespace {
@@ -63,7 +63,7 @@ void StartAndFinishARoutineWithAChild(benchmark::State& state) {
 }
 BENCHMARK(StartAndFinishARoutineWithAChild);
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane
 
 BENCHMARK_MAIN();

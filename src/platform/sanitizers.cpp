@@ -1,8 +1,8 @@
 // The sanitizers look these up by name when the program is built with them.
 
-/// Fontconfig keeps its configuration for the life of the process in a form that the leak check cannot follow.
+/// Fontconfig and D-Bus keep their state for the life of the process in forms that the leak check cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -142,5 +142,5 @@ TEST_F(Controls, EscapeIsTheBackKeyForOneFrame) {
     EXPECT_FALSE(Input::BackPressed());
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

@@ -1,3 +1,8 @@
+#include <future>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "engine/frame_loop.hpp"
 #include "engine/graphics/renderer.hpp"
 #include "engine/routines/game_time.hpp"
@@ -11,10 +16,6 @@
 #include "platform/shutdown.hpp"
 #include "support/engine/play_test.hpp"
 #include "support/engine/virtual_display.hpp"
-
-#include <fmt/format.h>
-#include <future>
-#include <gmock/gmock.h>
 
 namespace quorvane {
 namespace {
@@ -81,7 +82,8 @@ TEST_F(Gallery, TapFailsWhereAPlayerWould) {
 }
 
 TEST_F(Gallery, ShotFindsWhatAPlayerShouldNeverSee) {
-    Named("Count").SetHeight(88).SetText("A label that is far, far too long for so small a button, however it shrinks or wraps");
+    Named("Count").SetHeight(88).SetText(
+        "A label that is far, far too long for so small a button, however it shrinks or wraps");
     Named("Presses").SetText("ErrorString");
     Named("Exit/Icon").SetSprite("mark/none");
     Frames(1);
@@ -119,7 +121,8 @@ TEST_F(Gallery, OnlyChangedFramesArePainted) {
 
 std::string ClickOn(std::string_view name) {
     const Vec2 point = Canvas::ToScreen(Named(name).CanvasRect().Center());
-    return fmt::format("mousemove {:.0f} {:.0f} sleep 0.2 click 1 sleep 0.2", point.x, Canvas::ScreenSize().y - point.y);
+    return fmt::format("mousemove {:.0f} {:.0f} sleep 0.2 click 1 sleep 0.2", point.x,
+                       Canvas::ScreenSize().y - point.y);
 }
 
 Routine QuitAfter(float seconds) {
@@ -159,5 +162,5 @@ TEST(GalleryWindow, AnswersRealClicksAndHangulTyping) {
     Device::CancelExit();
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

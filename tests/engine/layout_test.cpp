@@ -1,8 +1,9 @@
 #include "engine/scene/layout.hpp"
-#include "engine/scene/scene.hpp"
-#include "support/engine/play_test.hpp"
 
 #include <fmt/format.h>
+
+#include "engine/scene/scene.hpp"
+#include "support/engine/play_test.hpp"
 
 namespace quorvane {
 namespace {
@@ -80,5 +81,5 @@ TEST_F(Layouts, AMovedChildStaysUntilItsSlotChangesOrTheLayoutIsSwitchedOn) {
     EXPECT_EQ(PlaceOf(card), "0 0 100 100");
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

@@ -1,10 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/registry.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/text.hpp"
 #include "platform/shutdown.hpp"
 #include "support/engine/play_test.hpp"
-
-#include <gmock/gmock.h>
 
 namespace quorvane {
 namespace {
@@ -49,7 +49,8 @@ TEST_F(Loader, BindingsRunInOrderWithTheirArguments) {
         </node>)x");
     Named("Buy").OnClick([] { calls.emplace_back("replaced"); }).OnClick([] { calls.emplace_back("code"); });
     Tap("Buy");
-    EXPECT_THAT(calls, ElementsAre("awake beside Last", "plain", "75", "a (b) c", "Buy", "Card", "Last", "Buy", "code"));
+    EXPECT_THAT(calls,
+                ElementsAre("awake beside Last", "plain", "75", "a (b) c", "Buy", "Card", "Last", "Buy", "code"));
     EXPECT_TRUE(log.Take("no such item"));
 }
 
@@ -114,5 +115,5 @@ TEST_F(Loader, AFaultNamesItsLineAndLeavesNothingBehind) {
     EXPECT_TRUE(calls.empty());
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

@@ -1,9 +1,10 @@
-#include "engine/routines/scheduler.hpp"
-#include "support/log_watch.hpp"
-
-#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/routines/scheduler.hpp"
+#include "support/log_watch.hpp"
 
 namespace quorvane {
 namespace {
@@ -100,5 +101,5 @@ TEST_F(Routines, AFailureIsLoggedAndEndsOnlyItsOwnChain) {
     EXPECT_EQ(scheduler.RunningCount(), 0);
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

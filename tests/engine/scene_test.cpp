@@ -1,7 +1,8 @@
+#include "engine/scene/scene.hpp"
+
 #include "engine/frame_loop.hpp"
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/registry.hpp"
-#include "engine/scene/scene.hpp"
 #include "platform/shutdown.hpp"
 #include "support/engine/play_test.hpp"
 
@@ -199,5 +200,5 @@ TEST_F(SceneTree, TheGameGoesOnWhileMinimised) {
     EXPECT_EQ(TakeTrace(), "pause hid went on resume ");
 }
 
-} // namespace
-} // namespace quorvane
+}  // namespace
+}  // namespace quorvane

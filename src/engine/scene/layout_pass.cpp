@@ -149,8 +149,9 @@ float WantedHeight(NodeData& node, float width) {
 
 std::vector<NodeData*> Members(const NodeData& parent) {
     std::vector<NodeData*> members;
-    std::ranges::copy_if(parent.children, std::back_inserter(members),
-                         [](const NodeData* child) { return child->shown && !child->doomed && !child->placement.floating; });
+    std::ranges::copy_if(parent.children, std::back_inserter(members), [](const NodeData* child) {
+        return child->shown && !child->doomed && !child->placement.floating;
+    });
     return members;
 }
 

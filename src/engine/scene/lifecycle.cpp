@@ -1,8 +1,8 @@
 #include "engine/scene/lifecycle.hpp"
 
-#include "engine/scene/layout_pass.hpp"
-
 #include <algorithm>
+
+#include "engine/scene/layout_pass.hpp"
 
 namespace quorvane {
 namespace {

@@ -3,15 +3,16 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
-#include <fmt/format.h>
-#include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 namespace quorvane {
 namespace {
@@ -34,14 +35,15 @@ pid_t Spawn(const std::string& commandLine) {
     return child;
 }
 
-} // namespace
+}  // namespace
 
 VirtualDisplay::VirtualDisplay(int width, int height) {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0) {
         throw std::runtime_error("Cannot make a pipe");
     }
-    server_ = Spawn(fmt::format("Xvfb -displayfd {} -screen 0 {}x{}x24 -nolisten tcp -noreset", ends[1], width, height));
+    server_ =
+        Spawn(fmt::format("Xvfb -displayfd {} -screen 0 {}x{}x24 -nolisten tcp -noreset", ends[1], width, height));
     close(ends[1]);
     // The server picks a free number and writes it, as a line, once it is ready.
     std::string display = ":";
@@ -70,4 +72,4 @@ void VirtualDisplay::Perform(const std::string& arguments) {
     EXPECT_EQ(status, 0) << "xdotool " << arguments;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include <sys/types.h>
 
 namespace quorvane {
@@ -20,4 +21,4 @@ private:
     pid_t server_ = 0;
 };
 
-} // namespace quorvane
+}  // namespace quorvane
