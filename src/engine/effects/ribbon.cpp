@@ -62,9 +62,13 @@ void Ribbon::Draw(Renderer& renderer, std::span<const Vec2> points, const Color&
     }
     const std::size_t last = points.size() - 1;
     std::vector<Vertex> vertices;
-    Rib previous = RibAt(*this, points[0], points[1] - points[0], 0);
-    for (std::size_t index = 1; index <= last; ++index) {
-        const Rib rib = RibAt(*this, points[index], points[std::min(index + 1, last)] - points[index - 1],
+    // A soft ribbon comes to a faded point ahead of its start instead of being cut off square.
+    const Vec2 tip = points[0] + ((points[0] - points[1]).Normalized() * (thickness * softness / 2));
+    Rib previous;
+    previous.fill({tip, {}, color.WithAlpha(0)});
+    for (std::size_t index = 0; index <= last; ++index) {
+        const Vec2 heading = points[std::min(index + 1, last)] - points[index > 0 ? index - 1 : 0];
+        const Rib rib = RibAt(*this, points[index], heading,
                               static_cast<float>(index) / static_cast<float>(last));
         for (std::size_t lane = 0; lane + 1 < rib.size(); ++lane) {
             vertices.insert(vertices.end(), {previous[lane], previous[lane + 1], rib[lane], rib[lane],

@@ -278,7 +278,7 @@ private:
     static Run WholeRun(const PixelBox& box) { return {static_cast<float>(box.left), static_cast<float>(box.right)}; }
 
     static PixelBox LineOf(const Run& run, const PixelBox& box, int y) {
-        // Starting both edges from zero keeps them free of each other's rounding.
+        // Each end is rounded by itself, so that neighbouring triangles meet on the same pixel.
         return {box.Covered({run.from, 0, 0, 0}).left, y, box.Covered({run.to, 0, 0, 0}).left, y + 1};
     }
 

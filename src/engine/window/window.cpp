@@ -79,9 +79,15 @@ InputEvent PointerEvent(Type type, int x, int y) {
     return event;
 }
 
+/// On a Cyrillic or Greek layout, the shortcuts stay where a Latin keyboard has them.
+SDL_Keycode LatinCode(const SDL_Keysym& key) {
+    const bool letter = key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z;
+    return letter && key.sym > SDLK_DELETE ? SDLK_a + (key.scancode - SDL_SCANCODE_A) : key.sym;
+}
+
 std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& pressed) {
     const bool control = (pressed.keysym.mod & KMOD_CTRL) != 0;
-    const auto* binding = std::ranges::find(KeyBindings, pressed.keysym.sym, &KeyBinding::code);
+    const auto* binding = std::ranges::find(KeyBindings, LatinCode(pressed.keysym), &KeyBinding::code);
     if (binding == KeyBindings.end() || (binding->control && !control)) {
         return std::nullopt;
     }
