@@ -68,8 +68,7 @@ void Ribbon::Draw(Renderer& renderer, std::span<const Vec2> points, const Color&
     previous.fill({tip, {}, color.WithAlpha(0)});
     for (std::size_t index = 0; index <= last; ++index) {
         const Vec2 heading = points[std::min(index + 1, last)] - points[index > 0 ? index - 1 : 0];
-        const Rib rib = RibAt(*this, points[index], heading,
-                              static_cast<float>(index) / static_cast<float>(last));
+        const Rib rib = RibAt(*this, points[index], heading, static_cast<float>(index) / static_cast<float>(last));
         for (std::size_t lane = 0; lane + 1 < rib.size(); ++lane) {
             vertices.insert(vertices.end(), {previous[lane], previous[lane + 1], rib[lane], rib[lane],
                                              previous[lane + 1], rib[lane + 1]});

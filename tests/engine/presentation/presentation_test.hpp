@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <map>
+
+#include <gmock/gmock.h>
 
 #include "engine/frame_loop.hpp"
 #include "engine/graphics/renderer.hpp"
