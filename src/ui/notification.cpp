@@ -1,0 +1,129 @@
+#include "ui/notification.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "data/localize.hpp"
+#include "engine/routines/game_time.hpp"
+#include "engine/scene/registry.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/widgets/text.hpp"
+#include "platform/preferences.hpp"
+#include "platform/shutdown.hpp"
+#include "ui/objects.hpp"
+#include "ui/panels.hpp"
+#include "ui/sound_manager.hpp"
+
+namespace quorvane {
+namespace {
+
+constexpr float ShortSeconds = 4;
+constexpr float LongSeconds = 10;
+constexpr float FullSeconds = 3600;
+constexpr std::ptrdiff_t MaxLine = 300;
+
+constexpr std::string_view FontSizeKey = "NotificationFontSize";
+constexpr float DefaultFontSize = 36;
+constexpr float FontSizeStep = 3;
+
+/// The line of the scene that is up; the title scene has one too.
+Node line;
+/// Real seconds that its message has left.
+float duration = 0;
+RoutineHandle shrink;
+const ResetAtShutdown Reset{duration};
+
+class NotificationLine : public Component {
+public:
+    void Configure(Attributes& /*attributes*/) override { line = Owner(); }
+
+    /// Until the main scene has booted, a message stays: it says why the game cannot go on.
+    void Update() override {
+        if (!Objects::notificationObject || duration <= 0) {
+            return;
+        }
+        duration -= GameTime::RealDelta();
+        if (duration <= 0) {
+            shrink = StartRoutine(SetActiver::DownSizingEffect(Owner()));
+        }
+    }
+};
+
+void NoticeData(std::string_view what, bool notRecord, float seconds) {
+    duration = seconds;
+    shrink.Stop();
+    Tween::KillAll(line);
+    line.Child("NotificationText").SetText(std::string{what});
+    line.SetScale(1).Show();
+    if (!notRecord) {
+        Notification::AddRecords(what);
+    }
+}
+
+void ChangeFontSize(float step) {
+    SoundManager::Click();
+    const float size = Objects::notificationRecordText.Get<Text>().GetFontSize() + step;
+    if (size >= 1) {
+        Preferences::SetFloat(FontSizeKey, size);
+        NotificationFontSize::Set();
+    }
+}
+
+void ClickThenNotify(std::string_view key) {
+    SoundManager::Click();
+    Notification::Show(Localize::Get(key), true);
+}
+
+const ComponentType<NotificationLine> LineType{"Notification"};
+const Handlers NotificationHandlers{
+    {"Notification.NotifyErrorSound", Notification::NotifyErrorSound},
+    {"Notification.LongNotifyErrorSound", Notification::LongNotifyErrorSound},
+    {"NotificationFontSize.Up", [] { ChangeFontSize(FontSizeStep); }},
+    {"NotificationFontSize.Down", [] { ChangeFontSize(-FontSizeStep); }},
+    {"ButtonClickThenNotification.OnClick", ClickThenNotify},
+};
+
+}  // namespace
+
+void Notification::Show(std::string_view what, bool notRecord) {
+    if (!line.IsShown() || duration <= ShortSeconds) {
+        NoticeData(what, notRecord, ShortSeconds);
+    }
+}
+
+void Notification::LongRender(std::string_view what, bool notRecord) {
+    NoticeData(what, notRecord, LongSeconds);
+}
+
+void Notification::FullRender(std::string_view what, bool notRecord) {
+    NoticeData(what, notRecord, FullSeconds);
+}
+
+void Notification::AddRecords(std::string_view what) {
+    if (!Objects::notificationRecordText) {
+        return;
+    }
+    std::string record = Objects::notificationRecordText.GetText() + '\n';
+    record += what;
+    std::size_t firstKept = 0;
+    for (auto lines = std::ranges::count(record, '\n') + 1; lines > MaxLine; --lines) {
+        firstKept = record.find('\n', firstKept) + 1;
+    }
+    Objects::notificationRecordText.SetText(record.substr(firstKept));
+}
+
+void Notification::NotifyErrorSound(std::string_view key) {
+    SoundManager::Error();
+    Show(Localize::Get(key), true);
+}
+
+void Notification::LongNotifyErrorSound(std::string_view key) {
+    SoundManager::Error();
+    LongRender(Localize::Get(key), true);
+}
+
+void NotificationFontSize::Set() {
+    Objects::notificationRecordText.Get<Text>().SetFontSize(Preferences::GetFloat(FontSizeKey, DefaultFontSize));
+}
+
+}  // namespace quorvane
