@@ -53,7 +53,8 @@ public:
 
     void Start() override {
         const float y = Owner().Position().y;
-        Tween::Sequence({Tween::MoveY(Owner(), y + distance_, duration_), Tween::MoveY(Owner(), y - distance_, duration_)})
+        Tween::Sequence(
+            {Tween::MoveY(Owner(), y + distance_, duration_), Tween::MoveY(Owner(), y - distance_, duration_)})
             .Ease(Ease::InOutQuad)
             .Yoyo();
     }
@@ -97,7 +98,9 @@ public:
         attributes.Read("max-alpha", maxAlpha_);
     }
 
-    void Update() override { Owner().SetAlpha(minAlpha_ + PingPong(GameTime::Now() * fadeSpeed_, maxAlpha_ - minAlpha_)); }
+    void Update() override {
+        Owner().SetAlpha(minAlpha_ + PingPong(GameTime::Now() * fadeSpeed_, maxAlpha_ - minAlpha_));
+    }
 
 private:
     float fadeSpeed_ = 1;

@@ -61,9 +61,10 @@ Routine TextEffect(std::vector<std::string> lines) {
     for (const std::string& line : lines) {
         const auto length = static_cast<float>(Utf8::Length(WithoutTags(line)));
         const float seconds = length * SecondsPerCharacter;
-        dialogTween = Tween::Value(typed, typed + length, seconds, [](float count) {
-                          DialogText().Reveal(static_cast<int>(count));
-                      }).Ease(Ease::Linear).Link(Objects::dialogPanel);
+        dialogTween = Tween::Value(typed, typed + length, seconds,
+                                   [](float count) { DialogText().Reveal(static_cast<int>(count)); })
+                          .Ease(Ease::Linear)
+                          .Link(Objects::dialogPanel);
         typed += length;
         co_await WaitSeconds{seconds + LinePause};
     }

@@ -40,8 +40,9 @@ std::string SpoilText(std::string_view entry) {
     }
     const std::size_t colon = entry.find(':');
     const std::string name = Game::itemDB.GetNameLanguage(entry.substr(0, colon));
-    return colon == std::string_view::npos ? Acquired(name)
-                                           : fmt::format("{}-{}{}", name, entry.substr(colon + 1), Localize::Get("획득"));
+    return colon == std::string_view::npos
+               ? Acquired(name)
+               : fmt::format("{}-{}{}", name, entry.substr(colon + 1), Localize::Get("획득"));
 }
 
 Routine PopUp(std::string text) {

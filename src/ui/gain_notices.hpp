@@ -16,7 +16,8 @@ void NotifyGetEquipment(std::string_view itemCode);
 
 /// One loot pop-up for each amount of gold.
 Routine RenderSpoilList(std::vector<int> getGoldList);
-/// One for each entry: "1500 Gold", "labyrinthKey2", an item's code, or "code:count". Then it empties the battle's loot.
+/// One for each entry: "1500 Gold", "labyrinthKey2", an item's code, or "code:count". Then it empties the battle's
+/// loot.
 Routine RenderSpoilList(std::vector<std::string> list);
 
 /// Writes the player's gold, or crystals, into every box that shows them.

@@ -121,23 +121,41 @@ void LoadAndAdd(std::string_view name) {
     Add(name);
 }
 
-void Click() { Add(click); }
+void Click() {
+    Add(click);
+}
 
-void Error() { Add(error); }
+void Error() {
+    Add(error);
+}
 
-void Ok() { Add(ok); }
+void Ok() {
+    Add(ok);
+}
 
-void OkLight() { Add(ok); }
+void OkLight() {
+    Add(ok);
+}
 
-void Enter() { Add(enter); }
+void Enter() {
+    Add(enter);
+}
 
-void Select() { Add(select); }
+void Select() {
+    Add(select);
+}
 
-void PageClick() { Add(pageClick); }
+void PageClick() {
+    Add(pageClick);
+}
 
-void Back() { Add(back); }
+void Back() {
+    Add(back);
+}
 
-void Open() { Add(openFlip); }
+void Open() {
+    Add(openFlip);
+}
 
 void BGM(Track track, bool loop, bool delay) {
     currentTrack = track;

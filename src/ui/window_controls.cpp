@@ -21,7 +21,8 @@ public:
     void Draw(Renderer& renderer, const Rect& rect, const Paint& paint) override {
         constexpr Color Darkness = Color::FromBytes(8, 5, 14, 184);
         const float grown = std::clamp(Owner().Parent().Scale().x, 0.0F, 1.0F);
-        renderer.DrawRect(rect, {.transform = paint.transform, .color = Darkness.WithAlpha(Darkness.a * grown * paint.color.a)});
+        renderer.DrawRect(
+            rect, {.transform = paint.transform, .color = Darkness.WithAlpha(Darkness.a * grown * paint.color.a)});
     }
 
     [[nodiscard]] bool BlocksPointer() const override { return true; }

@@ -34,13 +34,13 @@ std::string Position(const SceneFile& file, std::ptrdiff_t offset) {
     return fmt::format("{}:{}", file.name, std::ranges::count(before, '\n') + 1);
 }
 
-/// The XML files directly in a subfolder, in name order.
+/// The XML files in a subfolder and below it, in name order.
 std::vector<std::string> FilesIn(const fs::path& folder, const std::string& subfolder) {
     std::vector<std::string> files;
     std::error_code missing;
-    for (const auto& entry : fs::directory_iterator{folder / subfolder, missing}) {
+    for (const auto& entry : fs::recursive_directory_iterator{folder / subfolder, missing}) {
         if (entry.path().extension() == ".xml") {
-            files.push_back((subfolder / entry.path().filename()).string());
+            files.push_back(entry.path().lexically_relative(folder).string());
         }
     }
     std::ranges::sort(files);
