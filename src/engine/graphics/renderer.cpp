@@ -132,7 +132,7 @@ struct Renderer::State {
 
     /// Null, with a report, when there is no picture to be had.
     std::shared_ptr<const Bitmap> BitmapOf(Sprite sprite, Vec2 pixels) {
-        if (!(sprite.Size().x > 0 && sprite.Size().y > 0)) {
+        if (Rect::Around({}, sprite.Size()).IsEmpty()) {
             problems.push_back(fmt::format("sprite \"{}\" {}", sprite.Path(), sprite ? "has no size" : "is missing"));
             return nullptr;
         }
