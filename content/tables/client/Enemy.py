@@ -6,33 +6,48 @@ STATS = ("STR", "DEX", "INT", "CON", "WIS", "LUK")
 NAME_COLUMNS = ("EnglishName", "JapaneseName", "ChineseName", "SpanishName")
 WAVE_TABLES = ("client/Stage.tsv", "client/BossStage.tsv", "client/Raid.tsv")
 FIRST_LEVEL_POINTS = 3
+# Players gain attack and health from gear, but little speed or luck; so these stats follow the level alone.
+FINESSE_STATS = ("DEX", "WIS", "LUK")
+FINESSE_POINTS_PER_LEVEL = 4
+# A boss lasts long enough to show its tricks.
+BOSS_GRADE = "보스몹"
+BOSS_STAMINA = 3
 
 RIVAL_TEAMS = 60
-RIVAL_LEVELS = (12, 54)
-RIVAL_MIGHT = 100
+RIVAL_LEVELS = (15, 52)
 RIVAL_NAMES = ("Challenger", "挑戦者", "挑战者", "Aspirante")
 # Each third of the ladder wears portraits of one grade: (grade, portraits in it).
 RIVAL_FACES = ((2, 30), (3, 61), (4, 57))
-SKILL_TIER_LEVELS = (1, 7, 12, 17, 22)
 SKILL_SLOT_LEVELS = (2, 5, 10, 16, 24, 45)
 
 
 class Bestiary:
     def __init__(self, read):
         self.roles = {role["role"]: role for role in read("sources/roles.tsv")}
-        regions = read("sources/regions.tsv")
-        self.curve = [(1, FIRST_LEVEL_POINTS)] + [(int(region["level"]), int(region["points"])) for region in regions]
+        self.regions = read("sources/regions.tsv")
+        self.curve = [(1, FIRST_LEVEL_POINTS)] + [(int(row["level"]), int(row["points"])) for row in self.regions]
 
     def points(self, level):
-        """Stat points at a level: on the line between the ends of two regions, and in proportion past the last."""
+        """Stat points at a level. They climb slowly, then steeply, through a region, as new gear comes late in it."""
         for (low, low_points), (high, high_points) in zip(self.curve, self.curve[1:]):
             if level <= high:
-                return low_points + (high_points - low_points) * (level - low) / (high - low)
+                return low_points + (high_points - low_points) * ((level - low) / (high - low)) ** 2
         return high_points * level / high
+
+    def skill_tier(self, level):
+        return max(int(region["skillTier"]) for region in self.regions if int(region["level"]) <= level)
+
+    def stats(self, monster, level, might):
+        points = self.points(level) * int(monster["might"]) / 100 * might / 100
+        budgets = dict.fromkeys(STATS, points)
+        budgets |= dict.fromkeys(FINESSE_STATS, min(points, level * FINESSE_POINTS_PER_LEVEL))
+        if monster["grade"] == BOSS_GRADE:
+            budgets["CON"] *= BOSS_STAMINA
+        shares = self.roles[monster["role"]]
+        return {stat: max(1, round(budgets[stat] * int(shares[stat]) / 100)) for stat in STATS}
 
     def row(self, monster, name, level, might=100):
         role = self.roles[monster["role"]]
-        points = self.points(level) * int(monster["might"]) / 100 * might / 100
         return {
             "key": name,
             "code": monster.get("code", f"c{monster['picture']}{name.partition('[')[2]}"),
@@ -40,7 +55,7 @@ class Bestiary:
             **{column: monster[column] for column in NAME_COLUMNS},
             "이미지": monster["picture"],
             "레벨": level,
-            **{stat: max(1, round(points * int(role[stat]) / 100)) for stat in STATS},
+            **self.stats(monster, level, might),
             "등급": monster["grade"],
             "종족": monster["race"],
             "기본공격": role["attack"],
@@ -76,7 +91,7 @@ def rival_rows(read, bestiary):
     number = 0
     for team in range(RIVAL_TEAMS):
         level = RIVAL_LEVELS[0] + (RIVAL_LEVELS[1] - RIVAL_LEVELS[0]) * team // (RIVAL_TEAMS - 1)
-        tier = sum(level >= needed for needed in SKILL_TIER_LEVELS)
+        tier = bestiary.skill_tier(level)
         slots = sum(level >= needed for needed in SKILL_SLOT_LEVELS)
         face_grade, face_count = RIVAL_FACES[team * len(RIVAL_FACES) // RIVAL_TEAMS]
         lineup = lineups[team % len(lineups)]
@@ -90,7 +105,7 @@ def rival_rows(read, bestiary):
                 "grade": "N",
                 "race": race,
                 "role": builds[build]["role"],
-                "might": RIVAL_MIGHT,
+                "might": lineup["might"],
                 "special": "",
                 "skills": ",".join(skills[:slots]),
             }

@@ -9,5 +9,5 @@ def rows(read):
     for face in range(FACES):
         yield {"Key": f"tf{face + 1}", "Value": wild[face * (len(wild) - 1) // (FACES - 1)]}
     for floor in range(1, FLOORS + 1):
-        yield {"Key": f"thp{floor}", "Value": 150 + 30 * floor + floor * floor // 2}
+        yield {"Key": f"thp{floor}", "Value": 200 + 60 * floor + floor**3 // 20}
         yield {"Key": f"tspeed{floor}", "Value": 250 + 5 * floor}
