@@ -1,9 +1,9 @@
 // Prints how the reference party fares against every battle of the tables. See docs/content-combat.md.
 
-#include <fmt/format.h>
+#include <functional>
 
 #include <CLI/CLI.hpp>
-#include <functional>
+#include <fmt/format.h>
 
 #include "data/game.hpp"
 #include "data/table_files.hpp"
@@ -16,7 +16,9 @@ namespace {
 constexpr int DungeonFloors = 10;
 constexpr int RivalTeams = 60;
 
-int Groups() { return Calculator::GetIntVariousData("maxStageGroup"); }
+int Groups() {
+    return Calculator::GetIntVariousData("maxStageGroup");
+}
 
 /// One line: the win rates of the intended party and of a weaker one, and the length of the former's fights.
 void Report(const std::string& name, const Encounter& encounter, const Standing& intended, const Standing& behind,

@@ -1,8 +1,8 @@
-#include <fmt/format.h>
-#include <gmock/gmock.h>
-
 #include <map>
 #include <set>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "content/content_tables.hpp"
 
@@ -13,11 +13,17 @@ using Grade = Character::MonsterGrade;
 
 constexpr int DungeonFloors = 10;
 
-const EnemyDB& Enemies() { return Content().enemyDB; }
+const EnemyDB& Enemies() {
+    return Content().enemyDB;
+}
 
-CharacterPtr Monster(std::string_view name) { return EnemyDB::GetData(name, false, Content()); }
+CharacterPtr Monster(std::string_view name) {
+    return EnemyDB::GetData(name, false, Content());
+}
 
-const std::string& TunableText(const std::string& key) { return Content().variousDataDB.GetData(key); }
+const std::string& TunableText(const std::string& key) {
+    return Content().variousDataDB.GetData(key);
+}
 
 /// The reader leaves out an entry that names no enemy, so the waves must be as long as their text.
 void ExpectWholeWaves(const std::vector<Wave>& waves, const std::string& text) {
@@ -70,7 +76,8 @@ TEST(EnemyTable, EveryRowIsWhole) {
         }
         for (const std::string& trait : SplitNonEmpty(enemy->monsterSpecialData, ",")) {
             if (!ParseEnum<Talent>(trait)) {
-                EXPECT_THAT(trait, testing::MatchesRegex("(효저|효적|마법방어|방어|회피):[0-9]+|(기절|침묵|혼란|도발)면역"));
+                EXPECT_THAT(trait,
+                            testing::MatchesRegex("(효저|효적|마법방어|방어|회피):[0-9]+|(기절|침묵|혼란|도발)면역"));
                 EXPECT_EQ(enemy->monsterGrade, Grade::Boss) << trait << " works for bosses only";
             }
         }
@@ -85,19 +92,22 @@ TEST(EnemyTable, EveryMonsterSkillHasAUser) {
     }
     const SkillList& skills = Content().skillListDB;
     for (int row = 1; row < skills.LineSize(); ++row) {
-        EXPECT_TRUE(skills.Cell(row, "클래스") != "몹전용" || used.contains(skills.Cell(row, 0))) << skills.Cell(row, 0);
+        EXPECT_TRUE(skills.Cell(row, "클래스") != "몹전용" || used.contains(skills.Cell(row, 0)))
+            << skills.Cell(row, 0);
     }
 }
 
 TEST(EnemyTable, HasTheRowsThatTheGameNames) {
     constexpr std::string_view Named =
         "전사 루,고블린 싸움꾼,마법 하피,벽,리자드맨 궁수,리자드맨 힐러,바람늑대,궤짝,빛나는 궤짝,강철 궤짝,"
-        "빛나는 황금 궤짝,기사,그림 리퍼,바람도적,되살아난 해골,장애물[,마법걸린 인형,둠,거대 두꺼비[,꼭두각시[,차원문[,"
+        "빛나는 황금 궤짝,기사,그림 리퍼,바람도적,되살아난 해골,장애물[,마법걸린 인형,둠,거대 "
+        "두꺼비[,꼭두각시[,차원문[,"
         "차원 졸개[,차원 거대 괴수[,궁병,해방된 파프니르[";
     for (const std::string& name : Split(Named, ",")) {
         EXPECT_TRUE(Enemies().FindRow(name)) << name;
     }
-    for (const char* name : {"보석 골렘", "거대 미믹", "마녀 사미라", "마법 인형", "소환술사", "마력 골렘", "마력 임프"}) {
+    for (const char* name :
+         {"보석 골렘", "거대 미믹", "마녀 사미라", "마법 인형", "소환술사", "마력 골렘", "마력 임프"}) {
         int level = 0;
         for (int floor = 1; floor <= DungeonFloors; ++floor) {
             const CharacterPtr monster = Monster(fmt::format("{}[{}", name, floor));
@@ -159,8 +169,8 @@ TEST(StageTable, StagesFillTheirGroupsWithAWideBestiary) {
     EXPECT_EQ(std::ssize(lastStages), Tunable("maxStageGroup"));
     for (const auto& [group, last] : lastStages) {
         EXPECT_EQ(Tunable(fmt::format("stg{}max", group)), last);
-        EXPECT_GE(faces.size(), 7U * static_cast<std::size_t>(group));
     }
+    EXPECT_GE(faces.size(), 7 * lastStages.size()) << "each group has seven monsters of its own";
 }
 
 TEST(BossTable, BossesOpenInOrderAndPayMoreTheFirstTime) {

@@ -1,8 +1,8 @@
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <map>
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "content/content_tables.hpp"
 #include "data/data_error.hpp"
@@ -12,9 +12,13 @@ namespace {
 
 using Target = Skill::SkillTarget;
 
-const SkillList& Skills() { return Content().skillListDB; }
+const SkillList& Skills() {
+    return Content().skillListDB;
+}
 
-SkillPtr Find(std::string_view code) { return Skills().GetSkta(code, GameLanguage::English); }
+SkillPtr Find(std::string_view code) {
+    return Skills().GetSkta(code, GameLanguage::English);
+}
 
 /// The key and value of each part of an effect text. A special effect has no value.
 std::vector<std::pair<std::string, std::string>> Effects(const std::string& text) {
@@ -108,7 +112,8 @@ TEST(SkillTable, EffectsCanWorkOnTheirTargets) {
         const bool harms = hits || skill.taunt > 0 || skill.stun > 0 || skill.perTurnMagicDamage > 0 ||
                            skill.specialEffect == "ignite" || skill.specialEffect == "break";
         const bool helps = skill.shield + skill.shield2 + skill.shield3 + skill.attackUp + skill.magicAttackUp +
-                               skill.speedUp + skill.defenseUp + skill.gaugeUp + skill.recoveryPercent > 0;
+                               skill.speedUp + skill.defenseUp + skill.gaugeUp + skill.recoveryPercent >
+                           0;
         EXPECT_TRUE(!harms || atEnemies);
         EXPECT_TRUE(!helps || (!atEnemies && skill.target != Target::None));
         EXPECT_TRUE(skill.additionalDamageOnHit == 0 || hits);

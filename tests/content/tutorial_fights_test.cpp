@@ -1,8 +1,8 @@
 // The tutorial's script waits for its fights to take a certain course. These check that the tables give them that.
 
-#include <gmock/gmock.h>
-
 #include <functional>
+
+#include <gmock/gmock.h>
 
 #include "battle/battler.hpp"
 #include "battle/headless.hpp"
@@ -56,7 +56,8 @@ TEST_F(TutorialFights, TheFirstIsAlwaysWon) {
 }
 
 TEST_F(TutorialFights, TheBossFallsToAnySensibleParty) {
-    const Battle::PartyMember tank{Ally(25, {31, 1, 1, 60, 15, 10}, "방패 올리기,머리 부수기,진군,수호자의 일격,휩쓸기")};
+    const Battle::PartyMember tank{
+        Ally(25, {31, 1, 1, 60, 15, 10}, "방패 올리기,머리 부수기,진군,수호자의 일격,휩쓸기")};
     const Battle::PartyMember dealer{Ally(25, {75, 1, 1, 25, 15, 10}, "분쇄,헤드샷,꿰뚫기")};
     const Battle::PartyMember mage{Ally(25, {1, 1, 75, 25, 15, 10}, "화염구,화염 채찍,화염격,작열 광선")};
     const Battle::PartyMember frost{Ally(25, {1, 1, 65, 35, 15, 10}, "얼리기,얼음 송곳,급속 냉각,냉각지대")};

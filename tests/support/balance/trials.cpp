@@ -1,9 +1,9 @@
 #include "support/balance/trials.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "battle/headless.hpp"
 #include "data/game.hpp"
@@ -16,8 +16,7 @@ constexpr int FullParty = 5;
 constexpr int Seed = 1;
 constexpr float PatienceSeconds = 900;
 
-Battle::MatchResult Play(const Wave& party, const std::vector<Wave>& waves,
-                         BattleType type = BattleType::Stage) {
+Battle::MatchResult Play(const Wave& party, const std::vector<Wave>& waves, BattleType type = BattleType::Stage) {
     Battle::Match match{.party = {}, .waves = waves, .type = type, .timeLimit = PatienceSeconds};
     for (const CharacterPtr& member : party) {
         match.party.push_back({member});
@@ -31,7 +30,9 @@ Encounter StageEncounter(int stage) {
     return {Game::stageDB.GetStageMonsterData(std::to_string(stage)), std::min(3, (stage + 1) / 2)};
 }
 
-Encounter BossEncounter(int code) { return {Game::bossStageDB.GetBossStageMonsterData(std::to_string(code))}; }
+Encounter BossEncounter(int code) {
+    return {Game::bossStageDB.GetBossStageMonsterData(std::to_string(code))};
+}
 
 Encounter RaidEncounter(int code) {
     return {Game::raidStageDB.GetBossStageMonsterData(std::to_string(code)), FullParty};
