@@ -85,10 +85,11 @@ TEST_F(Gallery, ShotFindsWhatAPlayerShouldNeverSee) {
     Named("Count").SetHeight(88).SetText(
         "A label that is far, far too long for so small a button, however it shrinks or wraps");
     Named("Presses").SetText("ErrorString");
+    Named("Locked").SetWidth(900);
     Named("Exit/Icon").SetSprite("mark/none");
     Frames(1);
     const std::vector<std::string> problems = ScreenProblems();
-    for (const char* part : {"A label", "ErrorString", "mark/none"}) {
+    for (const char* part : {"A label", "ErrorString", "mark/none", "spills out"}) {
         EXPECT_THAT(problems, Contains(HasSubstr(part)));
     }
 }
@@ -105,10 +106,7 @@ TEST_F(Gallery, RestartStartsClean) {
 }
 
 TEST_F(Gallery, OnlyChangedFramesArePainted) {
-    Scene::TopLevel().front().Hide();
-    for (const Node node : Named("Bag").Parent().Parent().ChildAt(2).Children()) {
-        node.Hide();
-    }
+    Named("Embers").Hide();
     Renderer renderer{640, 360};
     EXPECT_TRUE(DrawScene(renderer));
     Frames(2);

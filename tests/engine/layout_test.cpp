@@ -79,6 +79,10 @@ TEST_F(Layouts, AMovedChildStaysUntilItsSlotChangesOrTheLayoutIsSwitchedOn) {
     box.Get<Layout>().SetEnabled(true);
     Frames(1);
     EXPECT_EQ(PlaceOf(card), "0 0 100 100");
+
+    card.SetParent(Node::Create("Elsewhere"));
+    Frames(1);
+    EXPECT_EQ(PlaceOf(card), "0 0 100 100");
 }
 
 }  // namespace

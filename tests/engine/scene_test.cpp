@@ -191,7 +191,7 @@ TEST_F(SceneTree, TheCanvasGrowsWithTheWindowUnlessMatched) {
     ExpectNear(screen.Size(), {1800, 1350});
 }
 
-TEST_F(SceneTree, TheGameGoesOnWhileMinimised) {
+TEST_F(SceneTree, MinimisingIsAnnouncedAndStopsNoRoutine) {
     FrameLoop::OnPause([](bool paused) { trace += paused ? "pause " : "resume "; });
     Minimize();
     StartRoutine(HideThenGoOn({}));

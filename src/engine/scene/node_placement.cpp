@@ -1,3 +1,4 @@
+#include "engine/scene/layout.hpp"
 #include "engine/scene/layout_pass.hpp"
 #include "engine/scene/node_data.hpp"
 #include "engine/scene/scene.hpp"
@@ -41,6 +42,10 @@ Node Node::SetParent(Node parent) const {
     const Vec2 size = Size();
     const auto [scale, turn] = AccumulatedScaleAndTurn(data_);
     const auto [parentScale, parentTurn] = AccumulatedScaleAndTurn(parent.data_);
+    if (data_->layout.slot && parent.Find<Layout>() == nullptr) {
+        // The size that a layout gave it becomes its own.
+        SetSize(size);
+    }
     AttachTo(parent);
     data_->placement.sizeDelta += size - Size();
     data_->placement.rotation = turn - parentTurn;

@@ -254,6 +254,9 @@ std::vector<std::string> PlayTest::ScreenProblems(const std::string& name) {
         DescribeScene(renderer);
     }
     std::vector<std::string> problems = renderer.Problems();
+    for (const std::string& text : SpilledTexts()) {
+        problems.push_back(text + " spills out of a row, column or grid");
+    }
     for (const std::string& text : SeenTexts()) {
         if (std::ranges::any_of(UntranslatedMarks, [&](const char* mark) { return text.find(mark) != text.npos; })) {
             problems.push_back(fmt::format(R"(untranslated text "{}")", text));

@@ -60,6 +60,16 @@ std::vector<Node> NodesWithSeenText() {
     return nodes;
 }
 
+bool SpillsOutOfLayout(Node node) {
+    constexpr float Leeway = 16;
+    if (!node.Parent()) {
+        return false;
+    }
+    const Rect room = Rect::FromCorners({}, node.Parent().Size()).Expanded(Leeway);
+    const std::optional<Rect>& slot = node.Data()->layout.slot;
+    return (slot && !(room.Contains(slot->Min()) && room.Contains(slot->Max()))) || SpillsOutOfLayout(node.Parent());
+}
+
 Node ControlAt(Node node) {
     const auto* control = node.FindAbove<Control>();
     return control != nullptr ? control->Owner() : Node{};
@@ -152,6 +162,16 @@ Rect SeenPart(Node node) {
         }
     }
     return seen;
+}
+
+std::vector<std::string> SpilledTexts() {
+    std::vector<std::string> texts;
+    for (const Node node : NodesWithSeenText()) {
+        if (SpillsOutOfLayout(node)) {
+            texts.push_back(fmt::format(R"("{}" in {})", TextOn(node), node.Path()));
+        }
+    }
+    return texts;
 }
 
 std::vector<std::string> SeenTexts() {

@@ -52,4 +52,7 @@ Rect SeenPart(Node node);
 /// The texts that are on the screen, in drawing order.
 std::vector<std::string> SeenTexts();
 
+/// The texts on the screen that a row, column or grid has no room for, so that they spill out of it.
+std::vector<std::string> SpilledTexts();
+
 }  // namespace quorvane
