@@ -4,12 +4,12 @@
 #include "engine/widgets/scroll_view.hpp"
 #include "engine/widgets/slider.hpp"
 #include "engine/widgets/toggle.hpp"
-#include "support/engine/play_test.hpp"
+#include "engine_test.hpp"
 
 namespace quorvane {
 namespace {
 
-class Controls : public PlayTest {
+class Controls : public EngineTest {
 protected:
     void Record(Node node, EventKind kind, const std::string& word) {
         node.On(kind, [this, word](const Event&) { trace += word + " "; });

@@ -12,9 +12,9 @@
 #include "engine/widgets/slider.hpp"
 #include "engine/widgets/toggle.hpp"
 #include "engine/window/window.hpp"
+#include "engine_test.hpp"
 #include "platform/device.hpp"
 #include "platform/shutdown.hpp"
-#include "support/engine/play_test.hpp"
 #include "support/engine/virtual_display.hpp"
 
 namespace quorvane {
@@ -40,13 +40,12 @@ const Handlers GalleryHandlers{
 };
 
 void LoadGallery() {
-    Scene::SetFolder(QUORVANE_TESTS_FOLDER "/engine/scenes");
+    UseTestScenes();
     Scene::LoadNow("Gallery");
 }
 
-class Gallery : public PlayTest {
+class Gallery : public EngineTest {
 protected:
-    void SetUp() override { Boot(); }
     void Boot() override { LoadGallery(); }
 
     void ExpectTapFails(const Target& target, const std::string& why) {

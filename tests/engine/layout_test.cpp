@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/scene.hpp"
-#include "support/engine/play_test.hpp"
+#include "engine_test.hpp"
 
 namespace quorvane {
 namespace {
@@ -16,7 +16,7 @@ std::string PlaceOf(Node node) {
                        std::lround(rect.width), std::lround(rect.height));
 }
 
-using Layouts = PlayTest;
+using Layouts = EngineTest;
 
 TEST_F(Layouts, ElementsLandWhereTheirAttributesSay) {
     struct Case {

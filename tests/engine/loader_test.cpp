@@ -3,8 +3,8 @@
 #include "engine/scene/registry.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/text.hpp"
+#include "engine_test.hpp"
 #include "platform/shutdown.hpp"
-#include "support/engine/play_test.hpp"
 
 namespace quorvane {
 namespace {
@@ -34,10 +34,7 @@ const Handlers LoaderHandlers{
     {"Test.Fail", [] { throw std::runtime_error("no such item"); }},
 };
 
-class Loader : public PlayTest {
-protected:
-    void SetUp() override { Scene::SetFolder(QUORVANE_TESTS_FOLDER "/engine/scenes/loader"); }
-};
+using Loader = EngineTest;
 
 TEST_F(Loader, BindingsRunInOrderWithTheirArguments) {
     Scene::Build(R"x(
@@ -85,7 +82,7 @@ TEST_F(Loader, StylesTemplatesAndLoopsCombine) {
 }
 
 TEST_F(Loader, AFolderIsIncludedInOrderAndSharesItsDefinitions) {
-    Scene::LoadNow("First");
+    Scene::LoadNow("loader/First");
     EXPECT_THAT(Named("Windows").Children(), ElementsAre(Named("Shop"), Named("Alert")));
     EXPECT_EQ(Named("Alert").Size().x, 40);
 }
@@ -109,7 +106,7 @@ TEST_F(Loader, AFaultNamesItsLineAndLeavesNothingBehind) {
         EXPECT_THAT([&] { Scene::Build(std::string{"<node with=\"Offer\">\n"} + xml + "</node>"); },
                     ThrowsMessage<std::runtime_error>(HasSubstr(std::string{"text:2: "} + message)));
     }
-    EXPECT_THAT([] { Scene::LoadNow("Loop"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Loop.xml:1: ")));
+    EXPECT_THAT([] { Scene::LoadNow("loader/Loop"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Loop.xml:1: ")));
     Frames(1);
     EXPECT_TRUE(Scene::TopLevel().empty());
     EXPECT_TRUE(calls.empty());

@@ -3,8 +3,8 @@
 #include "engine/frame_loop.hpp"
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/registry.hpp"
+#include "engine_test.hpp"
 #include "platform/shutdown.hpp"
-#include "support/engine/play_test.hpp"
 
 namespace quorvane {
 namespace {
@@ -56,7 +56,7 @@ void ExpectNear(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.y, expected.y, 0.01);
 }
 
-using SceneTree = PlayTest;
+using SceneTree = EngineTest;
 
 TEST_F(SceneTree, HooksFollowVisibility) {
     const Node panel = Node::Create("Panel").Hide();
@@ -155,16 +155,15 @@ TEST_F(SceneTree, RoutinesEndWithTheirObjectAlsoWhenTheyHideIt) {
 }
 
 TEST_F(SceneTree, ASceneChangeSparesOnlyWhatIsKept) {
-    Scene::SetFolder(QUORVANE_TESTS_FOLDER "/engine/scenes/loader");
-    Scene::LoadNow("First");
+    Scene::LoadNow("loader/First");
     const Node music = Node::Create("Music", Named("Shop"));
     music.KeepAcrossScenes();
     const RoutineHandle fade = music.Start(Linger());
     const RoutineHandle shared = StartRoutine(Linger());
-    Scene::Load("Second");
+    Scene::Load("loader/Second");
     EXPECT_TRUE(Find("Shop"));
     Frames(1);
-    EXPECT_EQ(Scene::Name(), "Second");
+    EXPECT_EQ(Scene::Name(), "loader/Second");
     EXPECT_EQ(Scene::TopLevel(), (std::vector{music, Find("Other")}));
     EXPECT_TRUE(fade.IsRunning());
     EXPECT_FALSE(shared.IsRunning());

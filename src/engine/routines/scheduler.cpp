@@ -1,10 +1,10 @@
 #include "engine/routines/scheduler.hpp"
 
-#include "platform/log.hpp"
-#include "platform/shutdown.hpp"
-
 #include <algorithm>
 #include <optional>
+
+#include "platform/log.hpp"
+#include "platform/shutdown.hpp"
 
 namespace quorvane {
 
@@ -66,7 +66,7 @@ bool ConditionHolds(RoutineTask& task) {
 
 const AtShutdown ResetMainScheduler{[] { Scheduler::Main().Reset(); }};
 
-} // namespace
+}  // namespace
 
 void detail::Suspend(RoutineFrame frame, WaitKind kind, float seconds) {
     RoutineTask& task = *frame.promise().task;
@@ -180,20 +180,20 @@ bool Scheduler::IsDue(RoutineTask& task) const {
         return false;
     }
     switch (task.wait) {
-    case WaitKind::GameTime:
-        return time_ + TimeTolerance >= task.dueAt;
-    case WaitKind::RealTime:
-        return realTime_ + TimeTolerance >= task.dueAt;
-    case WaitKind::Condition:
-        return ConditionHolds(task);
-    default:
-        return false;
+        case WaitKind::GameTime:
+            return time_ + TimeTolerance >= task.dueAt;
+        case WaitKind::RealTime:
+            return realTime_ + TimeTolerance >= task.dueAt;
+        case WaitKind::Condition:
+            return ConditionHolds(task);
+        default:
+            return false;
     }
 }
 
 void Scheduler::ResumeDue() {
     // By index, because a resumed routine may start others.
-    for (std::size_t index = 0, count = tasks_.size(); index < count; ++index) {
+    for (std::size_t index = 0, count = tasks_.size(); index < count; ++index) {  // NOLINT(modernize-loop-convert)
         if (IsDue(*tasks_[index])) {
             Resume(*tasks_[index]);
         }
@@ -251,4 +251,4 @@ RoutineHandle StartRoutine(Routine routine) {
     return SharedRunner().Start(std::move(routine));
 }
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -104,7 +104,7 @@ void Lifecycle::CopyComponents(const NodeData& from, NodeData& to) {
 
 void Lifecycle::RunStep(void (Component::*step)(), bool Component::* wanted) {
     // By index, because a step may show further objects.
-    for (std::size_t index = 0, count = updating.size(); index < count; ++index) {
+    for (std::size_t index = 0, count = updating.size(); index < count; ++index) {  // NOLINT(modernize-loop-convert)
         Component& component = *updating[index];
         if (component.running_ && !component.started_) {
             component.started_ = true;

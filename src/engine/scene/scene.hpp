@@ -25,7 +25,7 @@ Node Instantiate(std::string_view file, Node parent = {});
 /// The same from XML text.
 Node Build(std::string_view xml, Node parent = {});
 
-/// Reads scenes from another folder than the assets' until the game shuts down. The shared styles stay the assets'.
+/// Reads scenes and styles from another folder than the assets' until the game shuts down.
 void SetFolder(std::string folder);
 
 /// Every text in a scene file passes through this as it is loaded. It stays set until the game shuts down.

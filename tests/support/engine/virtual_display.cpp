@@ -1,5 +1,6 @@
 #include "support/engine/virtual_display.hpp"
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdlib>

@@ -21,12 +21,8 @@ const AtShutdown Reset{[] {
     otherFolder.reset();
 }};
 
-fs::path AssetScenes() {
-    return AssetFolder() / "scenes";
-}
-
 fs::path ScenesFolder() {
-    return otherFolder ? *otherFolder : AssetScenes();
+    return otherFolder ? *otherFolder : AssetFolder() / "scenes";
 }
 
 std::string Position(const SceneFile& file, std::ptrdiff_t offset) {
@@ -84,8 +80,8 @@ SceneError::SceneError(const SceneElement& element, std::string_view message)
 SceneLibrary& SceneLibrary::Current() {
     if (!current) {
         current.emplace();
-        for (const std::string& file : FilesIn(AssetScenes(), "styles")) {
-            current->OpenIn(AssetScenes(), file);
+        for (const std::string& file : FilesIn(ScenesFolder(), "styles")) {
+            current->Open(file);
         }
     }
     return *current;
@@ -97,14 +93,11 @@ void SceneLibrary::Forget() {
 
 void SceneLibrary::SetFolder(fs::path folder) {
     otherFolder = std::move(folder);
+    Forget();
 }
 
 SceneElement SceneLibrary::Open(std::string_view file) {
-    return OpenIn(ScenesFolder(), std::string{file});
-}
-
-SceneElement SceneLibrary::OpenIn(const fs::path& folder, const std::string& file) {
-    const fs::path path = folder / file;
+    const fs::path path = ScenesFolder() / file;
     if (const auto known = roots_.find(path); known != roots_.end()) {
         if (known->second.file == nullptr) {
             throw std::runtime_error(fmt::format("{} includes itself", file));
@@ -117,7 +110,7 @@ SceneElement SceneLibrary::OpenIn(const fs::path& folder, const std::string& fil
         throw std::runtime_error(fmt::format("there is no scene file {}", file));
     }
     SceneElement& root = roots_[path];
-    root = Parse(file, std::move(*text));
+    root = Parse(std::string{file}, std::move(*text));
     return root;
 }
 

@@ -66,7 +66,6 @@ public:
 private:
     using Definitions = std::map<std::string, SceneElement, std::less<>>;
 
-    SceneElement OpenIn(const std::filesystem::path& folder, const std::string& file);
     void Collect(const SceneElement& element);
     void Flatten(const SceneElement& definition, Style& style, int depth) const;
 
