@@ -20,7 +20,7 @@ protected:
     /// Twenty rows of 100 in a view of 500.
     static ScrollView& BuildList() {
         return Scene::Build(R"(
-            <scroll name="List" size="400 500"><for n="1..20"><button name="Row{n}" height="100"/></for></scroll>)")
+            <scroll gap="0" name="List" size="400 500"><for n="1..20"><button name="Row{n}" height="100"/></for></scroll>)")
             .Get<ScrollView>();
     }
 
