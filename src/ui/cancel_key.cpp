@@ -44,7 +44,7 @@ constexpr std::array ClosingOrder{
 };
 // clang-format on
 
-/// Marks a window that is not in the lists above. The key closes such windows first, from the front.
+/// Marks a window that is not in the lists above. It is closed before any listed window that lies behind it.
 class CloseOnBack : public Component {};
 
 /// A window that is still popping open or already shrinking does not count.
@@ -62,21 +62,19 @@ Node FirstOpen(const auto& windows) {
     return found != windows.end() ? **found : Node{};
 }
 
-Node FrontmostMarked(Node parent) {
+/// The frontmost of `listed` and the open windows marked CloseOnBack.
+Node Frontmost(Node parent, Node listed) {
     const std::vector<Node> children = parent.Children();
     for (const Node child : std::views::reverse(children)) {
-        if (const Node found = child.IsShown() ? FrontmostMarked(child) : Node{}) {
+        if (const Node found = child.IsShown() ? Frontmost(child, listed) : Node{}) {
             return found;
         }
     }
-    return parent.Find<CloseOnBack>() != nullptr && IsOpen(parent) ? parent : Node{};
+    return parent == listed || (parent.Find<CloseOnBack>() != nullptr && IsOpen(parent)) ? parent : Node{};
 }
 
-Node WindowToClose(Node scene) {
+Node FirstListed() {
     if (const Node window = FirstOpen(UrgentWindows)) {
-        return window;
-    }
-    if (const Node window = FrontmostMarked(scene)) {
         return window;
     }
     if (const auto over = std::ranges::find_if(ItemDetailWindows, IsShown);
@@ -113,7 +111,7 @@ private:
             if (IsOpen(bigPanel)) {
                 Close(bigPanel);
             }
-        } else if (const Node window = WindowToClose(Owner())) {
+        } else if (const Node window = Frontmost(Owner(), FirstListed())) {
             Close(window);
         } else {
             SoundManager::Click();

@@ -9,15 +9,17 @@
 #include "battle/state.hpp"
 #include "data/game.hpp"
 #include "data/strings.hpp"
+#include "data/table_files.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/widgets/image.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "engine/widgets/slider.hpp"
 #include "engine/widgets/text.hpp"
 #include "platform/files.hpp"
-#include "data/table_files.hpp"
 #include "support/engine/play_test.hpp"
+#include "ui/components.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/effects.hpp"
 #include "ui/gain_notices.hpp"
@@ -99,7 +101,8 @@ TEST_F(Shell, EveryRegisteredNameMeansOneObjectAndEveryTextIsTranslated) {
 
     for (const Node node : scene) {
         if (const Text* text = node.Find<Text>()) {
-            EXPECT_FALSE(Contains(text->GetText(), "ErrorString") || text->GetText().starts_with("Lang-")) << node.Path();
+            EXPECT_FALSE(Contains(text->GetText(), "ErrorString") || text->GetText().starts_with("Lang-"))
+                << node.Path();
         }
     }
 }
@@ -135,8 +138,13 @@ TEST_F(Shell, StyleSheet) {
     const Node question = sheet.Child("Question");
     Open({question});
     Shot("styles-dialog");
-    PressBack();
-    EXPECT_FALSE(sheet.IsShown()) << "a window marked CloseOnBack answers the back key";
+
+    Open({settingWindow, bigPanel});
+    for (const Node next : {bigPanel, question, sheet, settingWindow}) {
+        ASSERT_TRUE(next.IsShown()) << next.Name();
+        PressBack();
+        EXPECT_FALSE(next.IsShown()) << "unlisted windows take their turn by depth: " << next.Name();
+    }
 }
 
 TEST_F(Shell, DialogClosesByItsButtonOrBesideItButNotOnIt) {
@@ -233,7 +241,8 @@ TEST_F(Shell, NoticeLastsFourSecondsAndALongOneIsNotReplaced) {
     Notification::Show("in time");
     Advance(4.5F);
     EXPECT_FALSE(notificationObject.IsShown());
-    EXPECT_THAT(notificationRecordText.GetText(), testing::EndsWith("\nfirst\n" + Localize::Get("LUK설명") + "\nin time"));
+    EXPECT_THAT(notificationRecordText.GetText(),
+                testing::EndsWith("\nfirst\n" + Localize::Get("LUK설명") + "\nin time"));
 }
 
 TEST_F(Shell, RecordKeepsItsLastLinesAndItsFontSize) {
@@ -400,6 +409,65 @@ TEST_F(Shell, NewerMusicCancelsThePendingChangeAndTheMenuTracksAlternate) {
     Advance(4);
     EXPECT_THAT(PlayedUnder("BGM/"), ElementsAre("BGM/Still beautiful", "BGM/Melodic waves village"));
     EXPECT_EQ(Named("SoundManager/BGM").Get<AudioSource>().Volume(), 1);
+}
+
+TEST_F(Shell, BoosterSwitchNeedsABooster) {
+    const Node button = Scene::Build(R"(<button size="300 100" click="ExpBoosterButton.OnClick"/>)");
+    Game::player->itemList.expBooster = 0;
+    Tap(button);
+    EXPECT_FALSE(Battle::state.expBooster);
+    EXPECT_EQ(notificationText.GetText(), Localize::Get("경험치부스터필요"));
+    Game::player->itemList.expBooster = 1;
+    Tap(button);
+    EXPECT_TRUE(Battle::state.expBooster);
+    Tap(button);
+    EXPECT_FALSE(Battle::state.expBooster);
+}
+
+TEST_F(Shell, PortraitTakesItsGradeFromTheFaceThatCounts) {
+    const Node portrait = Scene::Build("<portrait/>");
+    const auto picture = [&](std::string_view part) { return portrait.Child(part).Get<Image>().GetSprite(); };
+    DrawPortrait(portrait, "1 (8)", "4 (3)");
+    EXPECT_EQ(picture("Face").Path(), "Face/1 (8)");
+    EXPECT_EQ(picture("Background").Path(), "BgNebula/purple");
+    EXPECT_EQ(portrait.Child("Frame").GetColor(), Color::FromBytes(252, 78, 255));
+    DrawPortrait(portrait, "nobody", "");
+    EXPECT_EQ(picture("Face"), Sprite{});
+    EXPECT_EQ(picture("Background").Path(), "BgNebula/gray");
+
+    for (const Skill::Class skillClass : PlayerClasses) {
+        EXPECT_TRUE(Calculator::GetClassIcon(skillClass)) << static_cast<int>(skillClass);
+    }
+    EXPECT_EQ(Calculator::GetClassIcon(Skill::Class::ForMonster).Path(), "another/0");
+}
+
+TEST_F(Shell, SmallComponentsKeepTheirTimes) {
+    const Node stage = Scene::Build(R"(
+        <node>
+          <node name="Brief" with="SelfDestroyScript"/>
+          <node name="Cloud" size="10" with="CloudMovingEffect" distance="20"/>
+          <text name="Pulse">Pulse</text>
+          <particles name="Spark" burst="3" with="AutoFalseParticleSystem"/>
+          <scroll name="List" size="400 400">
+            <node height="2000"/>
+            <text name="Hint" into="." with="DisappearScrollCondition">More below</text>
+          </scroll>
+        </node>)");
+    const Node pulse = stage.Child("Pulse");
+    RepeatFadingText::Set(pulse);
+    const Node frame = EmphasisObjectUse::Use(stage.Child("List"), true);
+    Advance(2);
+    EXPECT_NEAR(stage.Child("Cloud").Position().y, -20, 0.5);
+    EXPECT_NEAR(pulse.GetColor().a, 0.2, 0.05);
+    EXPECT_EQ(frame.Size(), (Vec2{440, 440}));
+    EXPECT_FALSE(stage.Child("Spark").IsShown());
+    EXPECT_TRUE(stage.FindChild("Brief") && Sees("Hint"));
+
+    RepeatFadingText::Stop(pulse);
+    Wheel(stage.Child("List"), -3);
+    Advance(1.1F);
+    EXPECT_EQ(pulse.GetColor().a, 1);
+    EXPECT_FALSE(stage.FindChild("Brief") || Sees("Hint"));
 }
 
 TEST_F(Shell, PoolHandsOutOnlyHiddenCopies) {
