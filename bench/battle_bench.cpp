@@ -1,0 +1,83 @@
+// Whole 5-against-5 battles at level 50 with the game's own skills and gear, at 60 frames a second with no view.
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "battle/headless.hpp"
+#include "data/game.hpp"
+#include "data/table_files.hpp"
+#include "platform/files.hpp"
+#include "platform/random.hpp"
+
+namespace quorvane {
+namespace {
+
+constexpr std::size_t TeamSize = 5;
+constexpr std::size_t TeamCount = 32;
+constexpr std::size_t SkillsEach = 6;
+constexpr int TopTier = 5;
+constexpr int GearUpgrade = 10;
+constexpr std::array Gear{"sword7",    "helm7", "mail7", "greaves7", "gauntlets7",
+                          "sabatons7", "belt7", "ring7", "amulet7"};
+
+CharacterPtr MakeVeteran() {
+    auto veteran = std::make_shared<Character>();
+    veteran->level = Character::MaxLevel;
+    veteran->awaken = 4;
+    for (const BaseStatField& stat : BaseStatFields) {
+        (*veteran).*stat.value = GameRandom().Between(10, 70);
+    }
+    for (const char* code : Gear) {
+        const EquipmentPtr piece = EquipmentData::GetEquipmentData(code, GearUpgrade);
+        veteran->Slot(piece->type) = piece;
+    }
+    const std::array classes{GameRandom().Pick(PlayerClasses), GameRandom().Pick(PlayerClasses)};
+    std::array<int, PlayerClasses.size()> points{};
+    points.fill(TopTier);
+    veteran->mainClass = classes.front();
+    while (veteran->skills.size() < SkillsEach) {
+        veteran->skills.push_back(SkillList::RandomSkill(veteran->level, classes, points)->name);
+    }
+    return veteran;
+}
+
+std::vector<Wave> MakeTeams() {
+    std::vector<Wave> teams(TeamCount);
+    for (Wave& team : teams) {
+        while (team.size() < TeamSize) {
+            team.push_back(MakeVeteran());
+        }
+    }
+    return teams;
+}
+
+void FiveAgainstFive(benchmark::State& run) {
+    Game::tables = LoadTables(AssetFolder());
+    SeedRandom(1);
+    const std::vector<Wave> teams = MakeTeams();
+    double actions = 0;
+    double gameSeconds = 0;
+    for ([[maybe_unused]] const auto iteration : run) {
+        Battle::Match match{.party = {}, .waves = {GameRandom().Pick(teams)}, .type = BattleType::ArenaPvP};
+        for (const CharacterPtr& member : GameRandom().Pick(teams)) {
+            match.party.push_back({member});
+        }
+        const Battle::MatchResult result = Battle::PlayBattle(std::move(match));
+        actions += result.actions;
+        gameSeconds += static_cast<double>(result.seconds);
+    }
+    using benchmark::Counter;
+    run.counters["battles"] = Counter(static_cast<double>(run.iterations()), Counter::kIsRate);
+    run.counters["actions"] = Counter(actions, Counter::kIsRate);
+    run.counters["gameSecondsPerBattle"] = Counter(gameSeconds, Counter::kAvgIterations);
+}
+
+BENCHMARK(FiveAgainstFive)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+}  // namespace
+}  // namespace quorvane
+
+BENCHMARK_MAIN();
