@@ -48,9 +48,8 @@ bool Rest(Battler& ally, int multiplier) {
 }
 
 Routine UnsummonFriend() {
-    const std::string friendCode = FriendCode();
     for (const BattlerPtr& ally : Battlers(state.ally)) {
-        if (ally->code == friendCode) {
+        if (IsSummonedFriend(*ally)) {
             View().FadeOutFriend(*ally);
             co_await WaitSeconds{FriendFadeTime};
             View().RemoveFriend(*ally);

@@ -64,6 +64,11 @@ Routine Join(BattlerPtr self, BattlerPtr newcomer, std::size_t position) {
     co_await Pause(SummonTime);
 }
 
+/// The `code` that every summoned friend carries.
+const std::string& FriendCode() {
+    return Calculator::GetVariousData("Fco");
+}
+
 /// The friend's stats are computed at level 0; it only wears the caster's level.
 BattlerPtr MakeFriend(const Battler& caster) {
     Character character;
@@ -147,10 +152,6 @@ Routine Resurrection(BattlerPtr self, BattlerPtr fallen) {
     std::erase(DeadOfOwnSide(*self), fallen);
     View().DestroyDeadBattlerObjects(SideOf(*self));
     co_await Join(self, revived, AtBack);
-}
-
-const std::string& FriendCode() {
-    return Calculator::GetVariousData("Fco");
 }
 
 bool IsSummonedFriend(const Battler& battler) {

@@ -32,8 +32,6 @@ Routine SummonFriend(BattlerPtr self);
 /// Brings a fallen battler back, as a new one with three tenths of its HP.
 Routine Resurrection(BattlerPtr self, BattlerPtr fallen);
 
-/// The `code` that every summoned friend carries.
-const std::string& FriendCode();
 bool IsSummonedFriend(const Battler& battler);
 
 }  // namespace quorvane::Battle
