@@ -53,6 +53,8 @@ function(add_layer name)
     target_include_directories(${target} PUBLIC ${root})
     target_link_libraries(${target} PUBLIC ${layer_USES} PRIVATE ${layer_HIDES})
     if(layer_SCREENS)
+        # Sorting lists stably makes libstdc++ 12 warn about its own use of get_temporary_buffer.
+        target_compile_options(${target} PRIVATE -Wno-deprecated-declarations)
         target_precompile_headers(${target} REUSE_FROM precompiled_screens)
     else()
         target_compile_options(${target} PRIVATE ${QUORVANE_CORE_OPTIONS})
