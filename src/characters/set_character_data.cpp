@@ -1,11 +1,30 @@
 #include "characters/set_character_data.hpp"
 
-namespace quorvane::SetCharacterData {
+#include "characters/create_character.hpp"
+#include "engine/scene/registry.hpp"
+
+namespace quorvane {
+namespace SetCharacterData {
 
 CharacterPtr nowRenderCharacter;
+int nowRenderIndex = 0;
+bool unlockPromotion = false;
 
-void SaveCharacter() {
-    // TODO(characters)
-}
+// TODO(characters): everything in this file.
+void LoadPanelFunction() {}
+void LoadPanel() {}
+void LoadPanelAndFirstIndexClick() {}
+void Select(int /*characterIndex*/) {}
+void RenderData() {}
+void SaveCharacter() {}
+void SuccessInitStat() {}
+void UseItem(std::string_view /*itemCode*/) {}
 
-}  // namespace quorvane::SetCharacterData
+const Handlers PanelHandlers{{"SetCharacterData.LoadPanel", LoadPanel}};
+
+}  // namespace SetCharacterData
+
+void Calculator::SetCreateCharacterButtonColor() {}
+void CreateCharacter::NewCharacterButton() {}
+
+}  // namespace quorvane
