@@ -25,7 +25,7 @@ concept Enumeration = std::is_enum_v<Enum>;
 /// Sets each visited field from the key of its name, if the object has it.
 class Reader {
 public:
-    explicit Reader(const Json& stored) : stored_{stored} {
+    explicit Reader(const Json& stored, OnWrongType onWrongType = OnWrongType::Throw) : stored_{stored}, onWrongType_{onWrongType} {
         if (!stored.is_object() && !stored.is_null()) {
             throw DataError{fmt::format("a stored record is a JSON {}, not an object", stored.type_name())};
         }
@@ -40,7 +40,11 @@ public:
         try {
             Read(*found, field);
         } catch (const std::exception& error) {
-            throw DataError{fmt::format("the stored field '{}' is malformed: {}", key, error.what())};
+            const std::string problem = fmt::format("the stored field '{}' is malformed: {}", key, error.what());
+            if (onWrongType_ == OnWrongType::Throw) {
+                throw DataError{problem};
+            }
+            Log::Warning("{}", problem);
         }
     }
 
@@ -97,6 +101,7 @@ private:
     static void Read(const Json& value, std::optional<std::string>& field) { field = value.get<std::string>(); }
 
     const Json& stored_;
+    OnWrongType onWrongType_;
 };
 
 /// Writes each visited field under the key of its name.
@@ -182,8 +187,8 @@ Json ParseStoredValue(std::string_view text) {
     return value;
 }
 
-PlayerData ReadPlayerData(const Json& stored) {
-    const Reader reader{stored};
+PlayerData ReadPlayerData(const Json& stored, OnWrongType onWrongType) {
+    const Reader reader{stored, onWrongType};
     PlayerData player;
     VisitPlayer(player, reader);
     std::vector<std::string> deck = Split(reader.Get<std::string>("arenaDefenseDeck"), ",");
@@ -199,8 +204,8 @@ Json ToJson(const PlayerData& player) {
     return std::move(writer.object);
 }
 
-CharacterPtr ReadCharacter(const Json& stored, const Tables& tables) {
-    const Reader reader{stored};
+CharacterPtr ReadCharacter(const Json& stored, const Tables& tables, OnWrongType onWrongType) {
+    const Reader reader{stored, onWrongType};
     auto character = std::make_shared<Character>();
     VisitCharacter(*character, reader);
     character->maxExp = Character::GetMaxExp(character->level);
@@ -221,8 +226,8 @@ CharacterPtr ReadCharacter(const Json& stored, const Tables& tables) {
     return character;
 }
 
-std::vector<CharacterPtr> ReadCharacters(const Json& stored, const Tables& tables) {
-    return ReadList(stored, [&](const Json& entry) { return ReadCharacter(entry, tables); });
+std::vector<CharacterPtr> ReadCharacters(const Json& stored, const Tables& tables, OnWrongType onWrongType) {
+    return ReadList(stored, [&](const Json& entry) { return ReadCharacter(entry, tables, onWrongType); });
 }
 
 Json ToJson(const Character& character) {
@@ -288,8 +293,8 @@ Json ToJson(std::span<const EquipmentPtr> inventory) {
     return WriteList(inventory);
 }
 
-ItemList ReadItemList(const Json& stored) {
-    const Reader reader{stored};
+ItemList ReadItemList(const Json& stored, OnWrongType onWrongType) {
+    const Reader reader{stored, onWrongType};
     ItemList items;
     for (const std::string_view code : ItemList::Codes()) {
         reader(code, *items.Find(code));
@@ -305,8 +310,8 @@ Json ToJson(const ItemList& items) {
     return std::move(writer.object);
 }
 
-FaceInven ReadFaceInven(const Json& stored) {
-    const Reader reader{stored};
+FaceInven ReadFaceInven(const Json& stored, OnWrongType onWrongType) {
+    const Reader reader{stored, onWrongType};
     FaceInven faces;
     for (const std::string& code : FaceInven::GetFaceList()) {
         *faces.Find(code) = {reader.Get<int>(code), reader.Get<int>(code + RewardSuffix)};
@@ -325,10 +330,10 @@ Json ToJson(const FaceInven& faces) {
     return std::move(writer.object);
 }
 
-std::vector<Mail> ReadMails(const Json& stored) {
-    return ReadList(stored, [](const Json& entry) {
+std::vector<Mail> ReadMails(const Json& stored, OnWrongType onWrongType) {
+    return ReadList(stored, [&](const Json& entry) {
         Mail mail;
-        VisitMail(mail, Reader{entry});
+        VisitMail(mail, Reader{entry, onWrongType});
         return mail;
     });
 }

@@ -9,7 +9,8 @@
 #include "data/fwd.hpp"
 
 /// The stored form of every record, shared by client and server. A missing or null key leaves the field's default; a
-/// value of the wrong type throws. The readers apply no rule of the client and call no hook.
+/// value of the wrong type throws, unless `OnWrongType` says otherwise.
+/// The readers apply no rule of the client and call no hook.
 namespace quorvane {
 
 class FaceInven;
@@ -28,15 +29,18 @@ inline constexpr const char* MailBox = "MailBox";
 inline constexpr const char* ArenaScore = "ArenaScore";
 }  // namespace UserDataKey
 
+/// The server must throw, or it would store the default over the value. The client only shows what it reads.
+enum class OnWrongType : bool { Throw, KeepDefault };
+
 /// Parses a user-data value, which may be wrapped in double quotes. The empty text gives null.
 nlohmann::json ParseStoredValue(std::string_view text);
 
 /// The "PlayerData" object: without roster, inventories, currencies and arena score, which are stored apart.
-PlayerData ReadPlayerData(const nlohmann::json& stored);
+PlayerData ReadPlayerData(const nlohmann::json& stored, OnWrongType onWrongType = OnWrongType::Throw);
 nlohmann::json ToJson(const PlayerData& player);
 
-CharacterPtr ReadCharacter(const nlohmann::json& stored, const Tables& tables = GameTables());
-std::vector<CharacterPtr> ReadCharacters(const nlohmann::json& stored, const Tables& tables = GameTables());
+CharacterPtr ReadCharacter(const nlohmann::json& stored, const Tables& tables = GameTables(), OnWrongType onWrongType = OnWrongType::Throw);
+std::vector<CharacterPtr> ReadCharacters(const nlohmann::json& stored, const Tables& tables = GameTables(), OnWrongType onWrongType = OnWrongType::Throw);
 nlohmann::json ToJson(const Character& character);
 nlohmann::json ToJson(std::span<const CharacterPtr> characters);
 
@@ -47,14 +51,14 @@ std::vector<EquipmentPtr> ReadInventory(const nlohmann::json& stored, const Tabl
 nlohmann::json ToJson(const Equipment& piece);
 nlohmann::json ToJson(std::span<const EquipmentPtr> inventory);
 
-ItemList ReadItemList(const nlohmann::json& stored);
+ItemList ReadItemList(const nlohmann::json& stored, OnWrongType onWrongType = OnWrongType::Throw);
 nlohmann::json ToJson(const ItemList& items);
 
-FaceInven ReadFaceInven(const nlohmann::json& stored);
+FaceInven ReadFaceInven(const nlohmann::json& stored, OnWrongType onWrongType = OnWrongType::Throw);
 nlohmann::json ToJson(const FaceInven& faces);
 
 /// Every stored mail; the client keeps those that are `IsVisible`.
-std::vector<Mail> ReadMails(const nlohmann::json& stored);
+std::vector<Mail> ReadMails(const nlohmann::json& stored, OnWrongType onWrongType = OnWrongType::Throw);
 nlohmann::json ToJson(const Mail& mail);
 nlohmann::json ToJson(std::span<const Mail> mails);
 

@@ -27,12 +27,16 @@ constexpr Seconds LongestFrame{0.25};
 // Lists, because an action may add another while they run.
 std::list<std::function<void()>> frameStartActions;
 std::list<std::function<void(bool)>> pauseActions;
+std::list<std::function<void()>> closeActions;
 float unsteppedSeconds = 0;
-const ResetAtShutdown Reset{frameStartActions, pauseActions, unsteppedSeconds};
+const ResetAtShutdown Reset{frameStartActions, pauseActions, closeActions, unsteppedSeconds};
 
 void Handle(const InputEvent& event) {
     using Type = InputEvent::Type;
     if (event.type == Type::Close) {
+        for (const auto& action : closeActions) {
+            Guarded("Closing the window", action);
+        }
         Device::Quit();
     } else if (event.type == Type::Minimized || event.type == Type::Restored) {
         for (const auto& action : pauseActions) {
@@ -108,6 +112,10 @@ void AtFrameStart(std::function<void()> action) {
 
 void OnPause(std::function<void(bool)> action) {
     pauseActions.push_back(std::move(action));
+}
+
+void OnClose(std::function<void()> action) {
+    closeActions.push_back(std::move(action));
 }
 
 }  // namespace quorvane::FrameLoop

@@ -28,6 +28,8 @@ void Shutdown();
 void AtFrameStart(std::function<void()> action);
 /// Called with true when the window is minimised, and with false when it is restored.
 void OnPause(std::function<void(bool paused)> action);
+/// Called when the player closes the window. The game then ends with the frame.
+void OnClose(std::function<void()> action);
 
 }  // namespace FrameLoop
 

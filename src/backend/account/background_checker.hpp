@@ -7,7 +7,7 @@ namespace quorvane::BackgroundChecker {
 void Start();
 
 /// While set, as during an ad or a purchase, no stay counts.
-void SetException(bool exception);
+void SetException(bool value);
 bool Exception();
 
 }  // namespace quorvane::BackgroundChecker

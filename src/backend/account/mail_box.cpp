@@ -1,0 +1,174 @@
+#include "backend/account/mail_box.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "backend/gateway.hpp"
+#include "backend/get_server_data.hpp"
+#include "data/game.hpp"
+#include "data/time_texts.hpp"
+#include "engine/scene/registry.hpp"
+#include "engine/text/rich_text.hpp"
+#include "platform/shutdown.hpp"
+#include "ui/effects.hpp"
+#include "ui/gains.hpp"
+#include "ui/objects.hpp"
+#include "ui/panels.hpp"
+
+namespace quorvane::MailBox {
+namespace {
+
+constexpr float RedrawDelay = 0.8F;
+
+std::vector<Mail> mails;
+/// From a granted claim until the rows are drawn anew, their numbers are not to be trusted.
+bool rowsAreStale = false;
+bool reloading = false;
+const ResetAtShutdown Reset{mails, rowsAreStale, reloading};
+
+/// What a mail holds, as its row and its claim need it.
+struct Gift {
+    std::string claimFunction;
+    /// With the gap before the expiry.
+    std::string label;
+    std::string sprite;
+    int grade = 0;
+    std::function<void()> notify;
+};
+
+Gift Amount(std::string claimFunction, std::string_view unitKey, std::string sprite, int amount, void (*notify)(int)) {
+    return {.claimFunction = std::move(claimFunction),
+            .label = fmt::format("{} {}   ", Localize::Get(unitKey), amount),
+            .sprite = std::move(sprite),
+            .notify = [=] { notify(amount); }};
+}
+
+Gift Goods(std::string claimFunction, const GoodsTable& table, const std::string& code, std::function<void()> notify) {
+    return {.claimFunction = std::move(claimFunction),
+            .label = table.GetNameLanguage(code) + ' ',
+            .sprite = ReplaceAll(table.GetImageCode(code), "-", "/"),
+            .grade = table.GetGradeFromCode(code),
+            .notify = std::move(notify)};
+}
+
+std::optional<Gift> GiftOf(const Mail& mail) {
+    if (mail.crystal > 0) {
+        return Amount("GetCrystalMailBox", "크리스탈", "emblem/crystal", mail.crystal, Calculator::NotifyGetCrystal);
+    }
+    if (mail.gold > 0) {
+        return Amount("GetGoldMailBox", "골드", "emblem/gold", mail.gold, Calculator::NotifyGetGold);
+    }
+    if (const std::string& code = mail.itemCode; Game::itemDB.HasCode(code)) {
+        return Goods("GetItemMailBox", Game::itemDB, code, [code] { Calculator::NotifyItemAndItemCount(code, 1); });
+    }
+    if (const std::string& code = mail.equipmentCode; Game::equipmentDB.HasCode(code)) {
+        return Goods("GetEquipmentMailBox", Game::equipmentDB, code, [code] { Calculator::NotifyGetEquipment(code); });
+    }
+    return std::nullopt;
+}
+
+void ShowMailBox();
+
+Routine ReShowMailBox() {
+    co_await WaitRealSeconds{RedrawDelay};
+    co_await WaitUntil{[] { return !reloading; }};
+    rowsAreStale = false;
+    if (Objects::mailBoxPanel.IsShown()) {
+        ShowMailBox();
+    }
+}
+
+void OnClaimed(const Gift& gift) {
+    rowsAreStale = true;
+    reloading = true;
+    const auto reloaded = [] { reloading = false; };
+    GetServerData::GetAllData({.andThen = reloaded, .onFailure = reloaded});
+    StartRoutine(ReShowMailBox());
+    gift.notify();
+}
+
+void GetMail(std::size_t mailNumber) {
+    if (rowsAreStale || mailNumber >= mails.size()) {
+        return;
+    }
+    if (const std::optional<Gift> gift = GiftOf(mails[mailNumber])) {
+        Calculator::ExecuteCloudScript(
+            gift->claimFunction, {.parameter = mailNumber, .loadingPanel = true, .onTrue = [gift] { OnClaimed(*gift); }});
+    }
+}
+
+/// The button only tells the notice's age.
+void DrawArenaNotice(Node row, const Mail& mail) {
+    const bool lost = mail.arenaLose.has_value();
+    row.Child("text").SetText(fmt::format("{}{})", Localize::Get(lost ? "LoseArenaAlert" : "WinArenaAlert"),
+                                          Inert(lost ? *mail.arenaLose : mail.arenaWin.value_or(""))));
+    row.Child("tile/icon").SetSprite(lost ? "emblem/defeat" : "emblem/victory");
+    row.Child("Button").SetInteractable(false).SetAlpha(0).SetText(Calculator::CompareDateTimeAndNowToString(mail.time));
+}
+
+void DrawGift(Node row, const Mail& mail) {
+    const std::string description = Localize::LoadLocalize(mail.description);
+    const std::optional<Gift> gift = GiftOf(mail);
+    if (!gift) {
+        row.Child("text").SetText(description);
+        row.Child("Button").Hide();
+        return;
+    }
+    const std::string expiry = mail.expireTime < Mail::Never ? Calculator::ExpireDateTimeString(mail.expireTime) : "";
+    row.Child("text").SetText(fmt::format("{} , <color=#e2b659>{}</color><color=#a79fba>{}</color>", description, gift->label, expiry));
+    row.Child("tile/icon").SetSprite(gift->sprite);
+    if (gift->grade > 0) {
+        row.Child("tile").SetSprite(fmt::format("gradeItemIcon/{}", gift->grade));
+    }
+}
+
+void CheckingMail() {
+    Calculator::ExecuteCloudScript("CheckAllMails", {.retry = true});
+}
+
+void ShowMailBox() {
+    Objects::mailBoxPanel.Descendant("NoMailText").SetShown(mails.empty());
+    const Node content = Objects::mailBoxPanel.Child("Scroll View/Viewport/Content");
+    Calculator::ResetObjectList(content);
+    for (std::size_t number = mails.size(); number-- > 0;) {
+        const Mail& mail = mails[number];
+        const Node row = AddRow(content);
+        if (mail.arenaLose || mail.arenaWin) {
+            DrawArenaNotice(row, mail);
+        } else {
+            DrawGift(row, mail);
+            row.Child("Button").OnClick([number] { GetMail(number); });
+        }
+    }
+    Objects::mainPanel.FindDescendant("MailBoxButton").FindDescendant("redpoint").Hide();
+    if (HasUnseenMail()) {
+        CheckingMail();
+    }
+}
+
+void OnClick() {
+    Calculator::OnPanel(Objects::mailBoxPanel);
+    ShowMailBox();
+}
+
+const Handlers MailHandlers{{"MailBox.OnClick", OnClick}};
+
+}  // namespace
+
+const std::vector<Mail>& Mails() {
+    return mails;
+}
+
+void SetMails(std::vector<Mail> loaded) {
+    mails = std::move(loaded);
+    // The server counts mail numbers in the list that it served last.
+    if (Objects::mailBoxPanel.IsShown() && !rowsAreStale) {
+        ShowMailBox();
+    }
+}
+
+bool HasUnseenMail() {
+    return !std::ranges::all_of(mails, &Mail::check);
+}
+
+}  // namespace quorvane::MailBox

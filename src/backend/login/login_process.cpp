@@ -1,0 +1,219 @@
+#include "backend/login/login_process.hpp"
+
+#include "backend/connection.hpp"
+#include "backend/gateway.hpp"
+#include "backend/login/encrypt_manager.hpp"
+#include "data/game.hpp"
+#include "data/time_texts.hpp"
+#include "engine/scene/registry.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/text/rich_text.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/widgets/input_field.hpp"
+#include "engine/widgets/toggle.hpp"
+#include "platform/device.hpp"
+#include "platform/log.hpp"
+#include "platform/preferences.hpp"
+#include "platform/shutdown.hpp"
+#include "ui/notification.hpp"
+#include "ui/panels.hpp"
+#include "ui/sound_manager.hpp"
+
+namespace quorvane::LoginProcess {
+namespace {
+
+constexpr float LeavingSeconds = 1;
+
+bool emailLogined = false;
+bool signingIn = false;
+const ResetAtShutdown Reset{emailLogined, signingIn};
+
+Node EmailPanel() {
+    return Named("EmailLoginPanel");
+}
+
+Node EmailInput() {
+    return EmailPanel().Child("window/InputEmail");
+}
+
+Node PasswordInput() {
+    return EmailPanel().Child("window/InputPassword");
+}
+
+void SetButtonsEnabled(bool enabled) {
+    for (const Node button : Tagged("SignIn")) {
+        button.SetInteractable(enabled);
+    }
+}
+
+void EndAttempt() {
+    signingIn = false;
+    SetButtonsEnabled(true);
+    Calculator::OffLoadingPanel();
+}
+
+void AskToRetry() {
+    emailLogined = false;
+    EndAttempt();
+    Notification::Show(RetryPlease);
+    SoundManager::Error();
+}
+
+/// `report` ends in a line break, the reason, ": " and the end of the ban.
+std::string BanNotice(std::string_view message, std::string_view report) {
+    const std::string_view details = report.substr(report.find(BackendText::Banned) + BackendText::Banned.size());
+    const std::size_t split = details.rfind(": ");
+    const auto end = split == std::string_view::npos ? std::nullopt : ParseIsoTime(details.substr(split + 2));
+    if (!end) {
+        return fmt::format("{}\n{}", message, Trim(details));
+    }
+    return fmt::format("{}\n{} : {}", message, Trim(details.substr(0, split)), FormatLocalMinute(*end));
+}
+
+Routine LoginFx() {
+    Named("Notification").Hide();
+    Tween::Opacity(Named("loginPanel"), 0, LeavingSeconds);
+    co_await WaitSeconds{LeavingSeconds};
+    signingIn = false;
+    Scene::Load("Quorvane");
+}
+
+void OnAccessRefused() {
+    if (!Named("ForceQuitWindow").IsShown()) {
+        AskToRetry();
+    }
+}
+
+void Access() {
+    Calculator::ExecuteCloudScript("Access", {.parameter = Game::VersionCode,
+                                              .retry = true,
+                                              .onTrue = [] { StartRoutine(LoginFx()); },
+                                              .onFalse = OnAccessRefused,
+                                              .onFailure = AskToRetry});
+}
+
+/// Buttons that were disabled stay so: the player logs out on the other device and starts the game again.
+void OnOtherDevice() {
+    signingIn = false;
+    emailLogined = false;
+    SoundManager::Error();
+    Notification::Show(
+        "다른 기기에서 접속했습니다. 마지막으로 접속한 기기에서 설정-지원-로그아웃 해 주세요.\n"
+        "You have logged in from a different device. Please log out from Settings - Support - Log Out on the last "
+        "device you used.");
+}
+
+void OnLogin(const LoginResult& /*result*/) {
+    LoginSuccess();
+}
+
+void LoginAnonymous() {
+    if (!signingIn) {
+        const std::string deviceId = Device::UniqueId();
+        BeginAttempt();
+        Connection::Client().LoginWithCustomId(deviceId, OnLogin, LoginError);
+    }
+}
+
+/// A desktop has no game services. A second secret of the profile stands in for their server auth code.
+void OnClickGameServices() {
+    if (!BeginAttempt()) {
+        return;
+    }
+    std::string serverAuthCode;
+    if (Guarded("The game-services sign-in", [&] { serverAuthCode = Device::ProfileSecret("game-services-id"); })) {
+        Connection::Client().LoginWithGameServices(serverAuthCode, OnLogin, [](const BackendError&) { AskToRetry(); });
+    } else {
+        EndAttempt();
+    }
+}
+
+/// No sign-in stands behind this, so the scene has no button for it.
+void OnClickAppleLogin() {
+    BeginAttempt();
+}
+
+void EmailLogin() {
+    if (signingIn) {
+        return;
+    }
+    const std::string& email = EmailInput().GetText();
+    const std::string& password = PasswordInput().GetText();
+    if (Named("autologin").Get<Toggle>().IsOn()) {
+        Preferences::SetString(EmailKey, email);
+        Preferences::SetString(PasswordKey, EncryptManager::EncryptString(password));
+    }
+    signingIn = true;
+    emailLogined = true;
+    Connection::Client().LoginWithEmail(email, password, OnLogin, LoginError);
+}
+
+void OpenEmailPanel() {
+    SoundManager::Click();
+    EmailPanel().Show();
+    EmailInput().Get<InputField>().Focus();
+}
+
+const Handlers LoginHandlers{
+    {"LoginProcess.LoginAnonymous", LoginAnonymous},
+    {"LoginProcess.OnClickGameServices", OnClickGameServices},
+    {"LoginProcess.OnClickAppleLogin", OnClickAppleLogin},
+    {"LoginProcess.EmailLoginClick", EmailLogin},
+    {"LoginProcess.OpenEmailPanel", OpenEmailPanel},
+    {"LoginProcess.CloseEmailPanel", [] { EmailPanel().Hide(); }},
+};
+
+}  // namespace
+
+bool EmailLogined() {
+    return emailLogined;
+}
+
+bool BeginAttempt() {
+    if (std::exchange(signingIn, true)) {
+        return false;
+    }
+    SetButtonsEnabled(false);
+    Named("LoadingPanel").Show();
+    return true;
+}
+
+void LoginSuccess() {
+    EmailPanel().Hide();
+    Calculator::ExecuteCloudScript("CheckDevice", {.parameter = Device::UniqueId(),
+                                                   .loadingPanel = true,
+                                                   .retry = true,
+                                                   .onTrue = Access,
+                                                   .onFalse = OnOtherDevice,
+                                                   .onFailure = AskToRetry});
+}
+
+void LoginError(const BackendError& error) {
+    emailLogined = false;
+    EndAttempt();
+    SoundManager::Error();
+    const std::string report = error.Report();
+    Notification::Show(Inert(Contains(report, BackendText::Banned) ? BanNotice(error.message, report)
+                                                                   : fmt::format("{} : {}", RetryPlease, error.message)));
+}
+
+void LoginIfRemembered() {
+    if (!Preferences::HasKey(EmailKey) || !Preferences::HasKey(PasswordKey)) {
+        return;
+    }
+    const std::optional<std::string> password = EncryptManager::DecryptString(Preferences::GetString(PasswordKey));
+    if (!password) {
+        ForgetLogin();
+        return;
+    }
+    EmailInput().SetText(Preferences::GetString(EmailKey));
+    PasswordInput().SetText(*password);
+    EmailLogin();
+}
+
+void ForgetLogin() {
+    Preferences::DeleteKey(EmailKey);
+    Preferences::DeleteKey(PasswordKey);
+}
+
+}  // namespace quorvane::LoginProcess
