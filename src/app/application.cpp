@@ -1,14 +1,34 @@
 #include "app/application.hpp"
 
+#include "backend/account/background_checker.hpp"
+#include "backend/account/quit.hpp"
+#include "backend/connection.hpp"
 #include "engine/frame_loop.hpp"
 #include "engine/scene/scene.hpp"
 #include "platform/profile.hpp"
+#include "protocol/http_endpoint.hpp"
+#include "protocol/threaded_transport.hpp"
+#include "server/backend.hpp"
 
 namespace quorvane {
+namespace {
 
-Application::Application(const GameOptions& options) {
+std::shared_ptr<Transport> OpenProfileAndConnect(const GameOptions& options) {
     Profile::Open(options.profile);
-    // TODO(backend): connect to options.server, or open the embedded back end.
+    if (options.server.empty()) {
+        return std::make_shared<ThreadedTransport>(server::OpenEmbedded(Profile::Folder(), options.developersBuild));
+    }
+    return std::make_shared<ThreadedTransport>(ConnectTo(options.server));
+}
+
+}  // namespace
+
+Application::Application(const GameOptions& options) : Application(OpenProfileAndConnect(options)) {}
+
+Application::Application(std::shared_ptr<Transport> transport) {
+    Connection::Open(std::move(transport));
+    BackgroundChecker::Start();
+    FrameLoop::OnClose(Quit::ReleaseDevice);
     Scene::LoadNow("Login");
 }
 

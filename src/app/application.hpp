@@ -1,14 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace quorvane {
+
+class Transport;
 
 struct GameOptions {
     std::filesystem::path profile;
     /// The address of a back end; empty to run one inside the game's own process.
     std::string server;
+    /// On the back end inside the game, every account is then a developer's.
+    bool developersBuild = false;
 };
 
 /// One run of the game, from its first scene to its shutdown. Whoever holds it drives the frames.
@@ -16,12 +21,14 @@ class Application {
 public:
     /// Throws, with a line for the user, when the game cannot start.
     explicit Application(const GameOptions& options);
+    /// On the profile that is already open, and any back end.
+    explicit Application(std::shared_ptr<Transport> transport);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 };
 
-/// Reads the command line and plays the game in a window. Returns the program's exit status.
-int RunGame(int argumentCount, char** arguments);
+/// Reads the command line into `options` and plays the game in a window. Returns the program's exit status.
+int RunGame(int argumentCount, char** arguments, GameOptions options = {});
 
 }  // namespace quorvane

@@ -27,9 +27,8 @@ void Play(const GameOptions& options) {
 
 }  // namespace
 
-int RunGame(int argumentCount, char** arguments) {
+int RunGame(int argumentCount, char** arguments, GameOptions options) {
     try {
-        GameOptions options;
         CLI::App commandLine{"Quorvane"};
         commandLine.add_option("--profile", options.profile,
                                "The folder for preferences, saves and the local database");

@@ -14,7 +14,6 @@
 #include "items/crafting.hpp"
 #include "items/inventory.hpp"
 #include "shop/shop.hpp"
-#include "ui/alerts.hpp"
 #include "ui/effects.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
@@ -52,11 +51,9 @@ void ParseTables(const KeyedTexts& titleData) {
 }
 
 void SetHooks() {
-    Game::hooks = {
-        .shownCharacterName =
-            [] { return SetCharacterData::nowRenderCharacter ? SetCharacterData::nowRenderCharacter->name : ""; },
-        .renderErrorCode = Calculator::RenderErrorCode,
-        .raiseNewBounty = [] { Alerts::newBounty = true; },
+    Game::hooks.renderErrorCode = Calculator::RenderErrorCode;
+    Game::hooks.shownCharacterName = [] {
+        return SetCharacterData::nowRenderCharacter ? SetCharacterData::nowRenderCharacter->name : "";
     };
 }
 

@@ -24,12 +24,12 @@
 #include "platform/shutdown.hpp"
 #include "shop/ad_manager.hpp"
 #include "shop/special_shop.hpp"
-#include "ui/gains.hpp"
+#include "ui/gain_notices.hpp"
 #include "ui/main_panel.hpp"
+#include "ui/main_status.hpp"
 #include "ui/objects.hpp"
 #include "ui/panel_page.hpp"
 #include "ui/panels.hpp"
-#include "ui/show_player_panel.hpp"
 
 namespace quorvane {
 namespace {

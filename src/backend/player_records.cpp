@@ -99,7 +99,8 @@ LoadedRecords ReplacePlayerRecords(const KeyedTexts& userData) {
     const std::string* const roster = Lookup(userData, UserDataKey::Characters);
     const std::string* const mailbox = Lookup(userData, UserDataKey::MailBox);
 
-    auto player = std::make_shared<PlayerData>(record != nullptr ? GetServerData::GetPlayerData(*record) : *Game::player);
+    auto player =
+        std::make_shared<PlayerData>(record != nullptr ? GetServerData::GetPlayerData(*record) : *Game::player);
     CarryOver(*Game::player, *player);
     ReadBelongings(userData, *player);
     std::vector<CharacterPtr> characters = GetServerData::GetAllCharacter(roster != nullptr ? *roster : "");

@@ -16,7 +16,7 @@
 #include "modes/quests/quest.hpp"
 #include "platform/log.hpp"
 #include "shop/ad_cooldowns.hpp"
-#include "ui/gains.hpp"
+#include "ui/gain_notices.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"

@@ -25,7 +25,8 @@ concept Enumeration = std::is_enum_v<Enum>;
 /// Sets each visited field from the key of its name, if the object has it.
 class Reader {
 public:
-    explicit Reader(const Json& stored, OnWrongType onWrongType = OnWrongType::Throw) : stored_{stored}, onWrongType_{onWrongType} {
+    explicit Reader(const Json& stored, OnWrongType onWrongType = OnWrongType::Throw)
+        : stored_{stored}, onWrongType_{onWrongType} {
         if (!stored.is_object() && !stored.is_null()) {
             throw DataError{fmt::format("a stored record is a JSON {}, not an object", stored.type_name())};
         }

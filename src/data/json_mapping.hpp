@@ -39,8 +39,10 @@ nlohmann::json ParseStoredValue(std::string_view text);
 PlayerData ReadPlayerData(const nlohmann::json& stored, OnWrongType onWrongType = OnWrongType::Throw);
 nlohmann::json ToJson(const PlayerData& player);
 
-CharacterPtr ReadCharacter(const nlohmann::json& stored, const Tables& tables = GameTables(), OnWrongType onWrongType = OnWrongType::Throw);
-std::vector<CharacterPtr> ReadCharacters(const nlohmann::json& stored, const Tables& tables = GameTables(), OnWrongType onWrongType = OnWrongType::Throw);
+CharacterPtr ReadCharacter(const nlohmann::json& stored, const Tables& tables = GameTables(),
+                           OnWrongType onWrongType = OnWrongType::Throw);
+std::vector<CharacterPtr> ReadCharacters(const nlohmann::json& stored, const Tables& tables = GameTables(),
+                                         OnWrongType onWrongType = OnWrongType::Throw);
 nlohmann::json ToJson(const Character& character);
 nlohmann::json ToJson(std::span<const CharacterPtr> characters);
 

@@ -9,7 +9,6 @@
 #include "battle/state.hpp"
 #include "data/game.hpp"
 #include "data/strings.hpp"
-#include "data/table_files.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/scene.hpp"
@@ -17,8 +16,7 @@
 #include "engine/widgets/scroll_view.hpp"
 #include "engine/widgets/slider.hpp"
 #include "engine/widgets/text.hpp"
-#include "platform/files.hpp"
-#include "support/engine/play_test.hpp"
+#include "support/game/journey.hpp"
 #include "ui/components.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/effects.hpp"
@@ -40,18 +38,9 @@ using Calculator::OnPanel;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Shell : public PlayTest {
+class Shell : public Journey {
 protected:
-    void SetUp() override { Boot(); }
-    void Boot() override {
-        Game::tables = LoadTables(AssetFolder());
-        Game::gameLanguage = GameLanguage::English;
-        Scene::LoadNow("Quorvane");
-        LanguageSetAndObjectFind();
-        firstBlackPanel.Hide();
-        SoundSetting::Process();
-        Advance(1);
-    }
+    void SetUp() override { StartAs(saves::Level12); }
 
     void Open(const std::vector<Node>& windows) {
         std::ranges::for_each(windows, OnPanel);

@@ -11,7 +11,7 @@
 #include "engine/text/rich_text.hpp"
 #include "platform/shutdown.hpp"
 #include "ui/effects.hpp"
-#include "ui/gains.hpp"
+#include "ui/gain_notices.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 
@@ -93,7 +93,8 @@ void GetMail(std::size_t mailNumber) {
     }
     if (const std::optional<Gift> gift = GiftOf(mails[mailNumber])) {
         Calculator::ExecuteCloudScript(
-            gift->claimFunction, {.parameter = mailNumber, .loadingPanel = true, .onTrue = [gift] { OnClaimed(*gift); }});
+            gift->claimFunction,
+            {.parameter = mailNumber, .loadingPanel = true, .onTrue = [gift] { OnClaimed(*gift); }});
     }
 }
 
@@ -103,7 +104,8 @@ void DrawArenaNotice(Node row, const Mail& mail) {
     row.Child("text").SetText(fmt::format("{}{})", Localize::Get(lost ? "LoseArenaAlert" : "WinArenaAlert"),
                                           Inert(lost ? *mail.arenaLose : mail.arenaWin.value_or(""))));
     row.Child("tile/icon").SetSprite(lost ? "emblem/defeat" : "emblem/victory");
-    row.Child("Button").SetInteractable(false).SetAlpha(0).SetText(Calculator::CompareDateTimeAndNowToString(mail.time));
+    row.Child("Button").SetInteractable(false).SetAlpha(0).SetText(
+        Calculator::CompareDateTimeAndNowToString(mail.time));
 }
 
 void DrawGift(Node row, const Mail& mail) {
@@ -115,7 +117,8 @@ void DrawGift(Node row, const Mail& mail) {
         return;
     }
     const std::string expiry = mail.expireTime < Mail::Never ? Calculator::ExpireDateTimeString(mail.expireTime) : "";
-    row.Child("text").SetText(fmt::format("{} , <color=#e2b659>{}</color><color=#a79fba>{}</color>", description, gift->label, expiry));
+    row.Child("text").SetText(
+        fmt::format("{} , <color=#e2b659>{}</color><color=#a79fba>{}</color>", description, gift->label, expiry));
     row.Child("tile/icon").SetSprite(gift->sprite);
     if (gift->grade > 0) {
         row.Child("tile").SetSprite(fmt::format("gradeItemIcon/{}", gift->grade));

@@ -193,8 +193,9 @@ void LoginError(const BackendError& error) {
     EndAttempt();
     SoundManager::Error();
     const std::string report = error.Report();
-    Notification::Show(Inert(Contains(report, BackendText::Banned) ? BanNotice(error.message, report)
-                                                                   : fmt::format("{} : {}", RetryPlease, error.message)));
+    Notification::Show(Inert(Contains(report, BackendText::Banned)
+                                 ? BanNotice(error.message, report)
+                                 : fmt::format("{} : {}", RetryPlease, error.message)));
 }
 
 void LoginIfRemembered() {

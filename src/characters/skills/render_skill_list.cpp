@@ -1,0 +1,9 @@
+#include "characters/skills/render_skill_list.hpp"
+
+namespace quorvane::RenderSkillList {
+
+void Render() {
+    // TODO(characters)
+}
+
+}  // namespace quorvane::RenderSkillList

@@ -1,0 +1,14 @@
+#include "modes/quests/quest.hpp"
+
+#include "platform/shutdown.hpp"
+
+namespace quorvane::Quest {
+
+bool exploreGetItem = false;
+const ResetAtShutdown Reset{exploreGetItem};
+
+void ShowAchievementQuestRender() {
+    // TODO(modes)
+}
+
+}  // namespace quorvane::Quest

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvane::Calculator {
+
+/// Notes that the quiz has just been passed.
+void SetQuizCorrectTime();
+
+}  // namespace quorvane::Calculator
