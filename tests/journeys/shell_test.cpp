@@ -16,6 +16,7 @@
 #include "engine/widgets/scroll_view.hpp"
 #include "engine/widgets/slider.hpp"
 #include "engine/widgets/text.hpp"
+#include "platform/files.hpp"
 #include "support/game/journey.hpp"
 #include "ui/components.hpp"
 #include "ui/dialogs.hpp"
@@ -97,8 +98,8 @@ TEST_F(Shell, EveryRegisteredNameMeansOneObjectAndEveryTextIsTranslated) {
 }
 
 TEST_F(Shell, StyleSheet) {
-    Scene::SetFolder(QUORVANE_TESTS_FOLDER "/journeys/scenes");
-    const Node sheet = Scene::Instantiate("style_sheet.xml", Named("WindowPanel"));
+    const std::string xml = ReadFile(QUORVANE_TESTS_FOLDER "/journeys/scenes/style_sheet.xml").value();
+    const Node sheet = Scene::Build(xml, Named("WindowPanel"));
     sheet.SetSiblingIndex(bigPanel.SiblingIndex());
     DrawPortrait(sheet.Descendant("Hero"), "5 (1)", "5 (1)");
     sheet.Descendant("Experience").Child("Fill").SetFill(0.64F);
