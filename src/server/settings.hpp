@@ -15,6 +15,8 @@ struct Ban {
     std::string accountId;
     std::chrono::sys_seconds until;
     std::string reason;
+
+    bool operator==(const Ban&) const = default;
 };
 
 /// What the operator decides. The file that WriteDefaultSettings writes explains every value.
@@ -40,6 +42,7 @@ struct Settings {
     bool doubleBounty = false;
     std::chrono::sys_seconds doubleBountyEnd;
 
+    bool operator==(const Settings&) const = default;
     [[nodiscard]] bool DoubleBountyAt(std::chrono::sys_seconds now) const {
         return doubleBounty && now < doubleBountyEnd;
     }
