@@ -39,11 +39,12 @@ void Furnish(Player& player) {
     for (int member = 0; member < 5; ++member) {
         Character& character = player.AddCharacter("Member", Character::Race::Human, Skill::Class::Warrior);
         for (const char* code : {"sword3", "helm3", "mail3", "greaves3", "gauntlets3", "sabatons3"}) {
-            character.Slot(player.AddEquipment(code).type) = player.Data().equipInventory.back();
-            player.Data().equipInventory.pop_back();
+            const EquipmentPtr piece = player.AddEquipment(code).Copy();
+            character.Slot(piece->type) = piece;
         }
     }
-    player.Give("equip:sword2-10,jewel:2-10");
+    player.Data().equipInventory.resize(10);
+    player.Give("jewel:2-10");
 }
 
 std::vector<double> Hammer(BlockingClient& client, std::latch& start) {
