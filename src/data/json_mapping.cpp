@@ -156,13 +156,15 @@ Json WriteList(std::span<const std::shared_ptr<Record>> records) {
 
 /// The keys of an equipment record match its fields without regard to case.
 Equipment ReadEquipmentFields(const Json& stored) {
-    Json lowerCase = Json::object();
-    for (const auto& [key, value] : stored.items()) {
-        lowerCase[ToLowerAscii(key)] = value;
-    }
-    const Reader reader{lowerCase};
+    const Reader reader{stored};
     Equipment piece;
-    VisitEquipment(piece, [&](std::string_view key, auto&& field) { reader(ToLowerAscii(key), field); });
+    for (const auto& entry : stored.items()) {
+        VisitEquipment(piece, [&](std::string_view key, auto&& field) {
+            if (key.size() == entry.key().size() && ToLowerAscii(key) == ToLowerAscii(entry.key())) {
+                reader(entry.key(), field);
+            }
+        });
+    }
     return piece;
 }
 
@@ -279,15 +281,16 @@ Json ToJson(const Equipment& piece) {
         jewel.*prefix->stat.value -= prefix->bonus;
     }
     Writer writer;
-    VisitEquipment(jewel, writer);
-    // Most stats of a jewel are 0, which is what a missing key reads as.
-    Json stored = Json::object();
-    for (const auto& [key, value] : writer.object.items()) {
-        if (value != 0) {
-            stored[key] = value;
+    VisitEquipment(jewel, [&]<class Field>(std::string_view key, const Field& field) {
+        // Most stats of a jewel are 0, which is what a missing key reads as.
+        if constexpr (std::is_arithmetic_v<Field> && !std::is_same_v<Field, bool>) {
+            if (field == 0) {
+                return;
+            }
         }
-    }
-    return stored;
+        writer(key, field);
+    });
+    return std::move(writer.object);
 }
 
 Json ToJson(std::span<const EquipmentPtr> inventory) {

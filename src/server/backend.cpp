@@ -33,12 +33,8 @@ struct Backend::Envelope {
 
 template <class Action>
 auto Backend::Transact(const Action& action) {
-    const std::scoped_lock lock(mutex_);
-    const World world{.database = database_, .content = *content_, .settings = settings_, .now = Now()};
-    Database::Transaction transaction(database_);
-    CloseFinishedWeek(world);
-    auto result = action(world);
-    transaction.Commit();
+    std::invoke_result_t<Action, const World&> result;
+    WithWorld([&](const World& world) { result = action(world); });
     return result;
 }
 
@@ -143,15 +139,15 @@ void Backend::WithPlayer(std::string_view accountId, const std::function<void(Pl
 }
 
 void Backend::WithWorld(const std::function<void(const World&)>& action) {
-    Transact([&](const World& world) {
+    queue_.Run([&] {
+        const World world{.database = database_, .content = *content_, .settings = settings_, .now = Now()};
+        CloseFinishedWeek(world);
         action(world);
-        return Acknowledgement{};
     });
 }
 
 void Backend::ChangeSettings(const std::function<void(Settings&)>& change) {
-    const std::scoped_lock lock(mutex_);
-    change(settings_);
+    queue_.Run([&] { change(settings_); });
 }
 
 std::shared_ptr<Backend> OpenEmbedded(const std::filesystem::path& profile, bool developersBuild) {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "protocol/transport.hpp"
 #include "server/services/throttle.hpp"
 #include "server/settings.hpp"
+#include "server/storage/commit_queue.hpp"
 #include "server/storage/database.hpp"
 #include "server/world.hpp"
 
@@ -68,10 +68,10 @@ private:
 
     std::shared_ptr<const Content> content_;
     Throttle throttle_;
-    /// Guards the two below.
-    std::mutex mutex_;
+    /// These two are used only inside the queue.
     Settings settings_;
     Database database_;
+    CommitQueue queue_{database_};
 };
 
 /// The back end inside the game, on the database and the optional settings file of a profile folder. Unlike a hosted

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <thread>
 
 #include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
@@ -113,6 +114,41 @@ TEST_F(Storage, AFullDiskFailsTheCallAndLosesNothing) {
     const PlayerData player = StoredPlayer(*Open(), id);
     EXPECT_EQ(player.crystal, acknowledged + 1);
     EXPECT_EQ(player.itemList.ironOre, acknowledged + 1);
+}
+
+TEST_F(Storage, CallsThatShareACommitSucceedOrFailEachByItself) {
+    const auto backend = Open();
+    const std::string id = CreatePlayer(*backend, "device", "Player");
+    std::atomic<int> acknowledged = 0;
+    bool diskIsFull = false;
+    const auto work = [&](bool sound) {
+        for (int call = 0; call < 30; ++call) {
+            try {
+                backend->WithPlayer(id, [&](Player& player) {
+                    player.SendGifts("", {{.code = "ironOre"}});
+                    player.Spend(Resource::Crystal, sound ? 0 : 1);
+                });
+                ++acknowledged;
+            } catch (const std::exception&) {
+                EXPECT_TRUE(!sound || diskIsFull);
+            }
+        }
+    };
+    const auto workTogether = [&] {
+        std::vector<std::jthread> threads;
+        for (int number = 0; number < 8; ++number) {
+            threads.emplace_back(work, number % 2 == 0);
+        }
+    };
+    workTogether();
+    EXPECT_EQ(acknowledged, 120);
+    {
+        diskIsFull = true;
+        const FullDisk full(std::filesystem::file_size(file.string() + "-wal") + 50'000);
+        workTogether();
+    }
+    EXPECT_LT(acknowledged, 240);
+    EXPECT_EQ(StoredMails(*backend, id).size(), acknowledged);
 }
 
 TEST_F(Storage, TheWrittenSettingsFileExplainsTheRealDefaults) {

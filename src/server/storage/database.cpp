@@ -104,6 +104,10 @@ void Database::Transaction::Commit() {
 }
 
 Database::Savepoint::Savepoint(Database& database) : database_(&database) {
+    // After some errors SQLite rolls the whole transaction back; a savepoint would then commit on its own.
+    if (sqlite3_get_autocommit(database.connection_->sqlite.getHandle()) != 0) {
+        throw StorageError("The database failed: the transaction was lost");
+    }
     database.Run("SAVEPOINT stretch");
 }
 

@@ -57,7 +57,7 @@ public:
         Database* database_;
     };
 
-    /// A stretch within a transaction that is undone unless kept.
+    /// A transaction within a transaction: it is undone unless kept.
     class Savepoint {
     public:
         explicit Savepoint(Database& database);

@@ -1,0 +1,51 @@
+#include "server/storage/commit_queue.hpp"
+
+#include <utility>
+
+#include "server/storage/database.hpp"
+
+namespace quorvane::server {
+
+void CommitQueue::Run(const std::function<void()>& work) {
+    Job job{.work = work};
+    std::unique_lock lock(mutex_);
+    waiting_.push_back(&job);
+    batchEnded_.wait(lock, [&] { return job.done || !running_; });
+    if (!job.done) {
+        running_ = true;
+        const std::vector<Job*> batch = std::exchange(waiting_, {});
+        lock.unlock();
+        Commit(batch);
+        lock.lock();
+        for (Job* const finished : batch) {
+            finished->done = true;
+        }
+        running_ = false;
+        batchEnded_.notify_all();
+    }
+    if (job.failure) {
+        std::rethrow_exception(job.failure);
+    }
+}
+
+void CommitQueue::Commit(const std::vector<Job*>& batch) {
+    try {
+        Database::Transaction transaction(database_);
+        for (Job* const job : batch) {
+            Database::Savepoint savepoint(database_);
+            try {
+                job->work();
+                savepoint.Keep();
+            } catch (...) {
+                job->failure = std::current_exception();
+            }
+        }
+        transaction.Commit();
+    } catch (const std::exception&) {
+        for (Job* const job : batch) {
+            job->failure = job->failure ? job->failure : std::current_exception();
+        }
+    }
+}
+
+}  // namespace quorvane::server
