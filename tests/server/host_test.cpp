@@ -53,6 +53,9 @@ TEST_F(Host, TheClientTrustsOnlyAVouchedCertificateForTheRightAddress) {
     const HttpHost host(backend, WriteCertificate(folder.Path()));
     EXPECT_TRUE(Answers(ConnectTo(host.Url(), CertificateIn(folder.Path()))));
     EXPECT_FALSE(Answers(ConnectTo(host.Url())));
+    setenv("SSL_CERT_FILE", CertificateIn(folder.Path()).c_str(), 1);
+    EXPECT_TRUE(Answers(ConnectTo(host.Url())));
+    unsetenv("SSL_CERT_FILE");
 
     const HttpHost impostor(backend, WriteCertificate(folder.Path(), "192.0.2.1"));
     EXPECT_FALSE(Answers(ConnectTo(impostor.Url(), CertificateIn(folder.Path()))));

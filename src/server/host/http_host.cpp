@@ -1,11 +1,14 @@
 #include "server/host/http_host.hpp"
 
+#include <condition_variable>
+#include <deque>
 #include <regex>
 #include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "platform/log.hpp"
 #include "protocol/http_endpoint.hpp"
 #include "protocol/requests.hpp"
 #include "server/backend.hpp"
@@ -24,6 +27,40 @@ constexpr int NoContent = 204;
 constexpr int BadForm = 400;
 constexpr int UnsupportedMediaType = 415;
 constexpr int Unavailable = 503;
+
+/// Starts a thread only when all are busy, so that a server for a few friends keeps only a few.
+class GrowingPool final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override {
+        const std::scoped_lock lock(mutex_);
+        tasks_.push_back(std::move(task));
+        if (tasks_.size() > idle_ && threads_.size() < ConnectionThreads) {
+            threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+        }
+        added_.notify_one();
+    }
+
+    void shutdown() override { threads_.clear(); }
+
+private:
+    void Work(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        for (++idle_; added_.wait(lock, stop, [this] { return !tasks_.empty(); }); ++idle_) {
+            --idle_;
+            const std::function<void()> task = std::move(tasks_.front());
+            tasks_.pop_front();
+            lock.unlock();
+            Guarded("Serving a connection", task);
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any added_;
+    std::deque<std::function<void()>> tasks_;
+    std::size_t idle_ = 0;
+    std::vector<std::jthread> threads_;
+};
 
 int RecordForm(Backend& backend, const httplib::Request& request) {
     if (request.params.empty() || request.body.size() > MaxFormBytes) {
@@ -44,7 +81,7 @@ public:
         if (!options.certificate.empty()) {
             tls_ = LoadTlsContext(options.certificate, options.key);
         }
-        new_task_queue = [] { return new httplib::ThreadPool(ConnectionThreads); };
+        new_task_queue = [] { return new GrowingPool; };
         set_tcp_nodelay(true);
         set_payload_max_length(request::MaxBytes);
         // The library's default would let a second server share the port unnoticed.
