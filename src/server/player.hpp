@@ -88,6 +88,9 @@ private:
         KeyedTexts stored;
         PlayerData data;
         std::map<std::string, std::string, std::less<>> state;
+        /// Stored pieces that the tables no longer know, by record key or character id, as JSON. They read as empty
+        /// places and are written back as they were, so that a mistake in a table destroys nothing.
+        std::map<std::string, std::string, std::less<>> unreadable;
         bool exists = false;
         // As they were read, to tell what the leaderboards must follow.
         int arenaScore = 0;

@@ -15,6 +15,68 @@
 
 namespace quorvane::server {
 
+namespace {
+
+using Json = nlohmann::json;
+using Unreadable = std::map<std::string, std::string, std::less<>>;
+
+std::vector<EquipmentPtr> LoadInventory(const Json& stored, const char* key, const Tables& tables,
+                                        Unreadable& unreadable) {
+    std::vector<EquipmentPtr> inventory = ReadInventory(stored, tables);
+    Json kept;
+    for (std::size_t index = 0; index < inventory.size(); ++index) {
+        if (!inventory[index]) {
+            kept.push_back(stored[index]);
+        }
+    }
+    if (!kept.empty()) {
+        unreadable[key] = kept.dump();
+    }
+    return inventory;
+}
+
+std::string DumpInventory(const std::vector<EquipmentPtr>& inventory, const char* key, const Unreadable& unreadable) {
+    Json stored = ToJson(inventory);
+    if (const auto kept = unreadable.find(key); kept != unreadable.end()) {
+        for (const Json& piece : Json::parse(kept->second)) {
+            if (const auto gap = std::find(stored.begin(), stored.end(), nullptr); gap != stored.end()) {
+                *gap = piece;
+            }
+        }
+    }
+    return stored.dump();
+}
+
+std::vector<CharacterPtr> LoadRoster(const Json& stored, const Tables& tables, Unreadable& unreadable) {
+    std::vector<CharacterPtr> roster = ReadCharacters(stored, tables);
+    for (std::size_t index = 0; index < roster.size(); ++index) {
+        Json kept;
+        for (const Equipment::EquipType slot : AllSlots) {
+            if (!roster[index]->Slot(slot) && stored[index].contains(EnumName(slot))) {
+                kept[EnumName(slot)] = stored[index].at(EnumName(slot));
+            }
+        }
+        if (!kept.empty()) {
+            unreadable[roster[index]->id] = kept.dump();
+        }
+    }
+    return roster;
+}
+
+std::string DumpRoster(const std::vector<CharacterPtr>& roster, const Unreadable& unreadable) {
+    Json stored = ToJson(roster);
+    for (std::size_t index = 0; index < roster.size(); ++index) {
+        if (const auto kept = unreadable.find(roster[index]->id); kept != unreadable.end()) {
+            // A slot that has been filled since keeps its new piece.
+            const Json slots = Json::parse(kept->second);
+            stored[index].insert(slots.begin(), slots.end());
+        }
+    }
+    return stored.dump();
+}
+
+}  // namespace
+
 bool Player::Exists() const {
     return loaded_ ? loaded_->exists : Records::Has(world_.database, Id(), UserDataKey::PlayerData);
 }
@@ -61,13 +123,16 @@ Player::Loaded& Player::Load() {
     PlayerData& data = loaded->data;
     data.arenaScore = PlayerData::DefaultArenaScore;
     if (loaded->exists) {
-        const auto json = [&](const char* key) { return nlohmann::json::parse(stored.at(key)); };
+        const auto json = [&](const char* key) { return Json::parse(stored.at(key)); };
         const Tables& tables = world_.content.tables;
+        const auto inventory = [&](const char* key) {
+            return LoadInventory(json(key), key, tables, loaded->unreadable);
+        };
         data = ReadPlayerData(json(UserDataKey::PlayerData));
-        data.characters = ReadCharacters(json(UserDataKey::Characters), tables);
+        data.characters = LoadRoster(json(UserDataKey::Characters), tables, loaded->unreadable);
         data.IndexCharacters();
-        data.equipInventory = ReadInventory(json(UserDataKey::EquipInventory), tables);
-        data.jewelInventory = ReadInventory(json(UserDataKey::JewelInventory), tables);
+        data.equipInventory = inventory(UserDataKey::EquipInventory);
+        data.jewelInventory = inventory(UserDataKey::JewelInventory);
         data.itemList = ReadItemList(json(UserDataKey::ItemInventory));
         data.faceInven = ReadFaceInven(json(UserDataKey::FaceInventory));
         data.arenaScore = json(UserDataKey::ArenaScore).get<int>();
@@ -92,14 +157,16 @@ void Player::Save() {
         throw std::logic_error("A balance has become negative");
     }
     Put(UserDataKey::PlayerData, ToJson(data).dump());
-    Put(UserDataKey::Characters, ToJson(data.characters).dump());
-    Put(UserDataKey::EquipInventory, ToJson(data.equipInventory).dump());
-    Put(UserDataKey::JewelInventory, ToJson(data.jewelInventory).dump());
+    Put(UserDataKey::Characters, DumpRoster(data.characters, loaded_->unreadable));
+    Put(UserDataKey::EquipInventory,
+        DumpInventory(data.equipInventory, UserDataKey::EquipInventory, loaded_->unreadable));
+    Put(UserDataKey::JewelInventory,
+        DumpInventory(data.jewelInventory, UserDataKey::JewelInventory, loaded_->unreadable));
     Put(UserDataKey::ItemInventory, ToJson(data.itemList).dump());
     Put(UserDataKey::FaceInventory, ToJson(data.faceInven).dump());
     Put(UserDataKey::ArenaScore, std::to_string(data.arenaScore));
     Put(Records::CurrenciesKey, WriteCurrencies(data));
-    Put(Records::StateKey, nlohmann::json(loaded_->state).dump());
+    Put(Records::StateKey, Json(loaded_->state).dump());
     SaveScores();
 }
 

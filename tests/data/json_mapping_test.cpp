@@ -85,7 +85,7 @@ TEST_F(Stored, UnreadablePiecesKeepTheirPlace) {
         R"([null, {"itemCode":""}, {"type":10,"specialJewelStat":25}, {"itemCode":"gone"}, {"itemCode":"helm"}])"));
     EXPECT_THAT(inventory, ElementsAre(IsNull(), IsNull(), IsNull(), IsNull(), NotNull()));
     EXPECT_EQ(ToJson(inventory).at(4).at("itemCode"), "helm");
-    EXPECT_TRUE(log.Take("specialjewelstat"));
+    EXPECT_TRUE(log.Take("specialJewelStat"));
     EXPECT_TRUE(log.Take("gone"));
 }
 

@@ -33,7 +33,9 @@ protected:
     void Call(const std::string& name, const std::string& parameter = {}) {
         client.ExecuteFunction(
             name, parameter,
-            [this](const FunctionResult& answer) { outcomes.push_back(answer.error ? answer.error->code : answer.result); },
+            [this](const FunctionResult& answer) {
+                outcomes.push_back(answer.error ? answer.error->code : answer.result);
+            },
             [this](const BackendError& error) { outcomes.push_back(error.message); });
     }
 
@@ -67,10 +69,12 @@ TEST_F(Client, OnlyAPromptRetryOfAnUnansweredCallReusesItsId) {
 }
 
 TEST_F(Client, AHandlersOwnRequestAndFailureWaitForTheNextFrame) {
-    client.ExecuteFunction("First", "", [this](const FunctionResult&) {
-        Call("Second");
-        throw std::runtime_error("a handler's bug");
-    }, {});
+    client.ExecuteFunction("First", "",
+                           [this](const FunctionResult&) {
+                               Call("Second");
+                               throw std::runtime_error("a handler's bug");
+                           },
+                           {});
     client.Poll();
     EXPECT_THAT(outcomes, IsEmpty());
     EXPECT_TRUE(log.Take("a handler's bug"));
@@ -88,7 +92,8 @@ TEST_F(Client, SimulatedFaultsAndDelaysDoWhatTheySay) {
         Call("Call");
     }
     client.Poll();
-    EXPECT_THAT(outcomes, ElementsAre(BackendText::Unreachable, BackendText::RequestError, BackendText::InternalError, "False"));
+    EXPECT_THAT(outcomes,
+                ElementsAre(BackendText::Unreachable, BackendText::RequestError, BackendText::InternalError, "False"));
     EXPECT_EQ(endpoint->calls.size(), 1);
     clock.Advance(2s);
     client.Poll();

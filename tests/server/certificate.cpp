@@ -25,16 +25,16 @@ HttpHost::Options WriteCertificate(const std::filesystem::path& folder, const st
     X509_NAME* const name = X509_get_subject_name(certificate.get());
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("test"), -1, -1, 0);
     X509_set_issuer_name(certificate.get(), name);
-    const auto alternative =
-        Own<X509_EXTENSION_free>(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, ("IP:" + address).c_str()));
+    const auto alternative = Own<X509_EXTENSION_free>(
+        X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, ("IP:" + address).c_str()));
     X509_add_ext(certificate.get(), alternative.get(), -1);
     X509_set_pubkey(certificate.get(), key.get());
     X509_sign(certificate.get(), key.get(), EVP_sha256());
 
     const HttpHost::Options options{.certificate = CertificateIn(folder), .key = folder / "key.pem"};
     PEM_write_bio_X509(Own<BIO_free>(BIO_new_file(options.certificate.c_str(), "w")).get(), certificate.get());
-    PEM_write_bio_PrivateKey(Own<BIO_free>(BIO_new_file(options.key.c_str(), "w")).get(), key.get(), nullptr, nullptr, 0,
-                             nullptr, nullptr);
+    PEM_write_bio_PrivateKey(Own<BIO_free>(BIO_new_file(options.key.c_str(), "w")).get(), key.get(), nullptr, nullptr,
+                             0, nullptr, nullptr);
     return options;
 }
 

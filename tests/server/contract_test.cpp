@@ -7,6 +7,7 @@
 
 #include "certificate.hpp"
 #include "data/game.hpp"
+#include "platform/files.hpp"
 #include "protocol/backend_client.hpp"
 #include "protocol/http_endpoint.hpp"
 #include "protocol/threaded_transport.hpp"
@@ -14,7 +15,6 @@
 #include "support/log_watch.hpp"
 #include "support/server/test_backend.hpp"
 #include "support/temporary_folder.hpp"
-#include "platform/files.hpp"
 
 namespace quorvane::server {
 namespace {
@@ -64,7 +64,9 @@ protected:
         }
     }
 
-    std::shared_ptr<Endpoint> Connect() { return host ? ConnectTo(host->Url(), CertificateIn(folder.Path())) : backend; }
+    std::shared_ptr<Endpoint> Connect() {
+        return host ? ConnectTo(host->Url(), CertificateIn(folder.Path())) : backend;
+    }
 
     BackendClient& NewClient() { return clients.emplace_back(std::make_shared<ThreadedTransport>(Connect())); }
 
@@ -217,7 +219,8 @@ TEST_P(Contract, PlayersReadTheTablesTheirOwnRecordsAndThreeOfAnothers) {
 
 TEST_P(Contract, LeaderboardsRankByValueThenByWhoWasFirst) {
     const auto scoring = [](int score) { return [score](Player& player) { player.Data().arenaScore = score; }; };
-    for (const auto& [name, score] : {std::pair{"Top", 1500}, {"High", 1200}, {"Early", 900}, {"Low", 850}, {"Last", 700}}) {
+    for (const auto& [name, score] :
+         {std::pair{"Top", 1500}, {"High", 1200}, {"Early", 900}, {"Low", 850}, {"Last", 700}}) {
         CreatePlayer(*backend, name, name, scoring(score));
     }
     BackendClient& client = Enter("Late", scoring(900));
@@ -234,8 +237,9 @@ TEST_P(Contract, LeaderboardsRankByValueThenByWhoWasFirst) {
     EXPECT_THAT(names(range("ArenaScore", 0, 2)), ElementsAre("0 Top", "1 High"));
     EXPECT_THAT(names(Await<Leaderboard>(client, &BackendClient::GetLeaderboardAroundPlayer, "ArenaScore", 3)),
                 ElementsAre("2 Early", "3 Late", "4 Low"));
-    EXPECT_THAT(names(Await<Leaderboard>(Enter("Unranked"), &BackendClient::GetLeaderboardAroundPlayer, "ArenaScore", 3)),
-                ElementsAre("3 Late", "4 Low", "5 Last"));
+    EXPECT_THAT(
+        names(Await<Leaderboard>(Enter("Unranked"), &BackendClient::GetLeaderboardAroundPlayer, "ArenaScore", 3)),
+        ElementsAre("3 Late", "4 Low", "5 Last"));
     EXPECT_EQ(range("Nothing", 0, 5).Failure(), Code::BadRequest);
     EXPECT_EQ(range("Tower", -1, 5).Failure(), Code::BadRequest);
     EXPECT_EQ(range("Tower", 0, 101).Failure(), Code::BadRequest);
@@ -249,14 +253,14 @@ TEST_P(Contract, MalformedRequestsGetAClearErrorAndChangeNothing) {
     };
     const std::string before = Snapshot(*backend);
     const auto endpoint = Connect();
-    for (const std::string& request : {std::string(), std::string("[]"), std::string(R"({"service":)"),
-                                       std::string(100'000, '['), std::string(R"({"service":"Nothing","body":{}})"),
-                                       std::string(R"({"service":7})"), call("null"), call(R"({"name":"LogSaving"})"),
-                                       call(R"({"requestId":-1,"name":"LogSaving"})"),
-                                       call(R"({"requestId":1e300,"name":"LogSaving"})"),
-                                       call(R"({"requestId":18446744073709551615,"name":"LogSaving"})"),
-                                       call(R"({"requestId":9,"name":"LogSaving","parameter":5})"),
-                                       call("{\"requestId\":9,\"name\":\"LogSaving\",\"parameter\":\"\xC3\x28\"}")}) {
+    for (const std::string& request :
+         {std::string(), std::string("[]"), std::string(R"({"service":)"), std::string(100'000, '['),
+          std::string(R"({"service":"Nothing","body":{}})"), std::string(R"({"service":7})"), call("null"),
+          call(R"({"name":"LogSaving"})"), call(R"({"requestId":-1,"name":"LogSaving"})"),
+          call(R"({"requestId":1e300,"name":"LogSaving"})"),
+          call(R"({"requestId":18446744073709551615,"name":"LogSaving"})"),
+          call(R"({"requestId":9,"name":"LogSaving","parameter":5})"),
+          call("{\"requestId\":9,\"name\":\"LogSaving\",\"parameter\":\"\xC3\x28\"}")}) {
         EXPECT_THAT(endpoint->Exchange(request), HasSubstr("\"BadRequest\"")) << request.substr(0, 200);
     }
     EXPECT_EQ(Execute(client, "NoSuchFunction")->error.value().code, "CloudScriptAPIRequestError");

@@ -53,6 +53,23 @@ TEST_F(Dispatcher, ServerStateIsKeptButNeverServed) {
     EXPECT_EQ(Stored().itemList.mythril, 3);
 }
 
+TEST_F(Dispatcher, PiecesThatTheTablesNoLongerKnowAreNotDestroyed) {
+    Prepare([](Player& player) {
+        player.AddEquipment("sword1");
+        player.CharacterAt(0).weapon = player.EquipmentAt(0).Copy();
+        player.CharacterAt(0).weapon->itemCode = "retiredWorn";
+        player.AddEquipment("sword1").itemCode = "retiredSpare";
+    });
+    Prepare([](Player& player) {
+        EXPECT_THROW(player.EquipmentAt(1), BadRequest);
+        player.Data().equipInventory.erase(player.Data().equipInventory.begin());
+    });
+    const KeyedTexts records = client.Ask(request::GetUserData{});
+    EXPECT_THAT(records.at("Characters"), HasSubstr("retiredWorn"));
+    EXPECT_THAT(records.at("EquipInventory"), ::testing::AllOf(HasSubstr("retiredSpare"), Not(HasSubstr("sword1"))));
+    EXPECT_TRUE(log.Take("reading a stored piece"));
+}
+
 TEST(ParameterText, OnlyExactValuesPass) {
     for (const char* text : {"", " 1", "1 ", "+1", "-1", "1.0", "0x1", "2147483648", "True"}) {
         EXPECT_THROW(static_cast<void>(Parameter(text).Integer()), BadRequest) << text;

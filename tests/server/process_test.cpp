@@ -57,7 +57,9 @@ public:
     }
 
     [[nodiscard]] const std::string& FirstLine() const { return firstLine_; }
-    [[nodiscard]] std::shared_ptr<Endpoint> Connect() const { return ConnectTo(firstLine_.substr(firstLine_.find("http"))); }
+    [[nodiscard]] std::shared_ptr<Endpoint> Connect() const {
+        return ConnectTo(firstLine_.substr(firstLine_.find("http")));
+    }
 
     /// Sends the signal, if any, and returns the exit code; -1 when the program did not exit by itself.
     int End(int signal = 0) {

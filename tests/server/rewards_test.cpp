@@ -92,11 +92,11 @@ TEST_F(Rewards, JewelsKeepTheirRollsThroughStorageAndUpgrades) {
         ASSERT_EQ(*ReadEquipment(ToJson(*jewel), content.tables), *jewel);
         prefixed += jewel->specialJewelStat != Equipment::SpecialJewelStat::None ? 1 : 0;
 
-        const Equipment fresh = *jewel;
+        const EquipmentPtr fresh = jewel->Copy();
         StrengthenJewelOption(*jewel, content);
-        ASSERT_NE(*jewel, fresh);
+        ASSERT_NE(*jewel, *fresh);
         AddJewelOption(*jewel, content);
-        ASSERT_EQ(jewel->GetJewelOptionCount(), fresh.GetJewelOptionCount() + 1);
+        ASSERT_EQ(jewel->GetJewelOptionCount(), fresh->GetJewelOptionCount() + 1);
     }
     EXPECT_NEAR(prefixed, 103, 30);
 }

@@ -73,8 +73,8 @@ TEST_F(Storage, ADamagedNewerOrForeignDatabaseIsReportedAndLeftAlone) {
         WriteFileAtomically(file, damaged);
         ExpectRefusedAndUntouched("is damaged");
     }
-    for (const auto& [change, reason] : {std::pair{"PRAGMA user_version = 999", "newer"},
-                                         {"PRAGMA application_id = 5", "not a Quorvane database"}}) {
+    for (const auto& [change, reason] :
+         {std::pair{"PRAGMA user_version = 999", "newer"}, {"PRAGMA application_id = 5", "not a Quorvane database"}}) {
         WriteFileAtomically(file, sound);
         SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec(change);
         ExpectRefusedAndUntouched(reason);
