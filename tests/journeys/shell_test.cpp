@@ -28,7 +28,6 @@
 #include "ui/portraits.hpp"
 #include "ui/sound_manager.hpp"
 #include "ui/transitions.hpp"
-#include "ui/volume_settings.hpp"
 
 namespace quorvane {
 namespace {
@@ -250,7 +249,6 @@ TEST_F(Shell, RecordKeepsItsLastLinesAndItsFontSize) {
     Tap("FontSizeUp");
     Tap("FontSizeDown");
     Restart();
-    NotificationFontSize::Set();
     EXPECT_EQ(notificationRecordText.Get<Text>().GetFontSize(), 39);
 }
 
