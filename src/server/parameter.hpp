@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/enum_names.hpp"
+
 namespace quorvane::server {
 
 /// A call that no honest client makes. It changes nothing and is answered with a script error and this message.
@@ -38,6 +40,13 @@ public:
     [[nodiscard]] std::size_t Index(std::size_t size) const;
     /// "True" or "False", or the same in lower case.
     [[nodiscard]] bool Boolean() const;
+    /// The member of an enumeration with that name.
+    template <class Enum>
+    [[nodiscard]] Enum Member() const {
+        const std::optional<Enum> member = ParseEnum<Enum>(text_);
+        Validate(member.has_value(), "the parameter names no member");
+        return *member;
+    }
 
     /// All fields, empty ones included. An empty parameter has none.
     [[nodiscard]] std::vector<Parameter> Split(char separator) const;

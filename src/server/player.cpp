@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/character_rules.hpp"
 #include "data/data_error.hpp"
 #include "data/equipment_rules.hpp"
 #include "data/strings.hpp"
@@ -226,12 +227,9 @@ void Player::SendArenaNotice(bool won, std::string_view text) {
 
 int GainExp(Character& character, std::int64_t exp) {
     const int before = character.level;
-    std::int64_t held = character.exp + std::max<std::int64_t>(exp, 0);
-    while (character.level < Character::MaxLevel && held > Character::GetMaxExp(character.level)) {
-        held -= Character::GetMaxExp(character.level);
-        ++character.level;
-    }
-    character.exp = character.level < Character::MaxLevel ? static_cast<int>(held) : 0;
+    const CharacterRules::Progress progress = CharacterRules::AfterGaining(character, exp);
+    character.level = progress.level;
+    character.exp = static_cast<int>(progress.exp);
     character.maxExp = Character::GetMaxExp(character.level);
     return character.level - before;
 }
