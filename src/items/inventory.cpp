@@ -32,3 +32,11 @@ void SetCheckIcon() {
 }
 
 }  // namespace quorvane::InvenCheck
+
+namespace quorvane::InventoryButton {
+
+void OnInventory() {
+    // TODO(items)
+}
+
+}  // namespace quorvane::InventoryButton

@@ -22,3 +22,10 @@ namespace quorvane::InvenCheck {
 void SetCheckIcon();
 
 }  // namespace quorvane::InvenCheck
+
+namespace quorvane::InventoryButton {
+
+/// Opens the item window and draws it.
+void OnInventory();
+
+}  // namespace quorvane::InventoryButton

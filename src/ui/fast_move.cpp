@@ -7,7 +7,7 @@
 #include "characters/set_character_data.hpp"
 #include "data/unlock_contents.hpp"
 #include "engine/scene/registry.hpp"
-#include "items/inventory_button.hpp"
+#include "items/inventory.hpp"
 #include "modes/arena/arena_panel.hpp"
 #include "modes/labyrinth/labyrinth.hpp"
 #include "modes/quests/quest.hpp"

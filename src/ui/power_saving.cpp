@@ -8,8 +8,8 @@
 
 #include "battle/gauges.hpp"
 #include "battle/state.hpp"
-#include "battleflow/entry/repeat_battle.hpp"
-#include "battleflow/view/cards.hpp"
+#include "battleflow/results/repeat_battle.hpp"
+#include "battleflow/view/battle_screen.hpp"
 #include "data/chance.hpp"
 #include "data/game.hpp"
 #include "engine/routines/game_time.hpp"

@@ -8,3 +8,12 @@ int count = 0;
 const ResetAtShutdown Reset{count};
 
 }  // namespace quorvane::RepeatBattle
+
+namespace quorvane::Calculator {
+
+std::string ShowRepeatBattleRemainNumberText() {
+    // TODO(battleflow)
+    return {};
+}
+
+}  // namespace quorvane::Calculator

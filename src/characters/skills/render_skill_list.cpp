@@ -6,4 +6,8 @@ void Render() {
     // TODO(characters)
 }
 
+void ReloadConditionSkillPanel() {
+    // TODO(characters)
+}
+
 }  // namespace quorvane::RenderSkillList

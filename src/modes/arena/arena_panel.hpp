@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace quorvane::ArenaPanel {
 
 /// Draws `Game::rivalSeed` anew.
@@ -8,4 +10,14 @@ void SetRivalSeed();
 void ShowArenaCoin();
 void ShowArenaKeyCount();
 
+/// The keys held and their cap: "2 / 5".
+std::string GetArenaKeyCountString();
+
 }  // namespace quorvane::ArenaPanel
+
+namespace quorvane::ArenaPanelButton {
+
+/// Opens the arena window on its ladder of rivals.
+void OnLoadPanel();
+
+}  // namespace quorvane::ArenaPanelButton

@@ -11,4 +11,12 @@ void ShowAchievementQuestRender() {
     // TODO(modes)
 }
 
+void ShowQuestPanel() {
+    // TODO(modes)
+}
+
+void OnOffCompleteQuestButtonEffect() {
+    // TODO(modes)
+}
+
 }  // namespace quorvane::Quest

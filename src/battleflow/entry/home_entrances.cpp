@@ -1,0 +1,13 @@
+// TODO(battleflow): the home screen binds these. Register each beside its window, then delete this file.
+
+#include "engine/scene/registry.hpp"
+
+namespace quorvane {
+namespace {
+
+const Handlers Entrances{
+    {"EnterBattle.TutorialButton", [] {}},
+};
+
+}  // namespace
+}  // namespace quorvane
