@@ -15,6 +15,7 @@
 #include "items/inventory.hpp"
 #include "shop/shop.hpp"
 #include "ui/effects.hpp"
+#include "ui/main_panel.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/sound_manager.hpp"
@@ -51,6 +52,7 @@ void ParseTables(const KeyedTexts& titleData) {
 }
 
 void SetHooks() {
+    Game::hooks.raiseNewBounty = [] { Alerts::newBounty = true; };
     Game::hooks.renderErrorCode = Calculator::RenderErrorCode;
     Game::hooks.shownCharacterName = [] {
         return SetCharacterData::nowRenderCharacter ? SetCharacterData::nowRenderCharacter->name : "";
@@ -65,9 +67,17 @@ Routine AndThen() {
     Objects::firstBlackPanel.Hide();
 }
 
+/// On a slow line the home screen opens before the player's data have come.
+void RefreshEarlyHomeScreen() {
+    if (Objects::mainPanel.IsShown()) {
+        StartRoutine(MainPanel::OnMainPanel());
+    }
+}
+
 void LoadPlayer() {
     // An empty player is nothing to play with.
-    GetServerData::GetAllData({.onFailure = [] { Calculator::LoadForceQuitPanel(Localize::Get("서버연결에러")); }});
+    GetServerData::GetAllData({.andThen = RefreshEarlyHomeScreen,
+                               .onFailure = [] { Calculator::LoadForceQuitPanel(Localize::Get("서버연결에러")); }});
 }
 
 void GetBackendID() {

@@ -88,15 +88,14 @@ void ViewDoubleBounty() {
     }
 }
 
-void SetUp() {
-    Game::hooks.raiseNewBounty = [] { Alerts::newBounty = true; };
+void WriteLockHints() {
     for (const LockedTile& tile : LockedTiles) {
         const int threshold = Calculator::GetIntVariousData(tile.threshold);
         LockMarkOf(tile).Child("hint").SetText(fmt::format(fmt::runtime(Localize::Get(tile.hint)), threshold));
     }
 }
 
-const Objects::OnFill SetUpOnFill{SetUp};
+const Objects::OnFill SetUp{WriteLockHints};
 const Handlers MainPanelHandlers{{"GameEvent.ViewDoubleBounty", ViewDoubleBounty}};
 
 }  // namespace

@@ -37,6 +37,9 @@ void SetBadge(Node window, std::string_view button, bool lit) {
 
 /// Only ever hides them: a quest shows the daily ticket when it unlocks it.
 void HideSpentTicketButtons(const PlayerData& player) {
+    if (player.characters.empty()) {
+        return;  // Not loaded yet.
+    }
     const bool locked = !CheckUnlockDailyTicket();
     if (locked || player.dailyTicket) {
         dailyTicketButton.Hide();
@@ -98,9 +101,9 @@ void UISetting::ActivateRedPointCondition() {
     SetBadge(selectFacePanel, "FaceGainButton", freeDraw);
     SetBadge(gainFacePanel, "AdDailyGetFaceButton", freeDraw);
 
-    SetBadge(mainPanel, "BossStageButton",
-             Calculator::GetCharactersHighestLevel() >= BountyBadgeLevel && CheckUnlockBounty() &&
-                 player.bountyTicket > 0);
+    SetBadge(
+        mainPanel, "BossStageButton",
+        Calculator::GetCharactersHighestLevel() >= BountyBadgeLevel && CheckUnlockBounty() && player.bountyTicket > 0);
     SetBadge(mainPanel, "DailyQuestButton", !player.dailyReward && CheckUnlockDailyQuestPanel());
     SetBadge(selectFacePanel, "FaceCollectViewButton",
              FaceRewards::IsAnyRewardDue(player.faceInven) ||

@@ -107,10 +107,10 @@ TEST_F(Home, TabsArrowsWheelAndDragMoveBetweenTheParts) {
 
 TEST_F(Home, LocksAndBadgesFollowThePlayersProgress) {
     StartAs(saves::Level12);
-    EXPECT_THAT(Marked("lockImage"),
-                UnorderedElementsAre("DailyQuestButton", "RaidButton", "MonsterCastleButton", "LabyrinthButton",
-                                     "TowerButton", "ArenaButton", "ExpDungeonButton", "TreasureDungeonButton",
-                                     "JewelDungeonButton"));
+    EXPECT_THAT(
+        Marked("lockImage"),
+        UnorderedElementsAre("DailyQuestButton", "RaidButton", "MonsterCastleButton", "LabyrinthButton", "TowerButton",
+                             "ArenaButton", "ExpDungeonButton", "TreasureDungeonButton", "JewelDungeonButton"));
     EXPECT_THAT(Marked("redpoint"), IsEmpty()) << "bounty tickets alone light nothing below level 15";
     EXPECT_FALSE(Sees("arenaKeyImage"));
     EXPECT_TRUE(Objects::dailyTicketButton.IsShown());
@@ -143,7 +143,7 @@ TEST_F(Home, ASlowFirstLoadStillOpensTheRightButtons) {
     Prepare(saves::Level30);
     Launch();
     Network().Inject("GetUserData", {.delay = Seconds{3}});
-    Tap("GuestLoginButton");
+    Tap("GuestLogin");
     WaitFor("PartButton1");
     Advance(4);
     EXPECT_THAT(Marked("lockImage"), IsEmpty());

@@ -6,7 +6,8 @@
 namespace quorvane::Labyrinth {
 
 std::string GetLabyrinthKeyCountString() {
-    return Calculator::PointWrite(Game::player->labyrinthKey) + " / " + Calculator::PointWrite(Game::player->labyrinthKeyMax);
+    return Calculator::PointWrite(Game::player->labyrinthKey) + " / " +
+           Calculator::PointWrite(Game::player->labyrinthKeyMax);
 }
 
 }  // namespace quorvane::Labyrinth
