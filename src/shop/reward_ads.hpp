@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+/// Rewards for watching an ad, most of which can be had for gold instead.
+namespace quorvane::RewardAds {
+
+enum class WhatReward : std::uint8_t {
+    Battle50,
+    GreatBox,
+    InitStat,
+    InitSkillPoints,
+    SomeMoney,
+    GiveUpExpDungeon,
+    GiveUpGoldDungeon,
+    GiveUpJewelDungeon,
+    GoldDungeonTicket,
+    FirstGoldBonus,
+    FirstCrystalBonus,
+    WeeklyGold500,
+    WeeklyGoldDungeonTicket1,
+    WeeklyGoldDungeonTicket2,
+    DailyGold1,
+    DailyGold2,
+    DailyGold3,
+    DailyJewelTicket,
+    DailyTalentFruit,
+    DailyGetFace,
+};
+
+/// What the open offer panel is about.
+extern WhatReward whatReward2;
+
+// These start an ad at once, without a panel. Scenes bind them as "RewardAds.<name>".
+
+void GoldenBox();
+void InitStat();
+void InitSkillPoints();
+void SomeMoney();
+
+}  // namespace quorvane::RewardAds
