@@ -1,8 +1,6 @@
 #include "support/engine/virtual_display.hpp"
 
-#include <algorithm>
 #include <array>
-#include <csignal>
 #include <cstdlib>
 #include <iterator>
 #include <sstream>
@@ -11,29 +9,14 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace quorvane {
 namespace {
 
-/// The child ends with the test, even if the test crashes.
-pid_t Spawn(const std::string& commandLine) {
+std::vector<std::string> WordsOf(const std::string& commandLine) {
     std::istringstream stream{commandLine};
-    std::vector<std::string> words{std::istream_iterator<std::string>{stream}, {}};
-    std::vector<char*> arguments(words.size() + 1);
-    std::ranges::transform(words, arguments.begin(), [](std::string& word) { return word.data(); });
-    const pid_t child = fork();
-    if (child == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execvp(arguments.front(), arguments.data());
-        _exit(EXIT_FAILURE);
-    }
-    if (child < 0) {
-        throw std::runtime_error("Cannot start " + commandLine);
-    }
-    return child;
+    return {std::istream_iterator<std::string>{stream}, {}};
 }
 
 }  // namespace
@@ -43,8 +26,7 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
     if (pipe(ends.data()) != 0) {
         throw std::runtime_error("Cannot make a pipe");
     }
-    server_ =
-        Spawn(fmt::format("Xvfb -displayfd {} -screen 0 {}x{}x24 -nolisten tcp -noreset", ends[1], width, height));
+    server_.emplace(WordsOf(fmt::format("Xvfb -displayfd {} -screen 0 {}x{}x24 -nolisten tcp -noreset", ends[1], width, height)));
     close(ends[1]);
     // The server picks a free number and writes it, as a line, once it is ready.
     std::string display = ":";
@@ -63,14 +45,10 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
 VirtualDisplay::~VirtualDisplay() {
     unsetenv("DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
 }
 
 void VirtualDisplay::Perform(const std::string& arguments) {
-    int status = 0;
-    waitpid(Spawn("xdotool " + arguments), &status, 0);
-    EXPECT_EQ(status, 0) << "xdotool " << arguments;
+    EXPECT_EQ(ChildProcess{WordsOf("xdotool " + arguments)}.Wait(), 0) << "xdotool " << arguments;
 }
 
 }  // namespace quorvane

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include <sys/types.h>
+#include "support/child_process.hpp"
 
 namespace quorvane {
 
@@ -18,7 +19,7 @@ public:
     static void Perform(const std::string& arguments);
 
 private:
-    pid_t server_ = 0;
+    std::optional<ChildProcess> server_;
 };
 
 }  // namespace quorvane

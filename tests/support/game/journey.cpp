@@ -86,7 +86,7 @@ server::Backend& Journey::Server() {
 SimulatedTransport& Journey::Network() {
     if (!network_) {
         Server();
-        network_ = std::make_shared<SimulatedTransport>(server_);
+        network_ = std::make_shared<SimulatedTransport>(endpoint_ ? endpoint_ : server_);
     }
     return *network_;
 }

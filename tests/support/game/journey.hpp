@@ -47,6 +47,8 @@ protected:
     /// The back end outlives restarts. It has computer-run accounts only if this is called before anything else.
     void UseComputerAccounts(int count = 20);
     server::Backend& Server();
+    /// From the next launch on, the game plays on this back end and not on `Server()`.
+    void PlayOn(std::shared_ptr<Endpoint> endpoint) { endpoint_ = std::move(endpoint); }
     /// Between the two: `Network().Inject("BuyItem", Fault::LoseAnswer)`, `SetOffline`, `CountSent`.
     SimulatedTransport& Network();
     /// Waits until every request has been answered, and those that the answers cause. Retries do not count.
@@ -71,6 +73,7 @@ protected:
 
 private:
     std::shared_ptr<server::Backend> server_;
+    std::shared_ptr<Endpoint> endpoint_;
     std::shared_ptr<SimulatedTransport> network_;
     std::optional<Application> game_;
 };

@@ -1,0 +1,245 @@
+#include <regex>
+
+#include <gmock/gmock.h>
+
+#include "backend/login/login_process.hpp"
+#include "battle/state.hpp"
+#include "engine/scene/scene.hpp"
+#include "platform/device.hpp"
+#include "platform/files.hpp"
+#include "platform/preferences.hpp"
+#include "platform/profile.hpp"
+#include "protocol/http_endpoint.hpp"
+#include "support/child_process.hpp"
+#include "support/game/journey.hpp"
+#include "support/real_time.hpp"
+#include "ui/objects.hpp"
+#include "ui/panels.hpp"
+
+namespace quorvane {
+namespace {
+
+using namespace std::chrono_literals;
+using LoginProcess::RetryPlease;
+using testing::HasSubstr;
+
+constexpr const char* Email = "ember@example.org";
+constexpr const char* Password = "여덟글자비밀번호";
+
+class SignIn : public Journey {
+protected:
+    void EnterName(const std::string& name) {
+        Type("SetNameInputField", name);
+        Tap("SetNameButton");
+    }
+
+    void SubmitRegistration(const std::string& password, const std::string& repeated) {
+        Type("registerInputEmail", Email);
+        Type("registerInputPassword", password);
+        Type("registerInputPassword2", repeated);
+        Tap("EmailRegister");
+    }
+
+    void SubmitEmailLogin(const std::string& password) {
+        Type("InputEmail", Email);
+        Type("InputPassword", password);
+        Tap("SignIn");
+    }
+
+    void SwitchTo(const TemporaryFolder& device) {
+        Shutdown();
+        Profile::Open(device.Path());
+    }
+
+    void WaitForExit() {
+        WaitUntil([] { return Device::RequestedExit() == Device::Exit::Quit; });
+    }
+};
+
+TEST_F(SignIn, ANewGuestChoosesANameAndEntersTheTutorial) {
+    server::CreatePlayer(Server(), "another device", "Taken");
+    Launch();
+    Advance(2.5F);
+    Shot("title-intro");
+    Advance(5);
+    Shot("title");
+    Tap("GuestLogin");
+    WaitForMainScene();
+    Advance(13);
+    Shot("name-entry");
+
+    for (const auto& [name, refusal] : std::vector<std::pair<std::string, std::string>>{
+             {"", "닉빈칸"}, {"Two words", "사용불가문자"}, {"Ab", "닉너무짧"}, {"Taken", "닉중복"}}) {
+        EnterName(name);
+        ExpectNotice(refusal);
+    }
+    for (const auto& [request, fault] : {std::pair{"SetDisplayName", Fault::LoseRequest},
+                                         {"NewPlayerData", Fault::AnswerFalse},
+                                         {"NewPlayerData", Fault::InternalError}}) {
+        Objects::notificationObject.Hide();
+        Network().Inject(request, fault);
+        EnterName("Emberwake");
+        ExpectNotice("문제발생");
+    }
+
+    const int callsBefore = Network().CountSent("NewPlayerData");
+    Network().Inject("SetDisplayName", {.delay = 1s}, 2);
+    EnterName("Emberwake");
+    Tap("SetNameButton");
+    WaitUntil([] { return Battle::state.battleType == BattleType::Tutorial; });
+    EXPECT_EQ(Network().CountSent("NewPlayerData"), callsBefore + 1);
+    EXPECT_EQ(Game::player->name, "Emberwake");
+    EXPECT_TRUE(Objects::battlePanel.IsShown());
+
+    const int startingGold = Stored().money;
+    Restart();
+    EnterName("Renamed");
+    Settle();
+    EXPECT_EQ(Stored().name, "Renamed") << "a game closed during the tutorial asks again";
+    EXPECT_EQ(Stored().money, startingGold);
+}
+
+TEST_F(SignIn, AnEmailLoginMovesTheAccountToAnotherDevice) {
+    const TemporaryFolder data;
+    const std::filesystem::path output = data.Path() / "output";
+    ChildProcess host{{ProgramFolder() / "quorvane-server", "--data", data.Path(), "--listen", "127.0.0.1:0"}, output};
+    std::string text;
+    std::smatch address;
+    ASSERT_TRUE(Eventually([&] {
+        text = ReadFile(output).value_or("");
+        return std::regex_search(text, address, std::regex{"(http://.*)\n"});
+    })) << text;
+    PlayOn(ConnectTo(address[1]));
+
+    StartAsNewGuest();
+    const std::string account = Game::player->backendID;
+    // This account has not been through the tutorial, and so has no home screen.
+    Objects::setNamePanel.Hide();
+    Calculator::OnPanel(Objects::supportWindow);
+    Tap("EmailRegister");
+    SubmitRegistration("1234567", "1234567");
+    ExpectNotice("비밀번호8자리");
+    SubmitRegistration(Password, "something else");
+    ExpectNotice("비밀번호일치안함");
+    Shot("support-form");
+    SubmitRegistration(Password, Password);
+    ExpectNotice("메일등록완료");
+    EXPECT_FALSE(Sees("EmailRegister") || IsLoading());
+
+    const TemporaryFolder second;
+    SwitchTo(second);
+    Launch();
+    Tap("EmailLogin");
+    Tap("autologin");
+    SubmitEmailLogin("wrong password");
+    ExpectNoticeText(RetryPlease);
+    Shot("title-email");
+    SubmitEmailLogin(Password);
+    ExpectNoticeText("You have logged in from a different device");
+    Shot("title-other-device");
+
+    SwitchTo(profile);
+    Boot();
+    Objects::setNamePanel.Hide();
+    Calculator::OnPanel(Objects::supportWindow);
+    Tap("Logout");
+    WaitForExit();
+
+    SwitchTo(second);
+    Launch();
+    WaitForMainScene();
+    EXPECT_EQ(Game::player->backendID, account) << "the remembered login signs in by itself";
+    EXPECT_THAT(Preferences::GetString("password"), testing::Not(HasSubstr(Password)));
+    Objects::setNamePanel.Hide();
+    Calculator::OnPanel(Objects::supportWindow);
+    WaitFor("registeredText");
+    EXPECT_FALSE(Sees("EmailRegister"));
+    Tap("Logout");
+    WaitForExit();
+    EXPECT_FALSE(Preferences::HasKey("email") || Preferences::HasKey("password"));
+    Shutdown();
+    EXPECT_EQ(host.Stop(), 0);
+}
+
+TEST_F(SignIn, AnotherDeviceLeavesTheButtonsDisabled) {
+    Network().Inject("CheckDevice", Fault::AnswerFalse);
+    Launch();
+    Tap("GuestLogin");
+    ExpectNoticeText("You have logged in from a different device");
+    EXPECT_FALSE(IsLoading() || CanTap("GuestLogin"));
+}
+
+TEST_F(SignIn, AnOldVersionAndMaintenanceOnlyLetThePlayerQuit) {
+    for (const auto& [closed, message] : {std::pair{server::Settings{.versionCode = "newer"}, "update the app"},
+                                          {server::Settings{.maintenance = true}, "Checking the server."}}) {
+        Server().ChangeSettings([&](server::Settings& settings) { settings = closed; });
+        Launch();
+        Tap("GuestLogin");
+        WaitFor(Target::Showing(message));
+        Shot("title-closed");
+        EXPECT_FALSE(IsLoading());
+        Tap("ForceQuitWindow/Quit");
+        WaitForExit();
+    }
+}
+
+TEST_F(SignIn, ABanShowsItsReasonLiterallyAndItsEnd) {
+    const server::Ban ban{AccountId(), std::chrono::sys_days{2030y / 1 / 1}, "Cheating: <size=300>speed"};
+    Server().ChangeSettings([&](server::Settings& settings) { settings.bans = {ban}; });
+    Launch();
+    Tap("GuestLogin");
+    ExpectNoticeText("speed : 2030-01-01 00:00");
+    EXPECT_THAT(Notice(), HasSubstr("size=300>"));
+    EXPECT_TRUE(CanTap("GuestLogin"));
+
+    LoginProcess::LoginError({.message = std::string{BackendText::Banned}, .details = "for good"});
+    ExpectNoticeText("banned\nfor good");
+}
+
+TEST_F(SignIn, EveryFailureGivesTheButtonsBack) {
+    Prepare(saves::Fresh);
+    Preferences::SetString("email", Email);
+    Preferences::SetString("password", "not Base64");
+    Launch();
+    WaitFor("GuestLogin");
+    EXPECT_FALSE(Preferences::HasKey("email")) << "a damaged login is forgotten";
+
+    struct Case {
+        const char* button;
+        const char* request;
+        Fault fault;
+        int times = 1;
+    };
+    for (const Case& test : std::vector<Case>{
+             {"GameServicesLogin", "LoginWithGameServices", Fault::LoseRequest},
+             {"GuestLogin", "LoginWithCustomId", Fault::LoseRequest},
+             {"GuestLogin", "CheckDevice", Fault::RequestError},
+             {"GuestLogin", "CheckDevice", Fault::LoseRequest, 6},
+             {"GuestLogin", "Access", Fault::InternalError},
+             {"GuestLogin", "Access", Fault::AnswerFalse},
+         }) {
+        Named("Notification").Hide();
+        Network().Inject(test.request, test.fault, test.times);
+        Tap(test.button);
+        ExpectNoticeText(RetryPlease);
+        EXPECT_TRUE(CanTap("GuestLogin") && !IsLoading()) << test.request;
+    }
+
+    Network().Inject("LoginWithEmail", {.delay = 3s});
+    Tap("EmailLogin");
+    SubmitEmailLogin(Password);
+    Tap("SignIn");
+    Back();
+    Tap("GuestLogin");
+    EXPECT_EQ(Network().Sent().back().name, "LoginWithEmail") << "presses are ignored during an attempt";
+    EXPECT_EQ(Network().CountSent("LoginWithEmail"), 1);
+    Settle();
+
+    Network().Inject("Access", Fault::LoseAnswer, 2);
+    Tap("GameServicesLogin");
+    WaitForMainScene();
+    EXPECT_NE(Game::player->backendID, AccountId()) << "game services have an account of their own";
+}
+
+}  // namespace
+}  // namespace quorvane
