@@ -53,7 +53,7 @@ protected:
     Texts StoredLogs(const std::string& kind) {
         Texts texts;
         Server().WithWorld([&](const server::World& world) {
-            for (const auto& row : world.database.Run("SELECT text FROM logs WHERE kind = ? ORDER BY id", kind)) {
+            for (const auto& row : world.database.Run("SELECT text FROM logs WHERE kind = ? ORDER BY id", {kind})) {
                 texts.push_back(row.Text(0));
             }
         });
@@ -225,10 +225,10 @@ TEST_F(Gateway, TheWebLogSendsTheLatestForm) {
 
     const Texts forms = StoredLogs("web");
     ASSERT_EQ(forms.size(), 2U);
-    for (const std::string& field : Texts{"nickname=" + AccountId(), "chat=Second", "content=null", "howManyPlayDay=1"}) {
+    for (const std::string& field : Texts{"nickname: " + AccountId(), "chat: Second", "content: null", "howManyPlayDay: 1"}) {
         EXPECT_THAT(forms[0], HasSubstr(field));
     }
-    EXPECT_THAT(forms[1], HasSubstr("howManyPlayDay=null"));
+    EXPECT_THAT(forms[1], HasSubstr("howManyPlayDay: null"));
 }
 
 }  // namespace

@@ -64,9 +64,8 @@ TEST_F(RealWindow, TheProgramSignsInTakesANameAndCloses) {
                       output};
     const std::string holdsDevice = "coalesce(device_hash, '') != ''";
     ASSERT_TRUE(RepeatUntil({clickStart}, holdsDevice)) << ReadFile(output).value_or("");
-    ASSERT_TRUE(RepeatUntil({clickField + " key ctrl+a", "type --delay 40 Ashgrove", clickConfirm},
-                            "display_name IS NOT NULL"));
-    EXPECT_TRUE(HasAccount("'Ashgrove' LIKE '%' || display_name"));
+    // If the field appears halfway through the typing, what is left of this name is too short to be accepted.
+    ASSERT_TRUE(RepeatUntil({clickField + " key ctrl+a", "type --delay 40 Ash", clickConfirm}, "display_name = 'Ash'"));
 
     // The window system's close request and this signal reach the game as the same event.
     EXPECT_EQ(game.Stop(), 0);
