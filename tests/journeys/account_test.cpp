@@ -1,19 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "backend/account/background_checker.hpp"
-#include "data/time_texts.hpp"
 #include "engine/text/rich_text.hpp"
 #include "platform/device.hpp"
 #include "support/game/journey.hpp"
 #include "ui/objects.hpp"
-#include "ui/panels.hpp"
 
 namespace quorvane {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::EndsWith;
-using testing::HasSubstr;
 
 class Account : public Journey {
 protected:
@@ -24,8 +21,6 @@ protected:
     static Node Row(int fromTop) { return Objects::mailBoxPanel.Descendant("Content").ChildAt(fromTop + 1); }
     static std::string RowText(int fromTop) { return WithoutTags(Row(fromTop).Child("text").GetText()); }
     static int RowCount() { return Objects::mailBoxPanel.Descendant("Content").ChildCount() - 1; }
-
-    void OpenSupport() { Calculator::OnPanel(Objects::supportWindow); }
 
     bool HoldsDevice() {
         bool holds = false;
@@ -123,7 +118,8 @@ TEST_F(Account, QuittingFreesTheAccountOrOffersAWayOut) {
 
 TEST_F(Account, ThirtyPressesDeleteTheAccount) {
     StartAs(saves::Level12);
-    OpenSupport();
+    Tap("PartButton7");
+    Tap("SupportButton");
     Network().Inject("DeletePlayerAccount", Fault::AnswerFalse);
     const auto pressThirtyTimes = [&] {
         for (int left = 29; left > 0; --left) {

@@ -14,7 +14,6 @@
 #include "support/game/journey.hpp"
 #include "support/real_time.hpp"
 #include "ui/objects.hpp"
-#include "ui/panels.hpp"
 
 namespace quorvane {
 namespace {
@@ -31,6 +30,11 @@ protected:
     void EnterName(const std::string& name) {
         Type("SetNameInputField", name);
         Tap("SetNameButton");
+    }
+
+    void OpenSupport() {
+        Tap("PartButton7");
+        Tap("SupportButton");
     }
 
     void SubmitRegistration(const std::string& password, const std::string& repeated) {
@@ -101,6 +105,10 @@ TEST_F(SignIn, ANewGuestChoosesANameAndEntersTheTutorial) {
 
 TEST_F(SignIn, AnEmailLoginMovesTheAccountToAnotherDevice) {
     const TemporaryFolder data;
+    const std::string account = [&] {
+        server::Backend database{{.folder = data.Path(), .content = server::SharedContent(), .computerAccounts = 1}};
+        return server::CreatePlayer(database, Device::UniqueId(), "Emberwake");
+    }();
     const std::filesystem::path output = data.Path() / "output";
     ChildProcess host{{ProgramFolder() / "quorvane-server", "--data", data.Path(), "--listen", "127.0.0.1:0"}, output};
     std::string text;
@@ -111,11 +119,8 @@ TEST_F(SignIn, AnEmailLoginMovesTheAccountToAnotherDevice) {
     })) << text;
     PlayOn(ConnectTo(address[1]));
 
-    StartAsNewGuest();
-    const std::string account = Game::player->backendID;
-    // This account has not been through the tutorial, and so has no home screen.
-    Objects::setNamePanel.Hide();
-    Calculator::OnPanel(Objects::supportWindow);
+    Boot();
+    OpenSupport();
     Tap("EmailRegister");
     SubmitRegistration("1234567", "1234567");
     ExpectNotice("비밀번호8자리");
@@ -140,8 +145,7 @@ TEST_F(SignIn, AnEmailLoginMovesTheAccountToAnotherDevice) {
 
     SwitchTo(profile);
     Boot();
-    Objects::setNamePanel.Hide();
-    Calculator::OnPanel(Objects::supportWindow);
+    OpenSupport();
     Tap("Logout");
     WaitForExit();
 
@@ -150,8 +154,7 @@ TEST_F(SignIn, AnEmailLoginMovesTheAccountToAnotherDevice) {
     WaitForMainScene();
     EXPECT_EQ(Game::player->backendID, account) << "the remembered login signs in by itself";
     EXPECT_THAT(Preferences::GetString("password"), testing::Not(HasSubstr(Password)));
-    Objects::setNamePanel.Hide();
-    Calculator::OnPanel(Objects::supportWindow);
+    OpenSupport();
     WaitFor("registeredText");
     EXPECT_FALSE(Sees("EmailRegister"));
     Tap("Logout");
