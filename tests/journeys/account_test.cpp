@@ -24,7 +24,8 @@ protected:
 
     bool HoldsDevice() {
         bool holds = false;
-        Server().WithPlayer(AccountId(), [&](server::Player& player) { holds = !player.GetAccount().deviceHash.empty(); });
+        Server().WithPlayer(AccountId(),
+                            [&](server::Player& player) { holds = !player.GetAccount().deviceHash.empty(); });
         return holds;
     }
 
@@ -61,8 +62,9 @@ TEST_F(Account, EachKindOfMailIsShownAndClaimed) {
     EXPECT_EQ(Row(4).Child("Button").GetText(), "20" + Localize::Get("분전"));
     EXPECT_TRUE(std::ranges::all_of(server::StoredMails(Server(), AccountId()), &server::StoredMail::seen));
 
-    for (const std::string& gain : {Localize::Get("크리스탈"), Localize::Get("골드"), Game::itemDB.GetNameLanguage("statFruit"),
-                                    Game::equipmentDB.GetNameLanguage("sword3")}) {
+    for (const std::string& gain :
+         {Localize::Get("크리스탈"), Localize::Get("골드"), Game::itemDB.GetNameLanguage("statFruit"),
+          Game::equipmentDB.GetNameLanguage("sword3")}) {
         const int rows = RowCount();
         Tap(Row(0).Child("Button"));
         ExpectNoticeText(gain + " " + Localize::Get("획득"));

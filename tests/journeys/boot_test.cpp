@@ -114,7 +114,8 @@ TEST_F(Loading, OddRecordsAreReadAsFarAsTheyMakeSense) {
     EXPECT_EQ(player.money, 0);
     EXPECT_EQ(player.arenaCoin, 4);
     EXPECT_EQ(player.arenaScore, 812);
-    EXPECT_THAT(player.sortiePresetNames, testing::ElementsAre("Mine", Localize::Get("프리셋"), Localize::Get("프리셋")));
+    EXPECT_THAT(player.sortiePresetNames,
+                testing::ElementsAre("Mine", Localize::Get("프리셋"), Localize::Get("프리셋")));
     EXPECT_THAT(player.arenaDefenseDeck, testing::ElementsAre("a", "", "c", "d", "e"));
     EXPECT_EQ(Hero().strength, 1);
     EXPECT_EQ(Hero().basicAttack, Character::BasicAttackType::NormalHit);

@@ -183,8 +183,9 @@ TEST_F(Gateway, EachSpoilIsLoggedAndShownOnce) {
     Advance(1);
     EXPECT_EQ(Objects::spoilAlertPanel.ChildCount(), 5);
     EXPECT_THAT(Battle::state.spoilList, IsEmpty());
-    EXPECT_EQ(Logging::GetLogData(), before + "[GetSpoil] 120 Gold labyrinthKey2  2026-03-11 12:00\n"
-                                              "[GetSpoil] ironOre  2026-03-11 12:00\n");
+    EXPECT_EQ(Logging::GetLogData(), before +
+                                         "[GetSpoil] 120 Gold labyrinthKey2  2026-03-11 12:00\n"
+                                         "[GetSpoil] ironOre  2026-03-11 12:00\n");
 }
 
 TEST_F(Gateway, ThePlayLogGoesUpWhenFullAndLosesNoLine) {
@@ -225,7 +226,8 @@ TEST_F(Gateway, TheWebLogSendsTheLatestForm) {
 
     const Texts forms = StoredLogs("web");
     ASSERT_EQ(forms.size(), 2U);
-    for (const std::string& field : Texts{"nickname: " + AccountId(), "chat: Second", "content: null", "howManyPlayDay: 1"}) {
+    for (const std::string& field :
+         Texts{"nickname: " + AccountId(), "chat: Second", "content: null", "howManyPlayDay: 1"}) {
         EXPECT_THAT(forms[0], HasSubstr(field));
     }
     EXPECT_THAT(forms[1], HasSubstr("howManyPlayDay: null"));

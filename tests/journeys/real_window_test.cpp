@@ -27,7 +27,8 @@ protected:
     bool HasAccount(const std::string& condition) {
         try {
             SQLite::Database database{(gameProfile.Path() / "quorvane.db").string(), SQLite::OPEN_READONLY};
-            return database.execAndGet("SELECT count(*) FROM accounts WHERE NOT computer AND " + condition).getInt() > 0;
+            return database.execAndGet("SELECT count(*) FROM accounts WHERE NOT computer AND " + condition).getInt() >
+                   0;
         } catch (const SQLite::Exception&) {
             return false;  // The game has not made it yet.
         }

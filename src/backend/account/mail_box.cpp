@@ -9,6 +9,8 @@
 #include "data/time_texts.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/text/rich_text.hpp"
+#include "engine/widgets/control.hpp"
+#include "items/item_icons.hpp"
 #include "platform/shutdown.hpp"
 #include "ui/effects.hpp"
 #include "ui/gain_notices.hpp"
@@ -31,38 +33,31 @@ struct Gift {
     std::string claimFunction;
     /// With the gap before the expiry.
     std::string label;
-    std::string sprite;
-    int grade = 0;
+    /// Of the item, the piece or gold; crystals have none.
+    std::string code;
     std::function<void()> notify;
 };
 
-Gift Amount(std::string claimFunction, std::string_view unitKey, std::string sprite, int amount, void (*notify)(int)) {
-    return {.claimFunction = std::move(claimFunction),
-            .label = fmt::format("{} {}   ", Localize::Get(unitKey), amount),
-            .sprite = std::move(sprite),
-            .notify = [=] { notify(amount); }};
-}
-
-Gift Goods(std::string claimFunction, const GoodsTable& table, const std::string& code, std::function<void()> notify) {
-    return {.claimFunction = std::move(claimFunction),
-            .label = table.GetNameLanguage(code) + ' ',
-            .sprite = ReplaceAll(table.GetImageCode(code), "-", "/"),
-            .grade = table.GetGradeFromCode(code),
-            .notify = std::move(notify)};
+std::string AmountLabel(std::string_view unitKey, int amount) {
+    return fmt::format("{} {}   ", Localize::Get(unitKey), amount);
 }
 
 std::optional<Gift> GiftOf(const Mail& mail) {
-    if (mail.crystal > 0) {
-        return Amount("GetCrystalMailBox", "크리스탈", "emblem/crystal", mail.crystal, Calculator::NotifyGetCrystal);
+    if (const int crystal = mail.crystal; crystal > 0) {
+        return Gift{"GetCrystalMailBox", AmountLabel("크리스탈", crystal), "",
+                    [=] { Calculator::NotifyGetCrystal(crystal); }};
     }
-    if (mail.gold > 0) {
-        return Amount("GetGoldMailBox", "골드", "emblem/gold", mail.gold, Calculator::NotifyGetGold);
+    if (const int gold = mail.gold; gold > 0) {
+        return Gift{"GetGoldMailBox", AmountLabel("골드", gold), std::string{GoldCode},
+                    [=] { Calculator::NotifyGetGold(gold); }};
     }
-    if (const std::string& code = mail.itemCode; Game::itemDB.HasCode(code)) {
-        return Goods("GetItemMailBox", Game::itemDB, code, [code] { Calculator::NotifyItemAndItemCount(code, 1); });
+    if (const std::string code = mail.itemCode; Game::itemDB.HasCode(code)) {
+        return Gift{"GetItemMailBox", Game::itemDB.GetNameLanguage(code) + ' ', code,
+                    [=] { Calculator::NotifyItemAndItemCount(code, 1); }};
     }
-    if (const std::string& code = mail.equipmentCode; Game::equipmentDB.HasCode(code)) {
-        return Goods("GetEquipmentMailBox", Game::equipmentDB, code, [code] { Calculator::NotifyGetEquipment(code); });
+    if (const std::string code = mail.equipmentCode; Game::equipmentDB.HasCode(code)) {
+        return Gift{"GetEquipmentMailBox", Game::equipmentDB.GetNameLanguage(code) + ' ', code,
+                    [=] { Calculator::NotifyGetEquipment(code); }};
     }
     return std::nullopt;
 }
@@ -103,9 +98,9 @@ void DrawArenaNotice(Node row, const Mail& mail) {
     const bool lost = mail.arenaLose.has_value();
     row.Child("text").SetText(fmt::format("{}{})", Localize::Get(lost ? "LoseArenaAlert" : "WinArenaAlert"),
                                           Inert(lost ? *mail.arenaLose : mail.arenaWin.value_or(""))));
-    row.Child("tile/icon").SetSprite(lost ? "emblem/defeat" : "emblem/victory");
-    row.Child("Button").SetInteractable(false).SetAlpha(0).SetText(
-        Calculator::CompareDateTimeAndNowToString(mail.time));
+    row.Child("tile/image").SetSprite(lost ? "emblem/defeat" : "emblem/victory");
+    const Node button = row.Child("Button").SetInteractable(false).SetAlpha(0);
+    button.SetText(Calculator::CompareDateTimeAndNowToString(mail.time)).Get<Control>().SetFeedback(false);
 }
 
 void DrawGift(Node row, const Mail& mail) {
@@ -119,9 +114,10 @@ void DrawGift(Node row, const Mail& mail) {
     const std::string expiry = mail.expireTime < Mail::Never ? Calculator::ExpireDateTimeString(mail.expireTime) : "";
     row.Child("text").SetText(
         fmt::format("{} , <color=#e2b659>{}</color><color=#a79fba>{}</color>", description, gift->label, expiry));
-    row.Child("tile/icon").SetSprite(gift->sprite);
-    if (gift->grade > 0) {
-        row.Child("tile").SetSprite(fmt::format("gradeItemIcon/{}", gift->grade));
+    if (gift->code.empty()) {
+        row.Child("tile/image").SetSprite("emblem/crystal");
+    } else {
+        Calculator::RenderItemIcon(row.Child("tile"), gift->code, Calculator::GetItemGreatType(gift->code));
     }
 }
 

@@ -26,7 +26,8 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
     if (pipe(ends.data()) != 0) {
         throw std::runtime_error("Cannot make a pipe");
     }
-    server_.emplace(WordsOf(fmt::format("Xvfb -displayfd {} -screen 0 {}x{}x24 -nolisten tcp -noreset", ends[1], width, height)));
+    server_.emplace(
+        WordsOf(fmt::format("Xvfb -displayfd {} -screen 0 {}x{}x24 -nolisten tcp -noreset", ends[1], width, height)));
     close(ends[1]);
     // The server picks a free number and writes it, as a line, once it is ready.
     std::string display = ":";
