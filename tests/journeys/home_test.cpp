@@ -221,6 +221,7 @@ TEST_F(Home, HelpHasSixTopicsAndTheCreditsNameTheArtists) {
     Tap("PartButton7");
     Tap("HelpButton");
     Tap("InfoPanel/CloseButton");
+    WaitUntilGone("InfoPanel");
     Tap("HelpButton");
     const Node list = WaitFor("infoScrollView").Get<ScrollView>().Content();
     ASSERT_EQ(list.ChildCount(), 7);

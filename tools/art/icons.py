@@ -128,7 +128,7 @@ def monster(picture):
     return document(200, 200, aura + shadow + picture.draw(17, 15, 166))
 
 
-def mode(picture):
+def mode(picture, plate=(PANEL_TOP, PANEL_BOTTOM)):
     """A home-screen tile with an empty caption plate along its foot."""
     colour = picture.ground()
     area = chamfered(6, 14, 432, 460, 24)
@@ -137,13 +137,18 @@ def mode(picture):
         + placed(rays(300, lighten(colour), 18, 0.3) + disc(0, 0, 152, "none", lighten(colour), 2.5, 0.35), 222, 196)
         + glow(222, 196, 170, colour, 0.7)
         + picture.draw(92, 66, 260)
-        + box(6, 370, 432, 104, linear(PANEL_TOP, PANEL_BOTTOM))
+        + box(6, 370, 432, 104, linear(*plate))
         + line("M6 370H438", darken(GOLD, 0.2), 3)
     )
     return document(444, 480, clipped(area, scene) + frame(6, 14, 432, 460, GOLD, 24, 5) + stud(222, 15, 13))
 
 
-STYLES = {style.__name__: style for style in (icon, mark, flat, tile, medallion, monster, mode)}
+def featured(picture):
+    """A home-screen tile whose plate has the colour of its ground: the first thing to press."""
+    return mode(picture, (picture.ground(), darken(picture.ground(), 0.45)))
+
+
+STYLES = {style.__name__: style for style in (icon, mark, flat, tile, medallion, monster, mode, featured)}
 
 
 class Silhouettes:
