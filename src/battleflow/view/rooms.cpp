@@ -144,7 +144,7 @@ Routine Battle::NewEnemyEffectBossImpact(BattlerPtr boss) {
 
     co_await Tween::Scale(CreateCard(*boss).body.SetScale(StartScale), 1, FallSeconds);
     StartRoutine(Calculator::ShakeBattleScreen(QuakeSeconds, QuakeStrength));
-    SoundManager::LoadAndAdd("appearEnemy");
+    SoundManager::Add(SoundManager::bossAppear);
     ShowEffectOn(*boss, Objects::hitCritical);
 }
 
