@@ -25,7 +25,9 @@ class BattleBackground : public Component {
 public:
     Tween ChangeSpeed(float speed) {
         Tween::KillAll(Owner());
-        const auto apply = [ground = Owner()](float now) { ground.Get<BattleBackground>().backgroundMovingSpeed_ = now; };
+        const auto apply = [ground = Owner()](float now) {
+            ground.Get<BattleBackground>().backgroundMovingSpeed_ = now;
+        };
         return Tween::Value(backgroundMovingSpeed_, speed, SpeedChangeSeconds, apply).Link(Owner());
     }
 
@@ -63,7 +65,9 @@ BattleBackground& Ground() {
 void Battle::BackgroundMovingEffect() {
     if (!Game::doNotNextBattleBackgroundFastMovingEffect) {
         SoundManager::Add(SoundManager::nextBattleSwoosh);
-        Ground().ChangeSpeed(BackgroundMovingSpeedInitial + VisualRandom().Between(FMBSMin, FMBSMax)).Ease(Ease::InExpo);
+        Ground()
+            .ChangeSpeed(BackgroundMovingSpeedInitial + VisualRandom().Between(FMBSMin, FMBSMax))
+            .Ease(Ease::InExpo);
     }
 }
 

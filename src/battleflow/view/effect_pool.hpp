@@ -13,7 +13,8 @@ Node EffectNamed(std::string_view name);
 /// A free copy of the template, still hidden.
 Node TakeEffect(Node original);
 
-/// Shows a copy on the battler's head, where it stays as the card moves. Empty when effects are off or the card is gone.
+/// Shows a copy on the battler's head, where it stays as the card moves. Empty when effects are off or the card is
+/// gone.
 Node ShowEffectOn(Battler& battler, Node original);
 
 /// Ends every effect, floating text and banner at once.

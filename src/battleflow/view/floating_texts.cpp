@@ -74,7 +74,8 @@ bool IsBigHit(const Battler& target, int value) {
 /// The first lane that is free, or else the one taken longest ago.
 Vec2 TakeLane(BattlerCard& card) {
     auto& times = card.textLaneTimes;
-    auto* lane = std::ranges::find_if(times, [](double taken) { return GameTime::Now() - taken > DealTextMovingDuration; });
+    auto* lane =
+        std::ranges::find_if(times, [](double taken) { return GameTime::Now() - taken > DealTextMovingDuration; });
     lane = lane != times.end() ? lane : std::ranges::min_element(times);
     *lane = GameTime::Now();
     const float edge = (Canvas::Size().y / 2 / UnitsPerWorldUnit) - ScreenMargin;

@@ -133,7 +133,8 @@ void Battle::DestroyAllEnemy() {
 }
 
 void Battle::ClearDeadBattlerObjects() {
-    DestroyCards(Who::All, [](const BattlerPtr& battler) { return std::ranges::count(OwnSide(*battler), battler) == 0; });
+    DestroyCards(Who::All,
+                 [](const BattlerPtr& battler) { return std::ranges::count(OwnSide(*battler), battler) == 0; });
 }
 
 Routine Battle::NewEnemyEffectBossImpact(BattlerPtr boss) {

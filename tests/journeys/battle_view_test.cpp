@@ -1,0 +1,323 @@
+#include "battle/battle_view.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "battle/battler.hpp"
+#include "battle/endings.hpp"
+#include "battle/headless.hpp"
+#include "battle/lifecycle.hpp"
+#include "battle/skills/summons.hpp"
+#include "battleflow/view/battle_screen.hpp"
+#include "battleflow/view/battler_card.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/widgets/text.hpp"
+#include "platform/random.hpp"
+#include "support/game/journey.hpp"
+#include "ui/objects.hpp"
+
+namespace quorvane {
+namespace {
+
+using namespace Objects;
+using Battle::CardOf;
+using Battle::Enemy;
+using Battle::Outcome;
+using Battle::state;
+using Battle::TrailEffect;
+using Battle::View;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Battles started straight on the panel, without the way in or the result screen.
+class BattleField : public Journey {
+protected:
+    void SetUp() override { StartAs(saves::Level30); }
+
+    static std::vector<Battle::PartyMember> Party(std::size_t size = 5) {
+        std::vector<Battle::PartyMember> party;
+        for (std::size_t index = 0; index < size; ++index) {
+            party.push_back({Game::player->characters.at(index % Game::player->characters.size())});
+        }
+        return party;
+    }
+
+    static Wave Monsters(int count, int level = 30) {
+        return EnemyDB::RandomMonsterList(level, level + 2, Character::MonsterGrade::NamedAndElite, count);
+    }
+
+    void Begin(std::vector<Wave> waves, std::size_t partySize = 5, BattleType type = BattleType::Stage) {
+        outcome.reset();
+        state.battleType = type;
+        state.nowBattleNumber = 0;
+        state.finalBattleNumber = static_cast<int>(waves.size());
+        state.enemyCharacters = std::move(waves);
+        mainPanel.Hide();
+        battlePanel.Show();
+        battlePanelBattleNameText.SetText(Localize::Get("stageGroup2") + " 3-7");
+        Battle::Process({.party = Party(partySize), .onEnd = [this](Outcome end) { outcome = end; }});
+    }
+
+    /// The cards are in place and nobody acts.
+    void BeginPaused(std::vector<Wave> waves, std::size_t partySize = 5) {
+        Begin(std::move(waves), partySize);
+        WaitUntil([] { return state.battling; });
+        state.battling = false;
+        Advance(2.1F);
+    }
+
+    static void SetHpPercent(Battler& battler, int percent) {
+        const int before = battler.hp;
+        battler.hp = battler.maxHp * percent / 100;
+        View().RenderGauge(battler);
+        Battle::DisappearBattlerEffect(battler, before);
+        Battle::FlagTugOfWar(true);
+    }
+
+    static std::vector<Node> Shown(Node pool) {
+        std::vector<Node> shown = pool.Children();
+        std::erase_if(shown, [](Node child) { return !child.IsShown(); });
+        return shown;
+    }
+
+    static std::vector<Node> LiveEffects() { return Shown(battleEffects.Child("Pool")); }
+
+    /// The room holds the cards of just these battlers, from left to right, on the screen and side by side.
+    static void ExpectRow(Node room, const Battlers& side) {
+        EXPECT_EQ(room.ChildCount(), std::ssize(side));
+        float edge = -1200;
+        for (const BattlerPtr& battler : side) {
+            const Rect head = CardOf(*battler).head.Parent().CanvasRect();
+            EXPECT_GE(head.x, edge - 0.1F) << battler->name;
+            EXPECT_LE(std::abs(head.Center().y), 675 - (head.height / 2) + 0.1F) << battler->name;
+            edge = head.Max().x;
+        }
+        EXPECT_LE(edge, 1200);
+    }
+
+    std::optional<Outcome> outcome;
+};
+
+TEST_F(BattleField, AStageIsFoughtWaveByWaveAndEndsAsItWouldUnseen) {
+    const std::vector<Wave> waves{Monsters(5, 17), Monsters(3, 17)};
+    SeedRandom(7);
+    Begin(waves);
+    WaitUntil([] { return state.battling; });
+    Advance(0.9F);
+    EXPECT_EQ(nowBattleNumberText.GetText(), "1/2");
+    Shot("battle_first_wave");
+    WaitUntil([] { return !Shown(skillNameTexts).empty() && !Shown(dealTexts).empty(); }, 60);
+    Shot("battle_skill");
+
+    WaitUntil([] { return !state.battling; }, 300);
+    ASSERT_FALSE(outcome);
+    Advance(3.4F);
+    Shot("battle_march");
+    WaitUntil([] { return state.battling; });
+    EXPECT_EQ(nowBattleNumberText.GetText(), "2/2");
+    ExpectRow(enemyRoom, Enemy());
+    ExpectRow(allyRoom, state.ally);
+    EXPECT_EQ(std::ranges::count(PlayedSounds(), "Sound/nextBattleSwoosh", &PlayedSound::path), 1);
+
+    WaitUntil([this] { return outcome.has_value(); }, 300);
+    Advance(4);
+    EXPECT_NEAR(tugOfWarCrystal.Position().y, 361.39F, 0.1F);
+    EXPECT_THAT(LiveEffects(), IsEmpty());
+    EXPECT_THAT(Shown(dealTexts), IsEmpty());
+
+    const std::vector<int> deals = state.averageAllyDeal;
+    SeedRandom(7);
+    Battle::PlayBattle({.party = Party(), .waves = waves});
+    EXPECT_EQ(state.averageAllyDeal, deals);
+}
+
+TEST_F(BattleField, CardsShowHealthDeathAndStatuses) {
+    Wave wave = Monsters(4);
+    wave.push_back(EnemyDB::GetData("바람늑대"));
+    BeginPaused({wave});
+    Battler& hurt = *Enemy()[1];
+    Battler& dead = *Enemy()[3];
+    Battler& cursed = *state.ally[0];
+    SetHpPercent(hurt, 50);
+    SetHpPercent(dead, 0);
+    SetHpPercent(*state.ally[4], 1);
+    cursed.attackUp = cursed.speedUp = 2;
+    cursed.stun = 3;
+    hurt.turnDamage.assign(9, {10, 10});
+    View().AllSetCcIcon();
+    View().OnHideEffect(*state.ally[3]);
+    View().SetActing(*state.ally[2], true);
+    Advance(2.2F);
+    EXPECT_NEAR(CardOf(hurt).body.Position().y, 197.5F, 1);
+    EXPECT_NEAR(CardOf(dead).body.Position().y, 395, 0.1F);
+    EXPECT_NEAR(tugOfWarCrystal.Position().y, (0.802F - 0.7F) * 361.39F, 1);
+    EXPECT_FALSE(CardOf(dead).mpBarObject.IsVisible());
+    Shot("battle_cards");
+
+    Tap(CardOf(cursed).head);
+    WaitFor(Target::Showing(Localize::Get("기절") + " : 3"));
+    Shot("battle_statuses");
+
+    // An icon that is already shrinking is neither counted nor removed again.
+    cursed.attackUp = 0;
+    View().AllSetCcIcon();
+    Advance(0.3F);
+    View().AllSetCcIcon();
+    cursed.defenseUp = cursed.evadeUp = 1;
+    View().AllSetCcIcon();
+    Advance(1);
+    EXPECT_EQ(CardOf(cursed).buffBar.ChildCount(), 3);
+    EXPECT_EQ(CardOf(cursed).debuffBar.ChildCount(), 1);
+
+    SetHpPercent(cursed, 0);
+    WaitUntilGone(ccObjectPanel);
+}
+
+TEST_F(BattleField, NumbersTellWhatKindOfHitItWas) {
+    BeginPaused({Monsters(1)}, 1);
+    struct Case {
+        std::vector<int> recent;
+        BattleView::DealText deal;
+        std::string text;
+        std::string color;
+        float size = 98.88F;
+    };
+    for (const auto& [recent, deal, text, color, size] : std::vector<Case>{
+             {{}, {.value = 9000}, "9000", "#ffffff"},
+             {{1}, {.value = 1299, .critical = true}, "1299", "#f0ff49"},
+             {{1}, {.value = 1300}, "1300", "#ffffff", 130},
+             {{1000, 2000}, {.value = 3600}, "3600", "#ffffff"},
+             {{1000, 2000}, {.value = 3601}, "3601", "#ffffff", 130},
+             {{1, 2}, {.value = 500, .critical = true, .heal = true}, "500", "#4fffc2"},
+             {{}, {.value = 5, .miss = true, .targetInvincible = true}, "MISS", "#ff8b8b"},
+             {{}, {.value = 5, .targetInvincible = true}, "0", "#ffffff"},
+         }) {
+        state.averageEnemyDeal = recent;
+        View().RenderDealText(*state.ally[0], deal);
+        const Node number = Shown(dealTexts).at(0);
+        EXPECT_EQ(number.GetText(), text);
+        EXPECT_EQ(number.GetColor().ToHex(), color) << text;
+        EXPECT_EQ(number.Get<Text>().GetFontSize(), size) << text;
+        WaitUntil([number] { return !number.IsShown(); });
+    }
+    EXPECT_EQ(dealTexts.ChildCount(), 1);
+}
+
+TEST_F(BattleField, EveryEffectIsDrawnAndThenFreed) {
+    BeginPaused({Monsters(6)}, 6);
+    for (const int first : {1, 6}) {
+        const auto forEachLane = [first](auto show) {
+            for (std::size_t lane = 0; lane < 6; ++lane) {
+                show(*state.ally[lane], *Enemy()[lane], static_cast<TrailEffect>(first + lane));
+            }
+        };
+        forEachLane([](Battler& ally, Battler& enemy, TrailEffect element) {
+            SetHpPercent(ally, 30);
+            SetHpPercent(enemy, 30);
+            View().LoadNormalHitEffect(ally, element);
+            View().LoadCriticalHitEffect(enemy, element);
+        });
+        Advance(0.15F);
+        Shot(fmt::format("battle_hits_{}", first));
+        Advance(1.5F);
+        forEachLane([](Battler& ally, Battler& enemy, TrailEffect element) {
+            View().Trail(ally, enemy, element, Battle::TrailType::Circle, 0.33F);
+        });
+        Advance(0.27F);
+        Shot(fmt::format("battle_trails_{}", first));
+        Advance(1);
+    }
+
+    View().HitAndShieldEffect(*Enemy()[0]);
+    View().HitAndInvincibleEffect(*Enemy()[1]);
+    View().ImmuneAlert(*Enemy()[2], "면역!");
+    View().HitAndShortEffect(*Enemy()[3], BattleView::ShortEffect::Stun);
+    View().HitAndShortEffect(*Enemy()[4], BattleView::ShortEffect::Taunt);
+    View().HitAndShortEffect(*Enemy()[5], BattleView::ShortEffect::Silence);
+    View().HealEffect(*state.ally[0], false);
+    View().RenderDealText(*state.ally[0], {.value = 386, .heal = true});
+    View().ManaHealEffect(*state.ally[1]);
+    View().BuffEffect(*state.ally[2]);
+    View().DebuffEffect(*state.ally[3]);
+    View().ResistText(*state.ally[3], "저항");
+    View().RageEffect(*state.ally[4]);
+    View().ZoomInEffect2(*state.ally[5]);
+    Advance(0.45F);
+    Shot("battle_emblems");
+    Advance(2);
+    EXPECT_THAT(LiveEffects(), IsEmpty());
+}
+
+TEST_F(BattleField, ASummonTakesItsPlaceAndTheCardThatItClearsAwayIsHarmless) {
+    BeginPaused({Monsters(4)}, 3);
+    const BattlerPtr dead = Enemy()[0];
+    SetHpPercent(*dead, 0);
+    const BattlerPtr summoned = MakeBattler(*Monsters(1).front());
+    summoned->SetAddBattler();
+    Battle::AllySummoning(*Enemy()[1], summoned, 2);
+    Advance(0.6F);
+    Shot("battle_summon");
+
+    // The fallen one is still listed, as it is until the turn ends.
+    ASSERT_FALSE(CardOf(*dead).battlerObject);
+    View().Trail(*state.ally[0], *dead, TrailEffect::Flame, Battle::TrailType::Straight, 0.3F);
+    View().RenderDealText(*dead, {.value = 1});
+    View().TweenGauge(*dead, true);
+    View().HealEffect(*dead, true);
+    View().HitAndShieldEffect(*dead);
+    View().AllSetCcIcon();
+    Battle::CheckDead();
+    Advance(2);
+    ExpectRow(enemyRoom, Enemy());
+}
+
+TEST_F(BattleField, CrowdedSidesStayOnTheScreen) {
+    for (const int count : {8, 20, 50}) {
+        Begin({Monsters(count)}, static_cast<std::size_t>(count));
+        Advance(1.9F);
+        ExpectRow(allyRoom, state.ally);
+        ExpectRow(enemyRoom, Enemy());
+        WaitUntil([] { return !Shown(dealTexts).empty(); });
+        Advance(count == 20 ? 8 : 0.1F);
+        Shot(fmt::format("battle_{}_a_side", count));
+    }
+}
+
+TEST_F(BattleField, PowerSavingShowsNothingButKeepsCountAndCatchesUp) {
+    Game::powerSavingMode = true;
+    Begin({Monsters(2, 10), Monsters(2, 10), Monsters(4, 30)});
+    WaitUntil([] { return state.nowBattleNumber == 3 && Enemy().front()->GetHpPercent() < 100; }, 300);
+    EXPECT_EQ(battleEffects.Child("Pool").ChildCount() + dealTexts.ChildCount() + skillNameTexts.ChildCount(), 0);
+
+    state.battling = false;
+    WaitUntil([] { return !state.isAct; });
+    Game::powerSavingMode = false;
+    Battle::ClearDeadBattlerObjects();
+    Advance(2);
+    ExpectRow(enemyRoom, Enemy());
+    for (const BattlerPtr& enemy : Enemy()) {
+        EXPECT_NEAR(CardOf(*enemy).body.Position().y, (100 - enemy->GetHpPercent()) * 3.95F, 0.1F);
+    }
+}
+
+TEST_F(BattleField, TheTowerCountsDownAndLeavingClearsTheField) {
+    Begin({}, 5, BattleType::Tower);
+    Frames(2);
+    EXPECT_EQ(battlePanel.Child("Timer").GetText(), "05:00");
+    WaitUntil([] { return state.towerLevel == 3 && state.battling; }, 120);
+    Advance(1);
+    EXPECT_THAT(enemyRoom.Children(), ElementsAre(CardOf(*Enemy().front()).battlerObject));
+    Shot("battle_tower");
+
+    battlePanel.Hide();
+    Frames(1);
+    EXPECT_EQ(allyRoom.ChildCount() + enemyRoom.ChildCount(), 0);
+    EXPECT_THAT(LiveEffects(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace quorvane
