@@ -1,5 +1,7 @@
 // Brings the main scene up after a sign-in.
 
+#include <fmt/format.h>
+
 #include "backend/connection.hpp"
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"

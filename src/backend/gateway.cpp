@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "backend/connection.hpp"
 #include "backend/notices.hpp"
 #include "backend/result_log.hpp"

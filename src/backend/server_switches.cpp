@@ -3,6 +3,8 @@
 #include <array>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "data/data_error.hpp"
 #include "data/game.hpp"
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "backend/connection.hpp"
 #include "backend/login/login_process.hpp"
 #include "backend/notices.hpp"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
 #include "data/game.hpp"

@@ -2,6 +2,8 @@
 
 #include "backend/account/quit.hpp"
 
+#include <fmt/format.h>
+
 #include "backend/connection.hpp"
 #include "backend/gateway.hpp"
 #include "backend/login/login_process.hpp"

@@ -1,5 +1,7 @@
 #include "backend/login/login_process.hpp"
 
+#include <fmt/format.h>
+
 #include "backend/connection.hpp"
 #include "backend/gateway.hpp"
 #include "backend/login/encrypt_manager.hpp"

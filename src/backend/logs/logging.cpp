@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "backend/gateway.hpp"
 #include "data/time_texts.hpp"
 #include "data/various_data.hpp"

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "data/game.hpp"
 #include "engine/routines/routine.hpp"
 #include "platform/http.hpp"
