@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "data/player_data.hpp"
+#include "engine/routines/routine.hpp"
+
+/// The set of other players that the arena offers. It is kept in the profile's save file.
+namespace quorvane::ArenaPanel {
+
+// One entry for each opponent, in the same order. A team has five slots, and an empty one is null.
+extern std::vector<PlayerData> arenaPvPPlayerData;
+extern std::vector<Wave> arenaPvPEnemies;
+extern std::vector<int> arenaPvPEnemyScore;
+/// The opponents of this set who have been beaten.
+extern std::vector<int> attackSuccessIndex;
+/// When the set was drawn.
+extern UtcTime updateTime;
+
+void SavePvPEnemyData();
+/// Rebuilds the opponents' rows. Unless `just` is set, it first waits for those who are still being fetched.
+Routine ShowPvPEnemy(bool just);
+
+}  // namespace quorvane::ArenaPanel
