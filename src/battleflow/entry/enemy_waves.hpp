@@ -1,11 +1,44 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace quorvane::Calculator {
+#include "data/character.hpp"
 
-/// Makes the coming battle one wave of these rows of the enemy table.
+namespace quorvane {
+
+namespace Calculator {
+
+/// One wave of these rows of the enemy table.
+Wave ReturnThisEnemies(const std::vector<std::string>& names);
+
+/// Each makes the coming battle a single wave.
 void SetThisEnemies(const std::vector<std::string>& names);
+void SetThisEnemy(std::string_view name);
+void SetExploreNamedAndEliteEnemy(int minLevel, int maxLevel);
 
-}  // namespace quorvane::Calculator
+/// Each adds to the first of the coming waves.
+void AddThisEnemy(std::string_view name, bool conUp = false);
+void AddRandomEnemies(int minLevel, int maxLevel, Character::MonsterGrade grade, int count);
+void AddExploreNormalEnemies(int minLevel, int maxLevel);
+
+}  // namespace Calculator
+
+namespace SettingBattle {
+
+/// A rival's team, with null for a slot that the enemy table leaves empty.
+Wave SetArenaRival(int rivalNumber);
+/// Copies of the members of an opponent in the arena's list. It also makes the opponent the battle's `stageCode`.
+Wave SetArenaPvP(int number);
+
+}  // namespace SettingBattle
+
+namespace EnterBattle {
+
+/// New enemies for the pending battle, without empty slots. A labyrinth's are drawn anew each time, and the tower and
+/// an exploration make theirs as they go.
+std::vector<Wave> PendingWaves();
+
+}  // namespace EnterBattle
+}  // namespace quorvane

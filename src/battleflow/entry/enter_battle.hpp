@@ -1,12 +1,52 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "battle/types.hpp"
 #include "engine/routines/routine.hpp"
 
+/// The pending battle, which the set-up window fills, and the way from there into the fight.
 namespace quorvane::EnterBattle {
+
+using BattleType = quorvane::BattleType;
+
+/// The party, front first. It may hold one helper.
+extern std::vector<std::string> sortiePartyCharactersId;
+/// The mode last set up. It stays after the battle.
+extern BattleType battleType;
+/// The code of the stage, boss stage or raid.
+extern std::string dungeonCode;
+extern int dungeonLevel;
+/// The rival's number, or the opponent's place in the arena's list.
+extern int arenaNumber;
+/// A `MapLevel`.
+extern int labyrinthMapLevel;
+
+/// Checks the party, spends a key where the mode needs one, and starts the pending battle.
+void Enter();
+/// The same for the exploration that `SettingBattle::Explore` has set up. No button of the game leads here.
+void EnterExplore();
 
 /// Resets what belongs to one battle.
 void InitializeThing();
 /// The transition into the battle, which it then starts.
 Routine DungeonEnterEffect();
+/// Sets the battle of `Battle::state` going with the pending party.
+void StartFight();
+/// Hides the lists that lead to a battle.
+void OffWindow();
+
+std::string SortieCharacterListToString();
 
 }  // namespace quorvane::EnterBattle
+
+namespace quorvane::Calculator {
+
+/// True when the party names someone who is neither on the roster nor a helper.
+bool CheckSortiePartyCharacterID();
+bool CheckSortiePartyUseHelper();
+/// Whether the running battle, or the last, is in one of the four dungeons.
+bool CheckThisBattleTypeIsDungeon();
+
+}  // namespace quorvane::Calculator

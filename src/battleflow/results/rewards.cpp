@@ -1,0 +1,211 @@
+#include "battleflow/results/rewards.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "backend/gateway.hpp"
+#include "backend/get_server_data.hpp"
+#include "backend/notices.hpp"
+#include "battle/state.hpp"
+#include "battleflow/entry/battle_modes.hpp"
+#include "battleflow/entry/enter_battle.hpp"
+#include "battleflow/results/leaving.hpp"
+#include "battleflow/results/results.hpp"
+#include "data/dungeons.hpp"
+#include "data/game.hpp"
+#include "data/labyrinth_map.hpp"
+#include "data/time_texts.hpp"
+#include "modes/arena/arena_panel.hpp"
+#include "ui/gain_notices.hpp"
+#include "ui/main_navigation.hpp"
+#include "ui/notification.hpp"
+
+namespace quorvane::Battle {
+namespace {
+
+using Step = ServerCall::Step;
+
+/// The request for a reward. It is built once, at the win, so that a retry still has it after the player has left.
+struct Claim {
+    CallParameter parameter;
+    bool loadingPanel = true;
+    /// How the player leaves when the request or its answer is lost.
+    void (*wayOut)() = OutDelay;
+    /// These record and announce the result, however late it comes.
+    Step onTrue;
+    Step onFalse;
+    /// What follows if the player is still in the battle.
+    Step proceed = EndBattle;
+    /// A refusal then leaves the battle as an error instead.
+    bool needsTrue = false;
+};
+
+void ReloadAll() {
+    GetServerData::GetAllData({.renderInventory = true});
+}
+
+void Send(std::string_view function, const Claim& claim) {
+    const Visit visit;
+    const auto unlessLeft = [visit](void (*leave)()) {
+        return [visit, leave] {
+            if (!visit.IsOver()) {
+                leave();
+            }
+        };
+    };
+    const auto answered = [visit, claim](bool granted) {
+        if (const Step& record = granted ? claim.onTrue : claim.onFalse) {
+            record();
+        }
+        if (visit.IsOver()) {
+            ReloadAll();
+        } else if (granted || !claim.needsTrue) {
+            claim.proceed();
+        } else {
+            GoOutWhenServerError();
+            ReloadAll();
+        }
+    };
+    Calculator::ExecuteCloudScript(std::string(function), {.parameter = claim.parameter,
+                                                           .loadingPanel = claim.loadingPanel,
+                                                           .retry = true,
+                                                           .onTrue = [answered] { answered(true); },
+                                                           .onFalse = [answered] { answered(false); },
+                                                           .onLost = unlessLeft(claim.wayOut),
+                                                           .onFailure = unlessLeft(OutDelay)});
+}
+
+void GetExp() {
+    Send("AfterBattleGetExp",
+         {.parameter = CallParameter::Join("/", state.stageCode, state.allyIndex, state.stageCode, state.expBooster),
+          .loadingPanel = false,
+          .wayOut = GoOutWhenServerError});
+}
+
+void GetExpBoss() {
+    Send("AfterBossBattle", {.parameter = CallParameter::Join("/", state.stageCode, state.allyIndex, state.expBooster),
+                             .loadingPanel = false,
+                             .wayOut = GoOutWhenServerError});
+}
+
+void GetRaidReward() {
+    Notification::Show(fmt::format("{} {}!\n{} {}", Game::raidStageDB.GetStageNameLanguage(ParseInt(state.stageCode)),
+                                   Localize::Get("클리어"), Localize::Get("클탐"),
+                                   Calculator::ConvertIntToTime(static_cast<int>(state.timer))));
+    if (std::ranges::count(Game::player->clearedRaid, state.stageCode) != 0) {
+        EndBattle();
+    } else {
+        Send("ClearRaid", {.parameter = state.stageCode, .wayOut = GoOutWhenServerError, .needsTrue = true});
+    }
+}
+
+void GetDungeonReward(const BattleMode& mode) {
+    const Step sayNoTicket = [key = mode.noTicket] { Notices::Say(key); };
+    if (Game::player->itemList.GetItemCount(mode.dungeon->ticket) < 1) {
+        EndBattle();
+        sayNoTicket();
+        return;
+    }
+    // No line of the answer names the experience dungeon's scrolls.
+    const Step sayScrolls = [level = state.dungeonLevel] {
+        const Dungeons::Scrolls scrolls = Dungeons::ScrollsOf(level);
+        Calculator::NotifyItemAndItemCount(scrolls.itemCode, scrolls.count);
+    };
+    Send(mode.dungeon->rewardFunction, {.parameter = CallParameter::Join("/", state.dungeonLevel, state.dungeonBossName,
+                                                                         state.dungeonLevel2, state.dungeonBossLevel),
+                                        .onTrue = mode.type == BattleType::ExpDungeon ? sayScrolls : nullptr,
+                                        .onFalse = sayNoTicket});
+}
+
+/// Reopens the arena once the result and the way out have had their time.
+Routine OnArenaPanel() {
+    constexpr float Delay = 6;
+    co_await WaitSeconds{Delay};
+    ArenaPanelButton::OnLoadPanel();
+}
+
+void EndArenaBattle() {
+    EndBattle();
+    StartRoutine(OnArenaPanel());
+}
+
+void GetArenaRivalReward() {
+    const Step drawNextRival = [replayedFloor = state.arenaRivalNumber] {
+        if (replayedFloor != -1) {
+            ArenaPanel::ResetRivalSeed(replayedFloor);
+        }
+    };
+    Send("VictoryArenaRival",
+         {.parameter = state.arenaNumber, .onTrue = drawNextRival, .onFalse = drawNextRival, .proceed = EndArenaBattle});
+}
+
+void GetArenaPvPReward() {
+    const Step markBeaten = [opponent = EnterBattle::arenaNumber] {
+        ArenaPanel::attackSuccessIndex.push_back(opponent);
+        StartRoutine(ArenaPanel::ShowPvPEnemy(false));
+        ArenaPanel::SavePvPEnemyData();
+    };
+    Send("VictoryPvPArena",
+         {.parameter = state.stageCode, .wayOut = GoOutWhenServerError, .onTrue = markBeaten, .proceed = EndArenaBattle});
+}
+
+Routine ReturnToLabyrinth() {
+    constexpr float ResultDelay = 1;
+    constexpr float MapDelay = 4.5F;
+
+    const Visit visit;
+    co_await WaitRealSeconds{ResultDelay};
+    if (!visit.IsOver()) {
+        EndBattle();
+        co_await WaitSeconds{MapDelay};
+        HomePartObject(HomePart::Contents).Descendant("LabyrinthButton").Click();
+    }
+}
+
+void CompleteLabyrinth() {
+    Send("MoveLabyrinth", {.parameter = LabyrinthCell{state.labyX, state.labyY}.Text(),
+                           .proceed = [] { StartRoutine(ReturnToLabyrinth()); },
+                           .needsTrue = true});
+}
+
+void LeaveTower() {
+    StartRoutine(Out());
+    ReloadAll();
+}
+
+Routine EndTowerLogic() {
+    constexpr float Delay = 1;
+    co_await WaitSeconds{Delay};
+    Send("ResultTower", {.parameter = state.towerRecord, .proceed = LeaveTower, .needsTrue = true});
+}
+
+}  // namespace
+
+void ClaimReward() {
+    switch (state.battleType) {
+        case BattleType::Stage:
+            return GetExp();
+        case BattleType::BossStage:
+            return GetExpBoss();
+        case BattleType::RaidBattle:
+            return GetRaidReward();
+        case BattleType::ArenaRival:
+            return GetArenaRivalReward();
+        case BattleType::ArenaPvP:
+            return GetArenaPvPReward();
+        case BattleType::Labyrinth:
+            return CompleteLabyrinth();
+        default:
+            return Calculator::CheckThisBattleTypeIsDungeon() ? GetDungeonReward(BattleModeOf(state.battleType))
+                                                              : EndBattle();
+    }
+}
+
+void ClaimTowerRecord() {
+    StartRoutine(EndTowerLogic());
+    Notification::Show(fmt::format("{} {}", state.towerLevel - 1, Localize::Get("층클리어")));
+    SoundManager::Ok();
+}
+
+}  // namespace quorvane::Battle
