@@ -11,7 +11,7 @@
 #include "data/dungeons.hpp"
 #include "data/game.hpp"
 #include "data/labyrinth_map.hpp"
-#include "modes/arena/arena_panel.hpp"
+#include "modes/arena/arena_opponents.hpp"
 
 namespace quorvane {
 namespace {

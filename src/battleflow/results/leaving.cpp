@@ -72,7 +72,7 @@ Routine FollowUp() {
             Calculator::OnPanel(Objects::stageViewPanel);
         }
     } else if (state.battleType == BattleType::BossStage && code == std::to_string(RatingBoss) &&
-               Game::player->clearedBoss == RatingBoss) {
+               Game::player->clearedBoss == RatingBoss && !Calculator::GetVariousData("addressPS").empty()) {
         co_await WaitSeconds{RatingDelay};
         Calculator::OnPanel(Objects::rateRequestPanel);
     }

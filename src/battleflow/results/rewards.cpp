@@ -16,6 +16,7 @@
 #include "data/game.hpp"
 #include "data/labyrinth_map.hpp"
 #include "data/time_texts.hpp"
+#include "modes/arena/arena_opponents.hpp"
 #include "modes/arena/arena_panel.hpp"
 #include "ui/gain_notices.hpp"
 #include "ui/main_navigation.hpp"
