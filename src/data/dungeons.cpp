@@ -45,7 +45,8 @@ int Dungeons::Fee(int level, const Tables& tables) {
 }
 
 Dungeons::Check Dungeons::CheckOf(int level, const Tables& tables) {
-    const std::vector<std::string> pair = Split(tables.variousDataDB.GetData(fmt::format("dungeonCheck{}", level)), "/");
+    const std::vector<std::string> pair =
+        Split(tables.variousDataDB.GetData(fmt::format("dungeonCheck{}", level)), "/");
     return {.code = pair.at(0), .word = pair.at(1)};
 }
 

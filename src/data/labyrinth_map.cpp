@@ -149,7 +149,8 @@ bool LabyrinthMap::IsExplored(LabyrinthCell cell) const {
 bool LabyrinthMap::IsWithinReach(LabyrinthCell cell) const {
     const auto [x, y] = cell;
     const std::array<LabyrinthCell, 4> neighbours{{{x, y - 1}, {x, y + 1}, {x - 1, y}, {x + 1, y}}};
-    return std::ranges::any_of(neighbours, [this](LabyrinthCell next) { return next == Position() || IsExplored(next); });
+    return std::ranges::any_of(neighbours,
+                               [this](LabyrinthCell next) { return next == Position() || IsExplored(next); });
 }
 
 bool LabyrinthMap::IsAnyBossBeaten() const {

@@ -44,8 +44,8 @@ namespace {
 
 using Battle::state;
 
-const ResetAtShutdown Reset{sortiePartyCharactersId, battleType,  dungeonCode,
-                            dungeonLevel,            arenaNumber, labyrinthMapLevel};
+const ResetAtShutdown Reset{sortiePartyCharactersId, battleType, dungeonCode, dungeonLevel, arenaNumber,
+                            labyrinthMapLevel};
 
 constexpr float CurtainLead = 0.2F;
 constexpr float CurtainSeconds = 2;

@@ -101,7 +101,8 @@ Routine Out() {
 
     leaving = false;
     using namespace Objects;
-    for (const Node window : {battleQuitWindow, exploreEventPanel, exploreLoseSpoilWarning, ccObjectPanel, battlePanel}) {
+    for (const Node window :
+         {battleQuitWindow, exploreEventPanel, exploreLoseSpoilWarning, ccObjectPanel, battlePanel}) {
         window.Hide();
     }
     ClearResult();

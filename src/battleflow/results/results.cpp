@@ -45,7 +45,9 @@ using ExpRows = std::vector<ExpRow>;
 
 /// The roster has not been reloaded yet, so it still holds the experience from before the battle.
 ExpRow AddExpRow(const Character& character, int gain) {
-    const auto share = [&](int exp) { return static_cast<float>(exp) / static_cast<float>(std::max(character.maxExp, 1)); };
+    const auto share = [&](int exp) {
+        return static_cast<float>(exp) / static_cast<float>(std::max(character.maxExp, 1));
+    };
     const ExpRow row{.card = AddRow(Objects::expResultVertical).Child("Card"),
                      .gain = gain,
                      .fill = share(character.exp + gain),

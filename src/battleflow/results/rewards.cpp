@@ -137,8 +137,9 @@ void GetArenaRivalReward() {
             ArenaPanel::ResetRivalSeed(replayedFloor);
         }
     };
-    Send("VictoryArenaRival",
-         {.parameter = state.arenaNumber, .onTrue = drawNextRival, .onFalse = drawNextRival, .proceed = EndArenaBattle});
+    Send(
+        "VictoryArenaRival",
+        {.parameter = state.arenaNumber, .onTrue = drawNextRival, .onFalse = drawNextRival, .proceed = EndArenaBattle});
 }
 
 void GetArenaPvPReward() {
@@ -147,8 +148,10 @@ void GetArenaPvPReward() {
         StartRoutine(ArenaPanel::ShowPvPEnemy(false));
         ArenaPanel::SavePvPEnemyData();
     };
-    Send("VictoryPvPArena",
-         {.parameter = state.stageCode, .wayOut = GoOutWhenServerError, .onTrue = markBeaten, .proceed = EndArenaBattle});
+    Send("VictoryPvPArena", {.parameter = state.stageCode,
+                             .wayOut = GoOutWhenServerError,
+                             .onTrue = markBeaten,
+                             .proceed = EndArenaBattle});
 }
 
 Routine ReturnToLabyrinth() {
