@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/data_error.hpp"
+#include "data/character_rules.hpp"
 #include "data/growth.hpp"
 #include "data/localize.hpp"
 #include "data/naming.hpp"
@@ -115,10 +116,8 @@ std::string Character::RenderBasicAttackType() const {
 }
 
 std::string Character::RenderRace() const {
-    if (race < Race::Human || race > Race::Undead) {
-        return {};
-    }
-    return RenderSetting(race, {"", "인간", "엘프", "오크", "다크엘프", "드워프", "악마", "드래곤", "언데드"});
+    const std::string_view word = CharacterRules::RaceWord(race);
+    return word.empty() ? std::string{} : Localize::Get(word);
 }
 
 std::string Character::RenderUseSkillMethod() const {

@@ -32,6 +32,12 @@ int BaseStats::* MostNeededStat(const Character& character, bool magical) {
 
 }  // namespace
 
+std::string_view RaceWord(Character::Race race) {
+    constexpr std::array Words{"", "인간", "엘프", "오크", "다크엘프", "드워프", "악마", "드래곤", "언데드"};
+    const auto index = static_cast<std::size_t>(race);
+    return index < Words.size() ? Words.at(index) : "";
+}
+
 int CreationCost(const PlayerData& player) {
     return player.characters.size() < FreeCharacters ? 0 : CharacterPrice;
 }

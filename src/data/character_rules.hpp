@@ -18,6 +18,9 @@ inline constexpr int LastFreeResetLevel = 20;
 inline constexpr int TalentSlots = 4;
 inline constexpr int ScrollKinds = 5;
 
+/// The language key of a race's name, and the stem of those of its story and its trait; empty for `None`.
+std::string_view RaceWord(Character::Race race);
+
 /// The gold that the player's next character costs.
 int CreationCost(const PlayerData& player = CurrentPlayer());
 bool CanCreateClass(Skill::Class skillClass, const PlayerData& player = CurrentPlayer(),

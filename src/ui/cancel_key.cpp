@@ -18,7 +18,7 @@ namespace {
 using namespace Objects;
 
 /// While one of these shows, the key does nothing.
-constexpr std::array Blockers{&loadingPanel,       &quizPanel,          &forceQuitPanel, &fadeScreen,
+constexpr std::array Blockers{&loadingPanel, &blockPanel,       &quizPanel,          &forceQuitPanel, &fadeScreen,
                               &upgradeEffectPanel, &getFaceEffectPanel, &dialogPanel,    &selectDialogPanel};
 
 constexpr std::array UrgentWindows{&quitWindow, &battleQuitWindow, &adOrMoneyPanel};
@@ -36,7 +36,7 @@ constexpr std::array ClosingOrder{
     &setDefensePanel, &gainFacePanel, &arenaPvPRefreshPanel, &arenaShopPanel, &selectFacePanelSimplize,
     &selectFacePanel, &efficientSetPanel, &orderSetPanel, &modifySpeedPanel, &modifyTargetPanel,
     &modifyAttackTypePanel, &modifyTendencyPanel, &initStatPointPanel, &skillPurchasePanel, &skillPanel,
-    &expScrollPanel, &characterEquipPanel, &characterJewelPanel, &itemPanel, &statPanel, &deleteCharacterWindow,
+    &expScrollPanel, &characterEquipPanel, &characterJewelPanel, &itemPanel, &deleteCharacterWindow,
     &specialShopPanel, &monsterCastlePanel, &arenaPanel, &labyrinthPanel, &towerPanel, &shopPanel, &questPanel,
     &dailyQuestPanel, &infoPanel, &mailBoxPanel, &craftingPanel, &languageWindow, &supportWindow, &settingWindow,
     &notificationRecordWindowObject, &charactersPanel, &afterLosePanel, &dungeonSelectPanel, &stageViewPanel,

@@ -60,11 +60,11 @@ void ShowSpoilWarning() {
     StartRoutine(PeekAtSpoilWarning());
 }
 
-Routine FlashUpButton(Node button) {
-    constexpr float Seconds = 2;
-    button.SetSprite("buttons/active");
-    co_await WaitSeconds{Seconds};
-    button.SetSprite("buttons/inactive");
+void PulseUpButton(Node button) {
+    constexpr float Seconds = 0.25F;
+    constexpr int Strokes = 8;
+    button.SetScale(1);
+    Tween::Scale(button, 1.15F, Seconds).Yoyo(Strokes);
 }
 
 /// Explains a stat, and points at the row's plus button while there are points to spend.
@@ -78,7 +78,7 @@ void ExplainStat(Node row, std::string_view what) {
     const CharacterPtr& character = SetCharacterData::nowRenderCharacter;
     if (character && Calculator::GetRemainStatPoint(*character) > 0 && row.ChildCount() > 0 &&
         Contains(row.ChildAt(0).Name(), "UpButton")) {
-        StartRoutine(FlashUpButton(row.ChildAt(0)));
+        PulseUpButton(row.ChildAt(0));
     }
 }
 
