@@ -10,4 +10,16 @@ void ReloadConditionSkillPanel() {
     // TODO(characters)
 }
 
+void RenderUseSkillList() {
+    // TODO(characters)
+}
+
+void RenderCharacterSkillList() {
+    // TODO(characters)
+}
+
+void SortUsingClassGroup() {
+    // TODO(characters)
+}
+
 }  // namespace quorvane::RenderSkillList
