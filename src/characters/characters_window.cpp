@@ -121,7 +121,9 @@ Routine RenderCharactersData(int indexClick) {
 
 void ShowCharactersAllViewForSortie() {
     for (const Node panel : {Objects::selectSortiePanel, Objects::setDefensePanel}) {
-        ShowCharactersViewForSortie(panel.Descendant("CharacterViewForSortieContents"));
+        if (const Node content = panel.FindDescendant("CharacterViewForSortieContents")) {
+            ShowCharactersViewForSortie(content);
+        }
     }
     Calculator::ShowEffectCharacterFrame();
 }
@@ -152,7 +154,8 @@ void FillCard(Node card, const CharacterPtr& character) {
 }  // namespace CharactersWindow
 
 void SetCharacterData::SetCharacterButtonColor() {
-    ForEachEntry(PanelList(), [](Node entry, const CharacterPtr& character) { entry.SetSprite(EntryLook(*character)); });
+    ForEachEntry(PanelList(),
+                 [](Node entry, const CharacterPtr& character) { entry.SetSprite(EntryLook(*character)); });
 }
 
 void SetCharacterData::SelectedCharacterEffect() {

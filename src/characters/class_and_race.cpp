@@ -63,7 +63,8 @@ struct Change {
     }
 };
 
-constexpr Change<Skill::Class> ChangeClass{"ChangeClass", &Objects::changeClassWindow, &Character::mainClass, "동클불가"};
+constexpr Change<Skill::Class> ChangeClass{"ChangeClass", &Objects::changeClassWindow, &Character::mainClass,
+                                           "동클불가"};
 constexpr Change<Character::Race> ChangeRace{"ChangeRace", &Objects::changeRaceWindow, &Character::race, "동족불가"};
 
 void MyRaceButtonClick() {

@@ -149,11 +149,11 @@ void OnCreated() {
 void Create() {
     const auto parameter = CallParameter::Join("/", Calculator::RandomName(), EnumName(selectedRace),
                                                EnumName(selectedClass), isCreateStone);
-    Calculator::ExecuteCloudScript("NewUserData", {.parameter = parameter,
-                                                   .loadingPanel = true,
-                                                   .retry = true,
-                                                   .onTrue = OnCreated,
-                                                   .onFalse = [] { Notices::Problem("캐릭터생성아이템필요"); }});
+    Calculator::ExecuteCloudScript(
+        "NewUserData",
+        {.parameter = parameter, .loadingPanel = true, .retry = true, .onTrue = OnCreated, .onFalse = [] {
+             Notices::Problem("캐릭터생성아이템필요");
+         }});
 }
 
 void Decide() {

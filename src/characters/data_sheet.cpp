@@ -45,8 +45,8 @@ void WriteSettings(Node sheet, const Character& character) {
     Write(sheet.Child("CalibrateField"), {{"공형", character.RenderBasicAttackType()},
                                           {"타겟", character.RenderTargeting()},
                                           {"성향", character.RenderTendency()}});
-    Write(sheet.Child("UseSkillField"), {{"스킬사용순서", character.RenderUseSkillMethod()},
-                                         {"스킬사용방식", character.RenderUseSkillEfficient()}});
+    Write(sheet.Child("UseSkillField"),
+          {{"스킬사용순서", character.RenderUseSkillMethod()}, {"스킬사용방식", character.RenderUseSkillEfficient()}});
 }
 
 void WriteCombatValues(Node sheet, const Battler& battler, int speed) {
@@ -80,7 +80,9 @@ void WriteTalents(Node section, const Character& character) {
     section.SetShown(CharacterRules::OpenTalentSlots(Calculator::GetCharactersHighestLevel()) > 0);
     for (int slot = 0; slot < CharacterRules::TalentSlots; ++slot) {
         const bool held = slot < std::ssize(character.talentList);
-        section.Child(fmt::format("Talent{}", slot + 1)).SetText(TalentSlotText(character, slot)).SetAlpha(held ? 1 : 0.5F);
+        section.Child(fmt::format("Talent{}", slot + 1))
+            .SetText(TalentSlotText(character, slot))
+            .SetAlpha(held ? 1 : 0.5F);
     }
 }
 

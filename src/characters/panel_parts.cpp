@@ -30,7 +30,8 @@ void MarkChosen(Node choices, int index) {
 
 std::string PriceText(std::int64_t held, std::int64_t price) {
     const std::string shown = Calculator::PointWrite(price);
-    return fmt::format("{} / {}", Calculator::PointWrite(held), held < price ? "<color=red>" + shown + "</color>" : shown);
+    return fmt::format("{} / {}", Calculator::PointWrite(held),
+                       held < price ? "<color=red>" + shown + "</color>" : shown);
 }
 
 float ExpFill(int level, std::int64_t exp) {

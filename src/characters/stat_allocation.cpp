@@ -177,7 +177,8 @@ void RenderStats() {
         cell.Child("UpButton").SetSprite(remaining > 0 ? "buttons/active" : "buttons/inactive");
     }
     const std::string line = fmt::format("{} : {}", Localize::Get("남은스탯"), remaining);
-    Objects::statPanel.Child("RemainStatPointText").SetText(remaining > 0 ? "<color=yellow>" + line + "</color>" : line);
+    Objects::statPanel.Child("RemainStatPointText")
+        .SetText(remaining > 0 ? "<color=yellow>" + line + "</color>" : line);
 }
 
 }  // namespace quorvane::SetCharacterData

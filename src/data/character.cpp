@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/data_error.hpp"
 #include "data/character_rules.hpp"
+#include "data/data_error.hpp"
 #include "data/growth.hpp"
 #include "data/localize.hpp"
 #include "data/naming.hpp"

@@ -6,6 +6,8 @@ namespace quorvane {
 namespace {
 
 const Handlers Entrances{
+    {"InventoryOnButton.EquipButton", [] {}},
+    {"InventoryOnButton.JewelButton", [] {}},
     {"InventoryButton.OnClick", [] {}},
     {"CraftingButton.OnClick", [] {}},
 };

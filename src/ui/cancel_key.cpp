@@ -18,8 +18,8 @@ namespace {
 using namespace Objects;
 
 /// While one of these shows, the key does nothing.
-constexpr std::array Blockers{&loadingPanel, &blockPanel,       &quizPanel,          &forceQuitPanel, &fadeScreen,
-                              &upgradeEffectPanel, &getFaceEffectPanel, &dialogPanel,    &selectDialogPanel};
+constexpr std::array Blockers{&loadingPanel,       &blockPanel,         &quizPanel,   &forceQuitPanel,   &fadeScreen,
+                              &upgradeEffectPanel, &getFaceEffectPanel, &dialogPanel, &selectDialogPanel};
 
 constexpr std::array UrgentWindows{&quitWindow, &battleQuitWindow, &adOrMoneyPanel};
 
