@@ -20,6 +20,7 @@
 #include "items/crafting.hpp"
 #include "items/inventory.hpp"
 #include "modes/arena/arena_panel.hpp"
+#include "modes/quests/daily_quests.hpp"
 #include "modes/quests/quest.hpp"
 #include "platform/shutdown.hpp"
 #include "shop/ad_manager.hpp"
@@ -109,6 +110,9 @@ void RedrawOpenPanels() {
     }
     if (Objects::questPanel.FindDescendant("SubQuestScrollView").IsVisible()) {
         Quest::ShowAchievementQuestRender();
+    }
+    if (Objects::dailyQuestPanel.IsShown()) {
+        DailyQuestPanelButton::SettingPanel();
     }
     if (Objects::arenaPanel.IsShown()) {
         ArenaPanel::ShowArenaCoin();

@@ -49,19 +49,6 @@ void AddSpoil(std::string entry, std::string_view name) {
     Quest::exploreGetItem = true;
 }
 
-void ReadRewardNotice(std::string_view line) {
-    if (Contains(line, "getItem:")) {
-        const std::vector<std::string> pieces = Split(ValueOf(line), "-");
-        Calculator::NotifyItemAndItemCount(pieces.front(), pieces.size() > 1 ? ParseInt(pieces[1]) : 1);
-    } else if (Contains(line, "getGold:")) {
-        Calculator::NotifyGetGold(ParseInt(ValueOf(line)));
-    } else if (Contains(line, "getEquipment:")) {
-        Calculator::NotifyGetEquipment(ValueOf(line));
-    } else if (Contains(line, "getCrystal")) {
-        Calculator::NotifyGetCrystal(ParseInt(ValueOf(line)));
-    }
-}
-
 /// The gains of a battle and the rewards, which mean the same in every context.
 void AfterBattleResult(std::string_view line) {
     if (line == "levelUp") {
@@ -88,7 +75,7 @@ void AfterBattleResult(std::string_view line) {
         const std::string code{After(line, "spoil:")};
         AddSpoil(code, code == "labyrinthKey2" ? Localize::Get("미궁열쇠") : Game::itemDB.GetNameLanguage(code));
     }
-    ReadRewardNotice(line);
+    CloudScriptResultLog::ReadRewardNotice(line);
 }
 
 /// A line that shows a notice, in one context or (without one) in all.
@@ -181,6 +168,19 @@ void CloudScriptResultLog::Read(std::span<const std::string> lines) {
     }
     if (!lines.empty()) {
         ShowSpoils();
+    }
+}
+
+void CloudScriptResultLog::ReadRewardNotice(std::string_view line) {
+    if (Contains(line, "getItem:")) {
+        const std::vector<std::string> pieces = Split(ValueOf(line), "-");
+        Calculator::NotifyItemAndItemCount(pieces.front(), pieces.size() > 1 ? ParseInt(pieces[1]) : 1);
+    } else if (Contains(line, "getGold:")) {
+        Calculator::NotifyGetGold(ParseInt(ValueOf(line)));
+    } else if (Contains(line, "getEquipment:")) {
+        Calculator::NotifyGetEquipment(ValueOf(line));
+    } else if (Contains(line, "getCrystal")) {
+        Calculator::NotifyGetCrystal(ParseInt(ValueOf(line)));
     }
 }
 

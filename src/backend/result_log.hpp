@@ -15,6 +15,9 @@ public:
     /// Shows the gold and the portraits that the lines have announced.
     void ShowGains();
 
+    /// Shows the gain notice of a line, if it has one. Throws for a malformed amount.
+    static void ReadRewardNotice(std::string_view line);
+
 private:
     void ReadLine(std::string_view line);
     void ReadInContext(std::string_view line);

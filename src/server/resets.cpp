@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/daily_rules.hpp"
 #include "server/content.hpp"
 #include "server/player.hpp"
 #include "server/registry.hpp"
@@ -15,7 +16,6 @@
 namespace quorvane::server {
 namespace {
 
-constexpr int DailyBountyTickets = 3;
 constexpr std::string_view OpenWeekMark = "openWeek";
 
 void ResetDay(PlayerData& data) {
@@ -28,7 +28,7 @@ void ResetDay(PlayerData& data) {
     data.adGoldTicket = 0;
     data.purchasedDaily.clear();
     // Tickets that came from items are not taken away.
-    data.bountyTicket = std::max(data.bountyTicket, DailyBountyTickets);
+    data.bountyTicket = std::max(data.bountyTicket, Daily::BountyTickets);
 }
 
 void ResetWeek(PlayerData& data) {

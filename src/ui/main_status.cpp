@@ -35,18 +35,12 @@ void SetBadge(Node window, std::string_view button, bool lit) {
     window.FindDescendant(button).Child("redpoint").SetShown(lit);
 }
 
-/// Only ever hides them: a quest shows the daily ticket when it unlocks it.
-void HideSpentTicketButtons(const PlayerData& player) {
-    if (player.characters.empty()) {
-        return;  // Not loaded yet.
-    }
-    const bool locked = !CheckUnlockDailyTicket();
-    if (locked || player.dailyTicket) {
-        dailyTicketButton.Hide();
-    }
-    if (locked || player.adGoldTicket >= Calculator::GetIntVariousData("adGoldDungeonTicketLimit")) {
-        adGetGoldDungeonTicketButton.Hide();
-    }
+/// They come back with each new day.
+void ShowTicketButtons(const PlayerData& player) {
+    const bool open = CheckUnlockDailyTicket();
+    const int adLimit = Calculator::GetIntVariousData("adGoldDungeonTicketLimit");
+    dailyTicketButton.SetShown(open && !player.dailyTicket);
+    adGetGoldDungeonTicketButton.SetShown(open && player.adGoldTicket < adLimit);
 }
 
 void UpdateStageProgressView(int clearedStage) {
@@ -80,7 +74,7 @@ void UISetting::Set() {
     const PlayerData& player = *Game::player;
     Calculator::SetCreateCharacterButtonColor();
     QuestView::ShowImportantQuests();
-    HideSpentTicketButtons(player);
+    ShowTicketButtons(player);
 
     const bool chat = GameEvent::discordButtonAvailable && Calculator::GetCharactersHighestLevel() >= ChatLinkLevel;
     discordButton.SetShown(chat);
