@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "battleflow/entry/render_stage.hpp"
 #include "data/game.hpp"
+#include "data/stage_groups.hpp"
 #include "modes/quests/quest.hpp"
 
 namespace quorvane::Quest {

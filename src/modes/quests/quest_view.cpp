@@ -1,7 +1,7 @@
 #include "modes/quests/quest_view.hpp"
 
-#include "battleflow/entry/render_stage.hpp"
 #include "data/game.hpp"
+#include "data/stage_groups.hpp"
 #include "engine/text/rich_text.hpp"
 #include "modes/quests/quest_goals.hpp"
 #include "modes/quests/quest_looks.hpp"
