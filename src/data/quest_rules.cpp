@@ -4,11 +4,10 @@
 #include <array>
 #include <optional>
 
-#include <fmt/format.h>
-
 #include "data/equipment_rules.hpp"
 #include "data/growth.hpp"
 #include "data/player_data.hpp"
+#include "data/stage_groups.hpp"
 #include "data/tables.hpp"
 #include "platform/log.hpp"
 
@@ -163,8 +162,7 @@ bool Quest::CheckContentsStep(const RunMemory& memory, const PlayerData& player)
 }
 
 int QuestClearStageGroup::GetRequireClearStage(int questNumber, const Tables& tables) {
-    const bool exists = questNumber >= 0 && questNumber < Quest::StageGroups;
-    return exists ? tables.variousDataDB.GetInt(fmt::format("stg{}max", questNumber + 1)) : 0;
+    return GetMaxGroupStage(questNumber + 1, tables);
 }
 
 bool QuestClearStageGroup::GetCompleteCheck(const PlayerData& player, const Tables& tables) {

@@ -11,7 +11,6 @@ namespace quorvane::Quest {
 /// The code of the main quest after the last.
 inline constexpr std::string_view EndQuest = "endQuest";
 inline constexpr int ContentsSteps = 7;
-inline constexpr int StageGroups = 17;
 
 /// What the player has done since the game started, of which the record knows nothing or not yet.
 struct RunMemory {

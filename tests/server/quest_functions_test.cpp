@@ -1,5 +1,6 @@
 #include "data/daily_rules.hpp"
 #include "data/quest_rules.hpp"
+#include "data/stage_groups.hpp"
 #include "server/jewels.hpp"
 #include "support/server/function_test.hpp"
 
@@ -77,7 +78,7 @@ TEST_F(QuestFunctions, AVeteranCanClaimEveryChainToItsEnd) {
 
     ClaimAll("CompleteQuest", Value("maxQuestNumber"));
     ClaimAll("CompleteContentsQuest", Quest::ContentsSteps);
-    ClaimAll("CompleteStageGroupReward", Quest::StageGroups);
+    ClaimAll("CompleteStageGroupReward", StageGroupCount);
 }
 
 TEST_F(QuestFunctions, TheShortChainsCheckTheirSteps) {

@@ -110,10 +110,10 @@ QuestGoal MainGoal() {
 
 QuestGoal StageGroupGoal() {
     const int group = Game::player->questClearStageGroup;
-    if (group >= StageGroups) {
+    if (group >= StageGroupCount) {
         return {.note = Localize::Get("퀘스트:지역완료"),
                 .emblem = FinishedEmblem,
-                .steps = StageGroups,
+                .steps = StageGroupCount,
                 .claimed = group,
                 .hasClaimButton = false};
     }
@@ -123,7 +123,7 @@ QuestGoal StageGroupGoal() {
             .note = fmt::format(fmt::runtime(Localize::Get("퀘스트:지역설명")), region),
             .emblem = "map",
             .jump = "Stage",
-            .steps = StageGroups,
+            .steps = StageGroupCount,
             .claimed = group,
             .complete = QuestClearStageGroup::GetCompleteCheck()};
 }
