@@ -9,12 +9,12 @@ namespace {
 
 /// The second month repeats the first, but for its last day.
 constexpr auto Month = std::to_array<Prize>({
-    {"gold", 1500},       {"expBooster", 25}, {"upgradeStone", 25}, {"gold", 1500},       {"awkSton"},
-    {"jewelUpgrade", 30}, {"statFruit"},      {"gold", 1500},       {"expBooster", 25},   {"upArmorStone", 25},
-    {"gold", 1500},       {"ipSt2", 10},      {"expScroll4", 3},    {"mythril"},          {"gold", 1500},
-    {"expBooster", 25},   {"upgradeStone", 25}, {"gold", 1500},     {"ipSt2", 10},        {"expScroll4", 4},
-    {"statFruit"},        {"gold", 2000},     {"expBooster", 25},   {"upArmorStone", 25}, {"gold", 2000},
-    {"awkSton"},          {"expScroll4", 6},  {"mythril"},          {"awkSton2"},         {"awakenFruit"},
+    {"gold", 1500},       {"expBooster", 25},   {"upgradeStone", 25}, {"gold", 1500},       {"awkSton"},
+    {"jewelUpgrade", 30}, {"statFruit"},        {"gold", 1500},       {"expBooster", 25},   {"upArmorStone", 25},
+    {"gold", 1500},       {"ipSt2", 10},        {"expScroll4", 3},    {"mythril"},          {"gold", 1500},
+    {"expBooster", 25},   {"upgradeStone", 25}, {"gold", 1500},       {"ipSt2", 10},        {"expScroll4", 4},
+    {"statFruit"},        {"gold", 2000},       {"expBooster", 25},   {"upArmorStone", 25}, {"gold", 2000},
+    {"awkSton"},          {"expScroll4", 6},    {"mythril"},          {"awkSton2"},         {"awakenFruit"},
 });
 constexpr Prize LastPrize{"memoryFruit"};
 static_assert(2 * Month.size() == CycleLength);

@@ -166,7 +166,8 @@ TEST_F(Quests, EveryMainQuestReadsWellAndItsJumpArrives) {
         if (arrival != arrivals.end()) {
             Tap("fastMoveButton");
             const Target place = code == "level:5" ? Target{Objects::miniMenuPanel} : Target{arrival->second};
-            WaitUntil([&] { return !Objects::questPanel.IsShown() && CanTap(place); });
+            Advance(1.5F);
+            EXPECT_TRUE(CanTap(place)) << ReachOf(place).obstacle;
         }
         while (!CanTap("PartButton1")) {
             ASSERT_FALSE(Sees("QuitWindow"));
@@ -183,7 +184,11 @@ TEST_F(Quests, TheContentsQuestsOpenTheModesOneByOne) {
     });
     EXPECT_TRUE(Sees("ImportantAlert"));
     const std::vector<std::pair<std::string, std::string>> openings{
-        {"경던오픈", "ExpDungeonButton"}, {"골던오픈", "TreasureDungeonButton"}, {}, {"미궁오픈", "LabyrinthButton"}, {},
+        {"경던오픈", "ExpDungeonButton"},
+        {"골던오픈", "TreasureDungeonButton"},
+        {},
+        {"미궁오픈", "LabyrinthButton"},
+        {},
         {"아레나오픈", "ArenaButton"},
     };
     for (const auto& [notice, tile] : openings) {
@@ -207,7 +212,7 @@ TEST_F(Quests, TheContentsQuestsOpenTheModesOneByOne) {
     WaitFor(Objects::arenaPanel);
     Back();
 
-    Edit([](PlayerData& data) { data.clearedArenaRival = 3, data.clearedStage = 89, data.clearedBoss = 10; });
+    Edit([](PlayerData& data) { data.clearedArenaRival = 3; });
     OpenQuests(3);
     Claim(3);
     ExpectNotice("업적퀘스트오픈");
@@ -251,7 +256,8 @@ TEST_F(Quests, RegionRewardsAreClaimedInOrderUntilNoneIsLeft) {
     Claim(2);
     EXPECT_EQ(Stored().questClearStageGroup, 17);
 
-    Edit([](PlayerData& data) { data.clearedQuest = 28, data.clearedStage = 1, data.jewelInventory.clear(); });
+    // The main quest, which the window opens on, then has a jump and an explanation to leave behind.
+    Edit([](PlayerData& data) { data.clearedQuest = 34; });
     OpenQuests(2);
     for (const char* gone : {"questTitleText", "questText", "fastMoveButton", "Group2CompleteButton"}) {
         EXPECT_FALSE(Sees(gone)) << gone;
@@ -286,7 +292,7 @@ TEST_F(Quests, AchievementsAreListedOnceEachAndPayCrystals) {
     EXPECT_THAT(std::span{rows}.last(2), testing::ElementsAre(Done(text(30)), Done(text(35))));
     EXPECT_THAT(rows, Contains(text(36)));
     EXPECT_THAT(rows, Not(Contains(text(37))));
-    ScrollTo(Target::Showing(text(35)));
+    ScrollTo(Named("SubQuestScrollView/Viewport/Content").Children().back());
     Shot("achievements-claimed");
 }
 

@@ -179,8 +179,8 @@ void ClaimContentsQuest() {
 }
 
 const Handlers QuestHandlers{
-    {"Quest.LoadQuestPanel", ShowQuestPanel},       {"Quest.SelectGroup", SelectGroup},
-    {"Quest.CompleteButton", ClaimMainQuest},       {"QuestClearStageGroup.CompleteButton", ClaimStageGroup},
+    {"Quest.LoadQuestPanel", ShowQuestPanel},      {"Quest.SelectGroup", SelectGroup},
+    {"Quest.CompleteButton", ClaimMainQuest},      {"QuestClearStageGroup.CompleteButton", ClaimStageGroup},
     {"Quest.CompleteButton3", ClaimContentsQuest},
 };
 

@@ -1,11 +1,11 @@
 #include "modes/quests/quest_view.hpp"
 
 #include "data/game.hpp"
+#include "data/quest_rules.hpp"
 #include "data/stage_groups.hpp"
 #include "engine/text/rich_text.hpp"
 #include "modes/quests/quest_goals.hpp"
 #include "modes/quests/quest_looks.hpp"
-#include "data/quest_rules.hpp"
 #include "ui/main_navigation.hpp"
 #include "ui/objects.hpp"
 
@@ -42,7 +42,8 @@ void ShowNextBounty(Node tracker, const PlayerData& player) {
     const int previous = Game::bossStageDB.GetRequireClearStage(boss);
     const int next = Game::bossStageDB.GetRequireClearStage(boss + 1);
     if (previous <= player.clearedStage && player.clearedStage < next) {
-        AddTrackerRow(tracker, Localize::Get("다음현상금오픈") + Calculator::GetStageNumberName(next), FastMove::Stage);
+        const std::string text = Localize::Get("다음현상금오픈") + " " + Calculator::GetStageNumberName(next);
+        AddTrackerRow(tracker, text, FastMove::Stage);
     }
 }
 
