@@ -1,0 +1,101 @@
+// The rewards of the four dungeons, the labyrinth and the tower.
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/dungeons.hpp"
+#include "data/labyrinth_map.hpp"
+#include "server/battle_loot.hpp"
+#include "server/function.hpp"
+
+namespace quorvane::server {
+namespace {
+
+constexpr std::string_view OpenLabyrinthFight = "openLabyrinthFight";
+
+constexpr int TowerFloors = 110;
+constexpr int TowerSeconds = 300;
+constexpr int RecordPerFloor = 1000;
+
+/// Checks a dungeon's claim, takes the ticket and the fee, and returns the level. The client explains a refusal.
+int ClearLevel(Call& call, const Dungeon& dungeon) {
+    const std::vector<Parameter> fields = call.parameter.Split('/', 4);
+    const int level = fields[0].Integer(1, Dungeon::MaxLevel);
+    const Dungeons::Check check = Dungeons::CheckOf(level, call.tables);
+    Require(fields[1].Raw() == check.code && fields[2].Raw() == check.word);
+    Require(fields[3].Integer() == EnemyDB::GetData(dungeon.Enemies(level).front(), false, call.tables)->level);
+
+    int& cleared = call.player.Data().*dungeon.cleared;
+    Require(level - 1 <= cleared);
+    cleared = std::max(cleared, level);
+    call.player.Spend(dungeon.ticket, 1, {});
+    call.player.Spend(Resource::Gold, Dungeons::Fee(level, call.tables));
+    return level;
+}
+
+void AddLootDungeon(Registry& registry, const Dungeon& dungeon, std::string_view rowPrefix) {
+    registry.Add(std::string(dungeon.rewardFunction), [&dungeon, rowPrefix](Call& call) {
+        return PayLoot(call, "DungeonReward", fmt::format("{}{}", rowPrefix, ClearLevel(call, dungeon)));
+    });
+}
+
+const Registration LootDungeons{[](Registry& registry) {
+    AddLootDungeon(registry, Dungeons::Jewel, "jewel");
+    AddLootDungeon(registry, Dungeons::Gold, "gold");
+    AddLootDungeon(registry, Dungeons::Witch, "witch");
+}};
+
+/// The client announces the scrolls by itself.
+Answer RewardExpDungeon(Call& call) {
+    const Dungeons::Scrolls scrolls = Dungeons::ScrollsOf(ClearLevel(call, Dungeons::Exp));
+    call.player.Grant(scrolls.itemCode, scrolls.count);
+    return Done();
+}
+SERVER_FUNCTION(RewardExpDungeon);
+
+Answer ReduceLabyrinthKey(Call& call) {
+    call.player.Spend(Resource::LabyrinthKey, 1);
+    call.player.SetState(OpenLabyrinthFight, "open");
+    return Done();
+}
+SERVER_FUNCTION(ReduceLabyrinthKey);
+
+Answer MoveLabyrinth(Call& call) {
+    const std::optional<LabyrinthCell> cell = LabyrinthCell::Parse(call.parameter.Text());
+    Validate(cell.has_value(), "that is no cell");
+    Require(!call.player.TakeState(OpenLabyrinthFight).empty());
+
+    PlayerData& data = call.player.Data();
+    const LabyrinthMap map(data, call.tables);
+    Require(map.IsPlaced());
+    // Nobody fights for the entrance, so it may not be listed yet.
+    if (!map.IsExplored(map.Position())) {
+        data.wentLaby.push_back(map.Position().Text());
+    }
+    const std::optional<int> mapLevel = map.MapLevelOf(*cell);
+    Require(mapLevel && !map.IsExplored(*cell) && map.IsWithinReach(*cell));
+
+    data.wentLaby.push_back(cell->Text());
+    data.labyX = cell->x;
+    data.labyY = cell->y;
+    return PayLoot(call, "BattleReward", fmt::format("labyrinth{}", *mapLevel));
+}
+SERVER_FUNCTION(MoveLabyrinth);
+
+Answer ResultTower(Call& call) {
+    const int record = call.parameter.Integer(1);
+    Validate(record / RecordPerFloor <= TowerFloors && record % RecordPerFloor <= TowerSeconds, "that is no record");
+    int& best = call.player.Data().getTowerReward;
+    const bool isFirstOfWeek = best == 0;
+    best = std::max(best, record);
+    if (!isFirstOfWeek) {
+        return Done();
+    }
+    // The tower has no result screen, so its gold is a spoil like the rest.
+    return Done().Spoils(call.player.Give(call.content.Row("BattleReward", "tower").Text("reward")));
+}
+SERVER_FUNCTION(ResultTower);
+
+}  // namespace
+}  // namespace quorvane::server
