@@ -9,6 +9,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace testing;
+using testing::Contains;
 
 const Tables& RealTables() {
     return SharedContent()->tables;
@@ -226,8 +227,10 @@ TEST_F(BattleRewards, PresetsAreParsedSoThatANameMayHoldAnything) {
 
     Refuses("SavePresets", fmt::format(R"([["a"]]/["{}"])", std::string(26, 'n')));
     Refuses("SavePresets", R"([["a"]]/["가나다라마바사아자차카타파하가나다라마바사"])");
-    Refuses("SavePresets", fmt::format("[{}]/[{}]", fmt::join(Lines(41, "[]"), ","), fmt::join(Lines(41, "\"\""), ",")));
-    for (const char* bad : {"[[]]", "[[]]/[]", "[1]/[\"a\"]", "[]/[]x", "{}/{}", R"([["1","2","3","4","5","6"]]/["a"])"}) {
+    Refuses("SavePresets",
+            fmt::format("[{}]/[{}]", fmt::join(Lines(41, "[]"), ","), fmt::join(Lines(41, "\"\""), ",")));
+    for (const char* bad :
+         {"[[]]", "[[]]/[]", "[1]/[\"a\"]", "[]/[]x", "{}/{}", R"([["1","2","3","4","5","6"]]/["a"])"}) {
         Rejects("SavePresets", bad);
     }
     Succeeds("SavePresets", "[]/[]");

@@ -70,7 +70,8 @@ Answer VictoryPvPArena(Call& call) {
     PlayerData& winner = call.player.Data();
     PlayerData& loser = opponent.Data();
     call.player.Grant(Resource::ArenaCoin, Arena::PvPWinCoins(winner.arenaScore));
-    const int gain = std::clamp(EvenGain + ((loser.arenaScore - winner.arenaScore) / ScorePerPoint), LeastGain, MostGain);
+    const int gain =
+        std::clamp(EvenGain + ((loser.arenaScore - winner.arenaScore) / ScorePerPoint), LeastGain, MostGain);
     winner.arenaScore += gain;
     loser.arenaScore = std::max(loser.arenaScore - (gain / 2), 0);
 

@@ -46,7 +46,8 @@ Answer SavePresets(Call& call) {
     Validate(presets.parties.size() == presets.names.size() && std::ranges::all_of(presets.parties, IsParty),
              "the presets are malformed");
     Require(presets.parties.size() <= MaxPresets);
-    Require(std::ranges::all_of(presets.names, [](const std::string& name) { return PresetNameRefusal(name).empty(); }));
+    Require(
+        std::ranges::all_of(presets.names, [](const std::string& name) { return PresetNameRefusal(name).empty(); }));
     call.player.Data().sortiePreset = std::move(presets.parties);
     call.player.Data().sortiePresetNames = std::move(presets.names);
     return Done();

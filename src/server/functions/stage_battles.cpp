@@ -39,7 +39,8 @@ Answer GiveExperience(Call& call, const Parameter& party, int exp, bool wantsBoo
     int levelsGained = 0;
     for (std::size_t slot = 0; slot < members.size(); ++slot) {
         Character& member = *roster[members[slot]];
-        const int gain = member.level < Character::MaxLevel ? exp + (exp * TalentExpPercent(member.talentList) / 100) : 0;
+        const int gain =
+            member.level < Character::MaxLevel ? exp + (exp * TalentExpPercent(member.talentList) / 100) : 0;
         levelsGained += GainExp(member, gain);
         answer.Line(fmt::format("exp{}:{}", slot, gain));
     }
