@@ -14,7 +14,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/text/text_style.hpp"
 #include "items/crafting.hpp"
-#include "items/inventory.hpp"
+#include "items/selection.hpp"
 #include "shop/shop.hpp"
 #include "ui/effects.hpp"
 #include "ui/main_panel.hpp"

@@ -2,9 +2,9 @@
 
 namespace quorvane::RenderCraftingData {
 
-/// Builds the lists of recipes.
+/// Reads the recipes. The window draws them whenever it is shown.
 void RenderCraftingDataAndUI();
-/// Shows the first recipe of the item list, if there is one.
+/// Puts the first recipe of the item list on the board, if there is one.
 void SelectFirstRecipe();
 
 }  // namespace quorvane::RenderCraftingData

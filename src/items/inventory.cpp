@@ -1,42 +1,211 @@
 #include "items/inventory.hpp"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "characters/set_character_data.hpp"
+#include "data/localize.hpp"
+#include "data/numbers.hpp"
+#include "data/unlock_contents.hpp"
+#include "engine/scene/registry.hpp"
+#include "items/discarding.hpp"
+#include "items/inventory_grid.hpp"
+#include "items/item_panel.hpp"
+#include "items/selection.hpp"
 #include "platform/shutdown.hpp"
+#include "ui/effects.hpp"
+#include "ui/objects.hpp"
+#include "ui/panels.hpp"
+#include "ui/sound_manager.hpp"
 
-namespace quorvane::RenderEquipAndJewelInventory {
+namespace quorvane {
+namespace {
 
-void RerenderEquipSwitch() {
-    // TODO(items)
+using Grid = CustomOptimizedScrollEquipment;
+
+constexpr Color OnColor{0, 1, 1, 1};
+constexpr Color OffColor{0.5F, 0.5F, 0.5F, 1};
+constexpr Color SortKeyColor = Color::FromBytes(255, 235, 4);
+
+EquipFilter equipFilter;
+JewelFilter jewelFilter;
+/// The inventory as the open window last showed it.
+std::vector<EquipmentPtr> shownInventory;
+const ResetAtShutdown Reset{equipFilter, jewelFilter, shownInventory};
+
+/// A button of either filter, by its number there.
+class FilterButton : public Component {
+public:
+    void Configure(Attributes& attributes) override { attributes.Read("number", number_); }
+
+    void OnEquipmentToggle();
+    void OnJewelToggle();
+
+    void Paint(bool isJewel) const {
+        const bool on = isJewel ? jewelFilter.IsOn(number_) : equipFilter.IsOn(number_);
+        const Color tint = on ? OnColor : OffColor;
+        ShowSelected(Owner(), on);
+        Owner().FindChild("Mark").SetColor(isJewel && jewelFilter.IsSortKey(number_) ? SortKeyColor : tint);
+        Owner().FindChild("Picture").SetColor(on ? Color{} : OffColor.WithAlpha(0.6F));
+        if (const std::string_view key = JewelFilter::OptionKey(number_); !key.empty()) {
+            Owner().Child("Mark").SetText(Localize::Get(key));
+        }
+    }
+
+private:
+    int number_ = 0;
+};
+
+Node WindowOf(bool isJewel) {
+    return isJewel ? Objects::characterJewelPanel : Objects::characterEquipPanel;
 }
 
-void RerenderJewelSwitch() {
-    // TODO(items)
+Grid& GridOf(bool isJewel) {
+    return WindowOf(isJewel).Descendant(isJewel ? "JewelInventoryView" : "InventoryView").Get<Grid>();
 }
 
-}  // namespace quorvane::RenderEquipAndJewelInventory
-
-namespace quorvane::RenderItemInventory {
-
-bool alreadyRender = false;
-const ResetAtShutdown Reset{alreadyRender};
-
-void Render() {
-    // TODO(items)
+void PaintFilterButtons(Node holder, bool isJewel) {
+    for (const Node node : holder.Subtree()) {
+        if (const auto* button = node.Find<FilterButton>()) {
+            button->Paint(isJewel);
+        }
+    }
 }
 
-}  // namespace quorvane::RenderItemInventory
-
-namespace quorvane::InvenCheck {
-
-void SetCheckIcon() {
-    // TODO(items)
+void OnCellClick(int position, bool isJewel) {
+    SoundManager::Click();
+    Calculator::OnItemPanelNotEquippedEquipment(position, isJewel);
+    InvenCheck::Toggle(OwnedPiece::InInventory(position, isJewel));
 }
 
-}  // namespace quorvane::InvenCheck
-
-namespace quorvane::InventoryButton {
-
-void OnInventory() {
-    // TODO(items)
+void EquipmentDataPulling(Node cell, int position, bool isJewel) {
+    const OwnedPiece piece = OwnedPiece::InInventory(position, isJewel);
+    if (!cell.SetShown(static_cast<bool>(piece)).IsShown()) {
+        return;
+    }
+    const Node icon = cell.Child("itemIcon2");
+    const OwnedPiece& inPanel = ItemPanel::Piece();
+    Calculator::RenderItemIconInventory(icon, *piece);
+    icon.Child("check").SetShown(InvenCheck::IsSelected(position));
+    cell.Child("glow").SetShown(inPanel && inPanel.index == position && inPanel.IsJewel() == isJewel);
+    cell.SetName(fmt::format("{} {}", isJewel ? "JewelItem" : "EquipItem", position));
+    cell.OnClick([position, isJewel] { OnCellClick(position, isJewel); });
 }
 
-}  // namespace quorvane::InventoryButton
+/// Whatever was chosen by position must be chosen again once the inventory is another.
+void ForgetStaleChoices(const std::vector<EquipmentPtr>& inventory) {
+    const auto alike = [](const EquipmentPtr& a, const EquipmentPtr& b) { return a && b && *a == *b; };
+    if (!std::ranges::equal(std::exchange(shownInventory, inventory), inventory, alike)) {
+        InvenCheck::CheckingFalse();
+        DumpButton::Withdraw();
+    }
+    ItemPanel::CloseIfMoved();
+}
+
+void Render(bool isJewel) {
+    const std::vector<EquipmentPtr>& inventory = InventoryOf(isJewel);
+    const Node window = WindowOf(isJewel);
+    ForgetStaleChoices(inventory);
+
+    RenderList list = isJewel ? jewelFilter.Apply(inventory) : equipFilter.Apply(inventory);
+    const std::string count = Calculator::PointWrite(std::ssize(list));
+    window.Descendant("equipItemCountText").SetText(count);
+    window.Descendant("emptyText").SetShown(list.empty());
+    PaintFilterButtons(window.Descendant("Filters"), isJewel);
+    if (isJewel) {
+        PaintFilterButtons(Objects::jewelFilterPanel, true);
+        Objects::jewelFilterPanel.Descendant("equipItemCountText").SetText(count);
+    }
+    GridOf(isJewel).SetList(std::move(list),
+                            [isJewel](Node cell, int position) { EquipmentDataPulling(cell, position, isJewel); });
+}
+
+void RenderFromTop(bool isJewel) {
+    Render(isJewel);
+    GridOf(isJewel).ResetScroll();
+}
+
+void FilterButton::OnEquipmentToggle() {
+    SoundManager::Click();
+    equipFilter.Press(number_);
+    RenderFromTop(false);
+}
+
+void PressJewelFilter(int number) {
+    if (jewelFilter.Press(number)) {
+        RenderFromTop(true);
+    } else {
+        SoundManager::Error();
+    }
+}
+
+void FilterButton::OnJewelToggle() {
+    PressJewelFilter(number_);
+}
+
+/// A click on an empty socket lists the jewels that fit it.
+void EmptyRune(int socket) {
+    const Equipment::EquipType slot = JewelSlots.at(static_cast<std::size_t>(socket - 1));
+    if (!OwnedPiece::WornBy(SetCharacterData::nowRenderIndex, slot)) {
+        SoundManager::Click();
+        jewelFilter.KeepOnlyKind(socket);
+        RenderFromTop(true);
+    }
+}
+
+void Open(bool isJewel) {
+    if (!(isJewel ? UnlockContents::CheckUnlockJewel() : UnlockContents::CheckUnlockEquipment())) {
+        return;
+    }
+    SoundManager::Click();
+    // Equipping reloads the character, which would undo points that are spent but not yet saved.
+    SetCharacterData::SaveCharacter();
+    ItemPanel::Close();
+    InvenCheck::CheckingFalse();
+    SetCharacterData::RenderEquippedEquipment();
+    RenderFromTop(isJewel);
+    Calculator::OnPanel(WindowOf(isJewel));
+}
+
+const ComponentType<FilterButton> FilterButtonType{"FilterButton"};
+
+const Handlers InventoryHandlers{
+    {"InventoryOnButton.EquipButton", [] { Open(false); }},
+    {"InventoryOnButton.JewelButton", [] { Open(true); }},
+    {"Inventory.OnEquipmentToggle", &FilterButton::OnEquipmentToggle},
+    {"Inventory.OnJewelToggle", &FilterButton::OnJewelToggle},
+    {"Inventory.ResetJewelFilter", [] { PressJewelFilter(JewelFilter::ResetButton); }},
+    {"Inventory.EmptyRune", EmptyRune},
+};
+
+}  // namespace
+
+void RenderEquipAndJewelInventory::RerenderEquipSwitch() {
+    Render(false);
+}
+
+void RenderEquipAndJewelInventory::RerenderJewelSwitch() {
+    Render(true);
+}
+
+RenderList RenderEquipAndJewelInventory::ShownList() {
+    const bool isJewel = Calculator::IsOnJewelPanel();
+    return isJewel || Calculator::IsOnEquipPanel() ? GridOf(isJewel).List() : RenderList{};
+}
+
+void RenderEquipAndJewelInventory::RenderCells() {
+    if (const bool isJewel = Calculator::IsOnJewelPanel(); isJewel || Calculator::IsOnEquipPanel()) {
+        GridOf(isJewel).Render();
+    }
+}
+
+bool Calculator::IsOnEquipPanel() {
+    return Objects::characterEquipPanel.IsShown() && !Objects::characterJewelPanel.IsShown();
+}
+
+bool Calculator::IsOnJewelPanel() {
+    return Objects::characterJewelPanel.IsShown() && !Objects::characterEquipPanel.IsShown();
+}
+
+}  // namespace quorvane

@@ -15,19 +15,11 @@ void RenderItemInformation::OnClickCode() {
     ShowThisItem(itemCode, greatType);
 }
 
-void RenderItemInformation::OnClickCodeFromItemInventory() {
-    SoundManager::Click();
-    Calculator::OnItemPanelJustItem(itemCode, greatType, true);
-}
-
 namespace {
 
 const ComponentType<RenderItemInformation> RenderItemInformationType{"RenderItemInformation"};
 
-const Handlers InformationHandlers{
-    {"RenderItemInformation.OnClickCode", &RenderItemInformation::OnClickCode},
-    {"RenderItemInformation.OnClickCodeFromItemInventory", &RenderItemInformation::OnClickCodeFromItemInventory},
-};
+const Handlers InformationHandlers{{"RenderItemInformation.OnClickCode", &RenderItemInformation::OnClickCode}};
 
 }  // namespace
 }  // namespace quorvane

@@ -22,8 +22,6 @@ public:
     }
 
     void OnClickCode();
-    /// The same with the item's use buttons.
-    void OnClickCodeFromItemInventory();
 
     std::string itemCode;
     ItemGreatType greatType = ItemGreatType::Item;

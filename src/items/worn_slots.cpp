@@ -1,11 +1,51 @@
 // The current character's slots in the equipment and jewel windows.
 
+#include <fmt/format.h>
+
 #include "characters/set_character_data.hpp"
+#include "data/character.hpp"
+#include "engine/scene/registry.hpp"
+#include "items/item_panel.hpp"
+#include "ui/objects.hpp"
+#include "ui/portraits.hpp"
+#include "ui/sound_manager.hpp"
 
 namespace quorvane {
+namespace {
+
+void DrawWearer(Node window, const Character& character, std::span<const Equipment::EquipType> slots,
+                std::string_view namePrefix) {
+    const Node wearer = window.Descendant("Wearer");
+    DrawPortrait(wearer.Child("WearerPortrait"), character);
+    wearer.Child("WearerName").SetLiteralText(character.name);
+    wearer.Child("WearerLevel").SetText(fmt::format("Lv {}", character.level));
+    for (const Equipment::EquipType slot : slots) {
+        const Node cell = wearer.Child(fmt::format("{}{}", namePrefix, EnumName(slot)));
+        if (const EquipmentPtr& piece = character.Slot(slot)) {
+            Calculator::RenderItemIconInventory(cell, *piece);
+        } else {
+            Calculator::RenderEmptySlot(cell, slot);
+        }
+    }
+}
+
+void OnSlotClick(const std::string& slotName) {
+    const Equipment::EquipType slot = ParseEnum<Equipment::EquipType>(slotName).value();
+    if (OwnedPiece::WornBy(SetCharacterData::nowRenderIndex, slot)) {
+        SoundManager::Click();
+        Calculator::OnItemPanelEquippedEquipment(slot, SetCharacterData::nowRenderIndex);
+    }
+}
+
+const Handlers SlotHandlers{{"EquipItemButton.OnClick", OnSlotClick}};
+
+}  // namespace
 
 void SetCharacterData::RenderEquippedEquipment() {
-    // TODO(items)
+    if (nowRenderCharacter) {
+        DrawWearer(Objects::characterEquipPanel, *nowRenderCharacter, EquipSlots, "Character ");
+        DrawWearer(Objects::characterJewelPanel, *nowRenderCharacter, JewelSlots, "");
+    }
 }
 
 }  // namespace quorvane

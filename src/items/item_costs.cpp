@@ -1,0 +1,24 @@
+#include "items/item_costs.hpp"
+
+#include <fmt/format.h>
+
+#include "data/game.hpp"
+#include "items/item_icons.hpp"
+#include "ui/effects.hpp"
+
+namespace quorvane {
+
+int HeldAmount(std::string_view code) {
+    return code == GoldCode ? Game::player->money : Game::player->itemList.GetItemCount(code);
+}
+
+void AddCostRow(Node list, std::string_view code, std::int64_t needed) {
+    constexpr Color Short = Color::FromBytes(255, 96, 88);
+    const int held = HeldAmount(code);
+    const Node row = AddRow(list).SetName(std::string(code));
+    Calculator::RenderItemIcon(row.Child("itemIcon"), code);
+    row.Child("itemName").SetText(Calculator::GetItemNameLanguage(code));
+    row.Child("itemCount").SetText(fmt::format("{} / {}", held, needed)).SetColor(held < needed ? Short : Color{});
+}
+
+}  // namespace quorvane

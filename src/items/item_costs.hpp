@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/scene/node.hpp"
+
+namespace quorvane {
+
+/// How many of an item, or how much "gold", the player holds.
+int HeldAmount(std::string_view code);
+
+/// Adds a <cost-row> to a list: the item, and what is held against what is needed, in red when that is too little.
+void AddCostRow(Node list, std::string_view code, std::int64_t needed);
+
+}  // namespace quorvane
