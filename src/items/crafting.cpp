@@ -65,8 +65,9 @@ void ShowResult(Node board, const Recipe& recipe) {
     board.Descendant("Description")
         .SetShown(!recipe.MakesEquipment())
         .SetText(recipe.MakesEquipment() ? "" : Game::itemDB.GetItemDescriptionLanguage(code));
-    ShowStatLines(board.Descendant("Stats"),
-                  recipe.MakesEquipment() ? EquipmentData::GetEquipmentData(code)->RenderEquipmentDataOnlyOption() : "");
+    ShowStatLines(
+        board.Descendant("Stats"),
+        recipe.MakesEquipment() ? EquipmentData::GetEquipmentData(code)->RenderEquipmentDataOnlyOption() : "");
 }
 
 void ShowCraftingData() {

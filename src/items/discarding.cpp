@@ -102,11 +102,11 @@ void OnLockClick() {
     SoundManager::Click();
     const OwnedPiece chosen = ItemPanel::Piece();
     if (chosen && Positions::MayAddress({chosen})) {
-        Calculator::ExecuteCloudScript(chosen.IsJewel() ? "JewelLock" : "EquipLock",
-                                       {.parameter = chosen.index,
-                                        .loadingPanel = true,
-                                        .retry = true,
-                                        .onTrue = [chosen] { OnLockToggled(chosen); }});
+        Calculator::ExecuteCloudScript(
+            chosen.IsJewel() ? "JewelLock" : "EquipLock",
+            {.parameter = chosen.index, .loadingPanel = true, .retry = true, .onTrue = [chosen] {
+                 OnLockToggled(chosen);
+             }});
     }
 }
 

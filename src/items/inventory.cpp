@@ -1,6 +1,6 @@
 #include "items/inventory.hpp"
 
-#include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -95,8 +95,7 @@ void EquipmentDataPulling(Node cell, int position, bool isJewel) {
 
 /// Whatever was chosen by position must be chosen again once the inventory is another.
 void ForgetStaleChoices(const std::vector<EquipmentPtr>& inventory) {
-    const auto alike = [](const EquipmentPtr& a, const EquipmentPtr& b) { return a && b && *a == *b; };
-    if (!std::ranges::equal(std::exchange(shownInventory, inventory), inventory, alike)) {
+    if (!AreAlike(std::exchange(shownInventory, inventory), inventory)) {
         InvenCheck::CheckingFalse();
         DumpButton::Withdraw();
     }

@@ -27,10 +27,8 @@ struct ButtonRow {
 };
 
 constexpr ButtonRow Slots{.all = 0, .first = 1, .least = 0, .most = EquipSlots.size() - 1};
-constexpr ButtonRow Kinds{.all = 0,
-                          .first = 1,
-                          .least = static_cast<int>(JewelSlots.front()),
-                          .most = static_cast<int>(JewelSlots.back())};
+constexpr ButtonRow Kinds{
+    .all = 0, .first = 1, .least = static_cast<int>(JewelSlots.front()), .most = static_cast<int>(JewelSlots.back())};
 constexpr ButtonRow Grades{.all = 10, .first = 11, .least = 1, .most = 6};
 constexpr ButtonRow Levels{.all = 26, .first = 20, .least = 0, .most = 5};
 constexpr ButtonRow OptionCounts{.all = 130, .first = 132, .least = 2, .most = 4};

@@ -39,6 +39,11 @@ void CustomOptimizedScrollEquipment::ResetScroll() const {
 }
 
 void CustomOptimizedScrollEquipment::Recycle() {
+    // A hidden view has no size yet.
+    if (!Owner().IsVisible()) {
+        return;
+    }
+    Content().LayOutNow();
     const int lineCount = (static_cast<int>(renderListData_.size()) + Columns - 1) / Columns;
     const int linesInView = static_cast<int>(std::ceil(Content().Parent().Size().y / Pitch())) + 1;
     while (std::ssize(rows_) < std::min(lineCount, linesInView)) {

@@ -17,7 +17,8 @@ namespace {
 using namespace Calculator;
 
 OwnedPiece shownPiece;
-const ResetAtShutdown Reset{shownPiece};
+RoutineHandle closing;
+const ResetAtShutdown Reset{shownPiece, closing};
 
 Node Part(std::string_view name) {
     return Objects::itemDetailPanel.Descendant(name);
@@ -31,17 +32,25 @@ void SetPiece(OwnedPiece piece) {
 /// Docks the panel in an inventory window, or else centres it on a shade that closes it when clicked.
 void SetOutsideCloseButton(bool docked) {
     constexpr Vec2 DockedOffset{-32, -48};
-    const Vec2 anchor{docked ? 1.0F : 0.5F, 0.5F};
-    // The panel grows about its middle.
-    const Vec2 position = docked ? DockedOffset - Vec2{Objects::itemDetailPanel.Size().x / 2, 0} : Vec2{};
-    Objects::itemDetailPanel.SetAnchors({anchor.x, 0}, {anchor.x, 1}).SetPosition(position);
+    constexpr float FloatingInset = 0.08F;
+    const Node panel = Objects::itemDetailPanel;
+    if (docked) {
+        panel.SetAnchors({1, 0}, {1, 1}).SetPosition(DockedOffset - Vec2{panel.Size().x / 2, 0});
+    } else {
+        panel.SetAnchors({0.5F, FloatingInset}, {0.5F, 1 - FloatingInset}).SetPosition({});
+    }
     Part("OutsideCloseButton").SetShown(!docked);
 }
 
 /// Opens the panel with its heading, and nothing else in it.
 void InitializeItemPanelComponents(std::string name, int grade, bool docked) {
     constexpr float GlowAlpha = 0.5F;
-    constexpr float RaysAlpha = 0.4F;
+    constexpr float RaysAlpha = 0.22F;
+    // A click on the next piece must not be lost while the panel is still shrinking away.
+    if (closing.IsRunning()) {
+        closing.Stop();
+        Objects::itemDetailPanel.Hide();
+    }
     for (const char* part : {"PieceButtons", "UseButtons", "LockButton", "KindText", "Text_Desciption", "topText",
                              "bottomText", "Divider"}) {
         Part(part).Hide();
@@ -108,8 +117,8 @@ void ItemPanel::Open(const OwnedPiece& piece) {
     if (!piece) {
         return;
     }
-    SetPiece(piece);
     InitializeItemPanelComponents(piece->GetNameAndUpgradeValue(), piece->grade, true);
+    SetPiece(piece);
     ShowItemDescription(*piece);
     RenderItemIconInventory(Part("itemIcon"), *piece);
     RenderLock();
@@ -122,8 +131,8 @@ void ItemPanel::Open(const OwnedPiece& piece) {
 
 void ItemPanel::Close() {
     SetPiece({});
-    if (Objects::itemDetailPanel.IsShown()) {
-        OffPanel(Objects::itemDetailPanel);
+    if (Objects::itemDetailPanel.IsShown() && !closing.IsRunning()) {
+        closing = StartRoutine(SetActiver::DownSizingEffect(Objects::itemDetailPanel));
     }
 }
 

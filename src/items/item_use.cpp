@@ -92,7 +92,8 @@ void OnBountyTicketsGained() {
 
 void Spend(int amount) {
     if (CheckThisItemIsGoldPocket(itemCode)) {
-        ExecuteCloudScript("GoldPocket", {.parameter = CallParameter::Join("/", itemCode, amount), .loadingPanel = true});
+        ExecuteCloudScript("GoldPocket",
+                           {.parameter = CallParameter::Join("/", itemCode, amount), .loadingPanel = true});
     } else if (itemCode == "labyKey") {
         ExecuteCloudScript("UseLabyrinthKey", {.parameter = amount, .loadingPanel = true, .onTrue = ReloadItems});
     } else if (itemCode == "bountyGet") {

@@ -1,7 +1,9 @@
 #include "items/owned_piece.hpp"
 
 #include <algorithm>
+#include <map>
 
+#include "backend/connection.hpp"
 #include "backend/get_server_data.hpp"
 #include "data/equipment_rules.hpp"
 #include "data/game.hpp"
@@ -15,11 +17,25 @@ namespace {
 int callsUnderWay = 0;
 /// The records that were current when the last call ended. Any reload replaces them.
 std::weak_ptr<PlayerData> outdated;
-const ResetAtShutdown Reset{callsUnderWay, outdated};
+/// For each function, the records as they were when it was last called.
+std::map<std::string, std::shared_ptr<const PlayerData>> lastCalledWith;
+const ResetAtShutdown Reset{callsUnderWay, outdated, lastCalledWith};
 
 template <class Pointer>
 Pointer EntryAt(const std::vector<Pointer>& list, int index) {
     return index >= 0 && index < std::ssize(list) ? list[static_cast<std::size_t>(index)] : nullptr;
+}
+
+/// The connection takes a call that repeats a lost one for a retry of it. That is right only while the player's
+/// belongings are the same: after a change, the same position means another piece.
+void BeginCall(const std::string& functionName) {
+    const PlayerData& now = *Game::player;
+    const auto before = std::exchange(lastCalledWith[functionName], Game::player);
+    if (before && (before->itemList != now.itemList || !AreAlike(before->equipInventory, now.equipInventory) ||
+                   !AreAlike(before->jewelInventory, now.jewelInventory))) {
+        Connection::Client().ForgetUnanswered(functionName);
+    }
+    ++callsUnderWay;
 }
 
 template <class... Arguments>
@@ -37,6 +53,10 @@ std::function<void(Arguments...)> EndingTheCall(std::function<void(Arguments...)
 
 const std::vector<EquipmentPtr>& InventoryOf(bool jewels) {
     return jewels ? Game::player->jewelInventory : Game::player->equipInventory;
+}
+
+bool AreAlike(const std::vector<EquipmentPtr>& one, const std::vector<EquipmentPtr>& other) {
+    return std::ranges::equal(one, other, [](const auto& a, const auto& b) { return a && b && *a == *b; });
 }
 
 OwnedPiece OwnedPiece::InInventory(int index, bool isJewel) {
@@ -93,14 +113,14 @@ void Positions::Change(std::string functionName, ServerCall call) {
     if (Game::offAccessServer) {
         return;
     }
-    ++callsUnderWay;
+    BeginCall(functionName);
     call.afterSuccess = EndingTheCall(std::move(call.afterSuccess));
     call.onFailure = EndingTheCall(std::move(call.onFailure));
     Calculator::ExecuteCloudScript(std::move(functionName), std::move(call));
 }
 
 void Positions::ChangeDirectly(std::string functionName, DirectCall call) {
-    ++callsUnderWay;
+    BeginCall(functionName);
     call.onLines = EndingTheCall(std::move(call.onLines));
     call.onFailure = EndingTheCall(std::move(call.onFailure));
     Calculator::ExecuteDirectly(std::move(functionName), std::move(call));

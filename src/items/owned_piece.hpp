@@ -10,6 +10,8 @@ namespace quorvane {
 
 /// The player's unworn jewels, or unworn equipment, as last loaded.
 const std::vector<EquipmentPtr>& InventoryOf(bool jewels);
+/// Whether two inventories hold equal pieces in the same order.
+bool AreAlike(const std::vector<EquipmentPtr>& one, const std::vector<EquipmentPtr>& other);
 
 /// A piece or jewel that the player has chosen, and the place where it was then.
 ///

@@ -142,6 +142,10 @@ void BackendClient::ExecuteFunction(std::string name, std::string parameter, OnA
          });
 }
 
+void BackendClient::ForgetUnanswered(const std::string& name) {
+    std::erase_if(unanswered_, [&](const auto& call) { return call.name == name; });
+}
+
 std::int64_t BackendClient::RequestIdFor(const std::string& name, const std::string& parameter) {
     std::erase_if(unanswered_, [](const auto& call) { return Clock::Monotonic() - call.failedAt > RetryWindow; });
     const auto retried = std::ranges::find_if(

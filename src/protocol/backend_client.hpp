@@ -60,6 +60,8 @@ public:
     /// Calls a server function; an empty parameter is sent as none. Calling again with the same name and parameter
     /// soon after a lost answer counts as a retry, and the back end acts only once.
     void ExecuteFunction(std::string name, std::string parameter, OnAnswer<FunctionResult> onAnswer, OnError onError);
+    /// The next call of this function is a new one, even with the parameter of one that got no answer.
+    void ForgetUnanswered(const std::string& name);
 
 private:
     struct UnansweredCall {

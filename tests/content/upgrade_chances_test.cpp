@@ -13,7 +13,7 @@ using testing::HasSubstr;
 
 /// The chance at each level that a text gives in the form "+5~+9: 80%".
 std::map<int, int> StatedChances(const std::string& text) {
-    static const std::regex Band(R"(\+(\d+)~\+(\d+): (\d+)%)");
+    static const std::regex Band(R"(\+(\d+)(?:~| to | a )\+(\d+): (\d+)%)");
     std::map<int, int> chances;
     for (std::sregex_iterator band(text.begin(), text.end(), Band); band != std::sregex_iterator{}; ++band) {
         for (int level = std::stoi((*band)[1]); level <= std::stoi((*band)[2]); ++level) {

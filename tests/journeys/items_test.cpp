@@ -152,7 +152,7 @@ TEST_F(Items, JewelsAreFilteredSortedAndSetIntoTheirSockets) {
     Tap("JewelFilterPanel/ResetButton");
     EXPECT_THAT(ShownList(), ElementsAre(0, 1, 3));
     EXPECT_THAT(press(130), ElementsAre(0, 1, 2, 3));
-    EXPECT_THAT(press(123), ElementsAre(0, 1, 2, 3));  // the third tier: one was off, so all go on
+    EXPECT_THAT(press(123), ElementsAre(0, 1, 2));  // no prefix of +6
     Tap("JewelFilterPanel/Done");
 
     Tap("JewelPanel/Jewel3");

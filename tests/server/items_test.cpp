@@ -154,9 +154,9 @@ TEST_F(ItemFunctions, AnUpgradeThatCannotBeMadeNeverReadsAsAMiss) {
     EXPECT_THAT(Refuses("WeaponUpgrade", "0/False/False/-1/Null"), ElementsAre("notEnoughItem"));
     EXPECT_THAT(Refuses("WeaponUpgrade10", "4/False/False/-1/Null"), ElementsAre("notEnoughItem"));
     EXPECT_THAT(Refuses("AccessoryUpgradeStone", "3,-1,-1,Null"), ElementsAre("notEnoughItem"));
-    RejectsAll("WeaponUpgrade", {"1/False/False/-1/Null", "2/False/False/-1/Null", "3/False/False/-1/Null",
-                                 "5/False/False/-1/Null", "-1/False/False/0/Weapon", "-1/False/False/0/Null",
-                                 "0/False/False/0/Weapon", "0/Maybe/False/-1/Null"});
+    RejectsAll("WeaponUpgrade",
+               {"1/False/False/-1/Null", "2/False/False/-1/Null", "3/False/False/-1/Null", "5/False/False/-1/Null",
+                "-1/False/False/0/Weapon", "-1/False/False/0/Null", "0/False/False/0/Weapon", "0/Maybe/False/-1/Null"});
     Rejects("WeaponUpgrade20", "0/False/False/-1/Null");
 }
 
@@ -265,7 +265,8 @@ TEST_F(ItemFunctions, CraftingTakesAllOrNothing) {
     // Ten thousand would not fit under the holding cap.
     Hold("gold", 1'000'000);
     Refuses("CraftingMulti", "upArmorStone-10/1000");
-    RejectsAll("CraftingMulti", {"upgradeStone-5/4", "upgradeStone-5/0", "upgradeStone-500/1", "sword2-1/2", "-무기-/1"});
+    RejectsAll("CraftingMulti",
+               {"upgradeStone-5/4", "upgradeStone-5/0", "upgradeStone-500/1", "sword2-1/2", "-무기-/1"});
 }
 
 }  // namespace

@@ -107,8 +107,9 @@ void ShowSide(Node side, const Equipment& equip, std::string name, std::string_v
 
 void ShowBeforeAndAfter(const Equipment& equip) {
     const bool isJewel = CheckJewel(equip);
-    ShowSide(Part("item1"), equip, equip.GetNameAndUpgradeValue(),
-             isJewel ? equip.RenderJewelUpgradeOption(nullptr) : equip.GetUpgradeOptionString(equip.grade, equip.upgrade));
+    ShowSide(
+        Part("item1"), equip, equip.GetNameAndUpgradeValue(),
+        isJewel ? equip.RenderJewelUpgradeOption(nullptr) : equip.GetUpgradeOptionString(equip.grade, equip.upgrade));
     ShowSide(Part("item2"), equip, equip.GetNameAndNextUpgradeValue(),
              isJewel ? NextJewelOptions(equip) : equip.GetUpgradeOptionString(equip.grade, equip.upgrade + 1));
 }
@@ -135,8 +136,9 @@ void ShowButtons() {
     Part("Button_Upgrade 10").SetShown(offersRun && equip.upgrade < ChanceStoneLevel);
     Part("Button_Upgrade 20").SetShown(offersRun && equip.upgrade >= ChanceStoneLevel);
     Part("Button_Check").Hide();
-    ShowSelected(Part("AddButton").SetShown(CheckThisEquipmentIsWeaponOrArmor(equip) && equip.upgrade <= ExpandStoneLevel),
-                 offersRun);
+    ShowSelected(
+        Part("AddButton").SetShown(CheckThisEquipmentIsWeaponOrArmor(equip) && equip.upgrade <= ExpandStoneLevel),
+        offersRun);
 }
 
 void AddButton() {

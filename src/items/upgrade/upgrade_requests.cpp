@@ -100,7 +100,8 @@ void SendSingle(std::string functionName, CallParameter parameter, const Upgrade
         if (Has(lines, NotEnoughItem)) {
             return false;
         }
-        const bool failed = std::ranges::any_of(lines, [](const std::string& line) { return Contains(line, "failed"); });
+        const bool failed =
+            std::ranges::any_of(lines, [](const std::string& line) { return Contains(line, "failed"); });
         UpgradeEffect::EffectStart(target, !failed);
         return true;
     });
@@ -122,8 +123,8 @@ void UpgradeAccessory(const UpgradeTarget& target) {
 }
 
 void UpgradeJewel(const OwnedPiece& jewel) {
-    Send("UpgradeJewel", CallParameter::Join("/", jewel.index, jewel.characterIndex, jewel.SlotName()), "보석강화석부족",
-         [jewel](const Lines& lines) {
+    Send("UpgradeJewel", CallParameter::Join("/", jewel.index, jewel.characterIndex, jewel.SlotName()),
+         "보석강화석부족", [jewel](const Lines& lines) {
              const std::vector<EquipmentPtr> upgraded = ResultLines::Pieces(lines);
              if (!upgraded.empty()) {
                  JewelUpgradeEffect(*upgraded.back(), *jewel, Has(lines, "double"));
