@@ -94,11 +94,16 @@ std::array<Node, 4> Fan() {
     return {ModifyAttackTypeButton, ModifyTendencyButton, ModifyTargetButton, ModifySpeedButton};
 }
 
+Node Backdrop() {
+    return Objects::charactersPanel.Child("SettingButtons/FanBackdrop");
+}
+
 Routine FanOut() {
     constexpr float FirstY = -564.6F;
     constexpr float Spacing = 167.99F;
     constexpr float MoveSeconds = 0.1F;
     constexpr float Interval = 0.12F;
+    Tween::Opacity(Backdrop().Show().SetOpacity(0), 1, Interval);
     float y = FirstY;
     for (const Node button : Fan()) {
         Tween::MoveY(button.Show(), y, MoveSeconds);
@@ -113,6 +118,7 @@ Routine FanIn() {
     constexpr float SlowerEach = 0.1F;
     constexpr float RestSeconds = 0.8F;
     float seconds = 0.2F;
+    Tween::Opacity(Backdrop(), 0, seconds).OnComplete([] { Backdrop().Hide(); });
     for (const Node button : Fan()) {
         button.Get<ObjectInformation>().GoBack(seconds);
         Tween::Opacity(button, 0, seconds).OnComplete([button] { button.Hide(); });

@@ -76,9 +76,8 @@ void RenderExpScrollsWindow() {
     }
     MarkChosen(Part("Scrolls"), selectedScroll - 1);
     Part("NoScrollText").SetShown(!holdsAny);
-    Part("ChooseScrollText")
-        .SetShown(holdsAny)
-        .SetText(Localize::Get(IsAtMaxLevel() ? "최대레벨입니다" : "스크롤고르기"));
+    Part("ScrollUse").SetShown(holdsAny);
+    Part("ChooseScrollText").Show().SetText(Localize::Get(IsAtMaxLevel() ? "최대레벨입니다" : "스크롤고르기"));
     Part("UseScrollArea").Hide();
 
     DrawPortrait(Part("Portrait"), character);

@@ -55,7 +55,8 @@ void ConfirmStat() {
 }
 
 const ComponentType<EnabledWhileUnsaved> EnabledWhileUnsavedType{"EnabledWhileUnsaved"};
-const Handlers SaveHandlers{{"SetCharacterData.ConfirmStat", ConfirmStat}};
+const Handlers SaveHandlers{{"SetCharacterData.ConfirmStat", ConfirmStat},
+                            {"SetCharacterData.SaveCharacter", SaveCharacter}};
 
 }  // namespace
 

@@ -89,7 +89,8 @@ Character& Player::AddCharacter(std::string name, Character::Race race, Skill::C
     character->mainClass = mainClass;
     character->level = 1;
     character->maxExp = Character::GetMaxExp(1);
-    character->face = fmt::format("1 ({})", GameRandom().Between(1, world_.content.Int("FirstGradeFaceCount")));
+    const std::vector<std::string> faces = Split(world_.content.Row("FirstFace", EnumName(race)).Text("faces"), " ");
+    character->face = fmt::format("1 ({})", GameRandom().Pick(faces));
     character->faceReal = character->face;
     character->InitStat();
     character->SetClassPoints(mainClass, 1);

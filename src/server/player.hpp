@@ -41,7 +41,7 @@ public:
     Equipment& EquipmentAt(int index);
     Equipment& JewelAt(int index);
 
-    /// Appends a valid level-1 character with a new id and a free portrait.
+    /// Appends a valid level-1 character with a new id and a free portrait of its race (table FirstFace).
     Character& AddCharacter(std::string name, Character::Race race, Skill::Class mainClass);
 
     // `what` is a name in `Resource` or an item code; anything else throws.

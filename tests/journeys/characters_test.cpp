@@ -338,6 +338,7 @@ TEST_F(Characters, AwakeningGoesOnWhileThereAreStones) {
         player.Data().itemList.awkSton2 = 0;
     });
     Open();
+    Tap("Behaviour/lifesteal");
     Tap("AwakenButton");
     Picture("AwakenPanel", "characters-awaken");
     Tap("AwakenPanel/Button");
@@ -353,6 +354,7 @@ TEST_F(Characters, AwakeningGoesOnWhileThereAreStones) {
     EXPECT_FALSE(Sees("AwakenPanel/Button"));
     Restart();
     EXPECT_EQ(Hero().awaken, 1);
+    EXPECT_EQ(Hero().basicAttack, Character::BasicAttackType::LifeSteal) << "the reload must not drop the edit";
 }
 
 TEST_F(Characters, TheTalentRollSurvivesARefusalAndAnInterruption) {
@@ -440,6 +442,24 @@ TEST_F(Characters, FruitsAreEatenAfterAQuestion) {
     Shot("characters-fruits");
     Restart();
     EXPECT_EQ(Hero().addStatPoint, 30);
+}
+
+TEST_F(Characters, ACardLeavesThePartyOnATapAndShowsItsPreviewWhenHeld) {
+    StartAs(saves::Level50);
+    Tap("PartButton4");
+    Tap("StageButton");
+    Tap("DungeonButton(Clone)");
+    const Node card = WaitFor("SelectSortiePanel/CharacterViewForSortieContents").ChildAt(3);
+    EXPECT_TRUE(card.Child("SelectEffectFrame").IsShown());
+    LongPress(card, 0.4F);
+    EXPECT_FALSE(card.Child("SelectEffectFrame").IsShown());
+    EXPECT_FALSE(Objects::characterSimpleViewPanel.IsShown());
+
+    LongPress(card, 0.6F);
+    Picture("CharacterSimpleViewPanel", "characters-preview");
+    EXPECT_FALSE(card.Child("SelectEffectFrame").IsShown());
+    EXPECT_EQ(Named("SimpleViewCharacterName").GetText(), Hero(2).name + "   Lv 50");
+    EXPECT_EQ(Named("SimpleViewSkills").ChildCount(), Hero(2).skills.size() + 1);
 }
 
 TEST_F(Characters, AFullRosterScrollsToItsEndAndTakesNoMore) {
