@@ -167,6 +167,14 @@ void Open(bool isJewel) {
     Calculator::OnPanel(WindowOf(isJewel));
 }
 
+void OnHide() {
+    ItemPanel::Close();
+    // The item window may lie beneath, and upgrades spend its stones.
+    if (Objects::itemPanel.IsVisible()) {
+        RenderItemInventory::Render();
+    }
+}
+
 const ComponentType<FilterButton> FilterButtonType{"FilterButton"};
 
 const Handlers InventoryHandlers{
@@ -176,6 +184,7 @@ const Handlers InventoryHandlers{
     {"Inventory.OnJewelToggle", &FilterButton::OnJewelToggle},
     {"Inventory.ResetJewelFilter", [] { PressJewelFilter(JewelFilter::ResetButton); }},
     {"Inventory.EmptyRune", EmptyRune},
+    {"Inventory.OnHide", OnHide},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "backend/get_server_data.hpp"
+#include "characters/create_character.hpp"
 #include "characters/set_character_data.hpp"
 #include "data/equipment_rules.hpp"
 #include "data/game.hpp"
@@ -74,10 +75,9 @@ bool CheckMaxJewelInven() {
     return std::ssize(Game::player->jewelInventory) >= GetJewelInventoryMaxCount();
 }
 
-void LeaveFor(std::initializer_list<Node> windows) {
+void LeaveItemWindow() {
     ItemPanel::Close();
     OffPanel(Objects::itemPanel);
-    std::ranges::for_each(windows, OnPanel);
 }
 
 void ReloadItems() {
@@ -111,8 +111,9 @@ void UseItems() {
     Objects::useItemButtonBlocking.Show();
     StartRoutine(OffUseButtonBlockDelay(BlockSeconds));
     if (IsUsedOnCharacter(itemCode)) {
+        LeaveItemWindow();
         SetCharacterData::LoadPanelFunction();
-        LeaveFor({Objects::miniMenuPanel});
+        OnPanel(Objects::miniMenuPanel);
     } else if (Game::player->itemList.GetItemCount(itemCode) < amount) {
         Notification::NotifyErrorSound("아이템부족");
     } else if (IsUsedInNumbers(itemCode)) {
@@ -124,7 +125,8 @@ void UseItems() {
 void Use(Node cell) {
     SoundManager::Click();
     if (cell.Name() == "createStone") {
-        LeaveFor({Objects::newCharacterPanel});
+        LeaveItemWindow();
+        CreateCharacter::NewCharacterButton();
     } else {
         OnItemPanelJustItem(cell.Name(), ItemGreatType::Item, true);
     }

@@ -200,6 +200,7 @@ TEST_F(Items, AnOccupiedSlotIsEmptiedForGoldBeforeItIsFilledAgain) {
     ChangeStored([](Player& player) { player.Data().money = 9; });
     Tap("Character Weapon");
     Tap("Button_Unequip");
+    Look("SomeMoneyAdsViewButton", "unequip-short");
     Submit("UnEquipConfirmButton");
     ExpectNotice("돈부족");
     EXPECT_EQ(Network().CountSent("Unequip"), 1);
@@ -303,6 +304,9 @@ TEST_F(Items, AWeaponUpgradeIsWonWithACharmAndLostWithout) {
     LeaveResult();
     EXPECT_THAT(Pieces(), ElementsAre("helm1", "sword2+12"));
     EXPECT_EQ(Stored().itemList.upgradeStone, saves::Level30.items - 6);
+    Back();
+    WaitUntilGone("EquipPanel");
+    EXPECT_EQ(Named("ItemScroll").Descendant("upgradeStone").Child("itemCountText").GetText(), "34");
 }
 
 TEST_F(Items, AnUpgradeThatIsRefusedOrLostShowsNoResultAndCanBeTriedAgain) {
@@ -450,6 +454,15 @@ TEST_F(Items, UsableItemsAreSpentAndScrollsLeadToTheCharacters) {
     Tap("Button_Use");
     WaitUntilGone("ItemPanel");
     EXPECT_TRUE(Objects::charactersPanel.IsShown() && Objects::miniMenuPanel.IsShown());
+}
+
+TEST_F(Items, TheCreationStoneLeadsToANewCharacter) {
+    StartWith({});
+    OpenItems();
+    Tap("ItemScroll/createStone");
+    WaitUntilGone("ItemPanel");
+    WaitFor("NewCharacterPanel");
+    EXPECT_FALSE(TextOf(Objects::newCharacterPanel, "goldIcon").empty());
 }
 
 TEST_F(Items, ItemsAreCraftedInMultiplesAndEquipmentSingly) {
