@@ -5,6 +5,7 @@
 namespace quorvane::AdManager {
 
 std::string adUnitId;
-const ResetAtShutdown Reset{adUnitId};
+std::shared_ptr<AdService> service = MakeStandInAdService();
+const ResetAtShutdown Reset{adUnitId, service};
 
 }  // namespace quorvane::AdManager

@@ -14,7 +14,7 @@ void DailyGetFaceAd();
 void FirstGoldBonus(int i);
 void FirstCrystalBonus(int i);
 
-/// Runs the opener of that name, as a row of the special shop does. False when there is none.
-bool Open(std::string_view opener);
+/// Runs the opener of that name, as a row of the special shop does. Any other name does nothing.
+void Open(std::string_view opener);
 
 }  // namespace quorvane::AdOrMoneyPanel

@@ -31,6 +31,9 @@ enum class WhatReward : std::uint8_t {
 /// What the open offer panel is about.
 extern WhatReward whatReward2;
 
+/// Makes `kind` the subject of the offer panels' buttons. They act once for each choice.
+void Choose(WhatReward kind);
+
 // These start an ad at once, without a panel. Scenes bind them as "RewardAds.<name>".
 
 void GoldenBox();

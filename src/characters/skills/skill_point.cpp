@@ -1,0 +1,9 @@
+#include "characters/skills/skill_point.hpp"
+
+namespace quorvane::SkillPoint {
+
+void InitSkillPoints() {
+    // TODO(characters)
+}
+
+}  // namespace quorvane::SkillPoint
