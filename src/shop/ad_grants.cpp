@@ -77,10 +77,10 @@ void GrantSkillReset(bool goldReward) {
         return;
     }
     // No reload follows: it would undo the reset, which is not saved yet.
-    ExecuteCloudScript("InitSkillPointsPurchaseMoney", {.loadingPanel = true,
-                                                        .retry = true,
-                                                        .onTrue = SkillPoint::InitSkillPoints,
-                                                        .onFalse = [] { Notices::Problem("돈부족"); }});
+    ExecuteCloudScript("InitSkillPointsPurchaseMoney",
+                       {.loadingPanel = true, .retry = true, .onTrue = SkillPoint::InitSkillPoints, .onFalse = [] {
+                            Notices::Problem("돈부족");
+                        }});
 }
 
 void GrantSomeMoney() {
@@ -91,14 +91,14 @@ void GrantSomeMoney() {
 
 void GrantGoldDungeonTicket(bool goldReward) {
     Calculator::ExecuteCloudScriptOnLoadingPanelAndSpecialMessage(goldReward ? "MoneyGetGoldTicket" : "AdGetGoldTicket",
-                                                      Calculator::WhatParameter::AdGoldDungeonTicket);
+                                                                  Calculator::WhatParameter::AdGoldDungeonTicket);
     LogReward(goldReward, "AdGetGoldTicket", "AdGetGoldTicket");
 }
 
 void GrantDailyFace(bool goldReward) {
-    ExecuteCloudScript("DailyGetFace", {.parameter = PaidParameter(goldReward),
-                                        .loadingPanel = true,
-                                        .onTrue = [] { GetServerData::GetAllData({.onMainPanel = true}); }});
+    ExecuteCloudScript("DailyGetFace", {.parameter = PaidParameter(goldReward), .loadingPanel = true, .onTrue = [] {
+                                            GetServerData::GetAllData({.onMainPanel = true});
+                                        }});
 }
 
 void GrantOffer(const Offer& offer, bool goldReward) {
@@ -122,27 +122,27 @@ void Grant(WhatReward kind, bool goldReward) {
         return GrantOffer(*offer, goldReward);
     }
     switch (kind) {
-    case WhatReward::Battle50:
-        return GrantBattle50(goldReward);
-    case WhatReward::GreatBox:
-        return GrantGreatBox();
-    case WhatReward::InitStat:
-        return SetCharacterData::SuccessInitStat();
-    case WhatReward::InitSkillPoints:
-        return GrantSkillReset(goldReward);
-    case WhatReward::SomeMoney:
-        return GrantSomeMoney();
-    case WhatReward::GoldDungeonTicket:
-        return GrantGoldDungeonTicket(goldReward);
-    case WhatReward::FirstGoldBonus:
-        return BonusLadders::Claim(GoldLadder);
-    case WhatReward::FirstCrystalBonus:
-        return BonusLadders::Claim(CrystalLadder);
-    case WhatReward::DailyGetFace:
-        return GrantDailyFace(goldReward);
-    default:
-        // Nothing offers the rewards for giving up a dungeon.
-        return SoundManager::Error();
+        case WhatReward::Battle50:
+            return GrantBattle50(goldReward);
+        case WhatReward::GreatBox:
+            return GrantGreatBox();
+        case WhatReward::InitStat:
+            return SetCharacterData::SuccessInitStat();
+        case WhatReward::InitSkillPoints:
+            return GrantSkillReset(goldReward);
+        case WhatReward::SomeMoney:
+            return GrantSomeMoney();
+        case WhatReward::GoldDungeonTicket:
+            return GrantGoldDungeonTicket(goldReward);
+        case WhatReward::FirstGoldBonus:
+            return BonusLadders::Claim(GoldLadder);
+        case WhatReward::FirstCrystalBonus:
+            return BonusLadders::Claim(CrystalLadder);
+        case WhatReward::DailyGetFace:
+            return GrantDailyFace(goldReward);
+        default:
+            // Nothing offers the rewards for giving up a dungeon.
+            return SoundManager::Error();
     }
 }
 

@@ -97,9 +97,10 @@ void Claim(const BonusLadder& ladder) {
         GetServerData::GetAllData();
         Calculator::NotifyGetGold(gold);
     };
-    Calculator::ExecuteCloudScript(
-        std::string(ladder.function),
-        {.loadingPanel = true, .onTrue = onClaimed, .onFalse = [&view] { Calculator::RenderErrorCode(view.errorCode); }});
+    Calculator::ExecuteCloudScript(std::string(ladder.function),
+                                   {.loadingPanel = true, .onTrue = onClaimed, .onFalse = [&view] {
+                                        Calculator::RenderErrorCode(view.errorCode);
+                                    }});
 }
 
 }  // namespace quorvane::BonusLadders

@@ -11,14 +11,14 @@ namespace {
 
 void Announce(WhatParameter gain) {
     switch (gain) {
-    case WhatParameter::GiveUpExpDungeon:
-        return NotifyItemAndItemCount("expScroll2", 5);
-    case WhatParameter::GiveUpGoldDungeon:
-        return NotifyGetGold(100);
-    case WhatParameter::GiveUpJewelDungeon:
-        return NotifyItemAndItemCount("jewel12", 2);
-    case WhatParameter::AdGoldDungeonTicket:
-        return NotifyItemAndItemCount("goldDTicket", 1);
+        case WhatParameter::GiveUpExpDungeon:
+            return NotifyItemAndItemCount("expScroll2", 5);
+        case WhatParameter::GiveUpGoldDungeon:
+            return NotifyGetGold(100);
+        case WhatParameter::GiveUpJewelDungeon:
+            return NotifyItemAndItemCount("jewel12", 2);
+        case WhatParameter::AdGoldDungeonTicket:
+            return NotifyItemAndItemCount("goldDTicket", 1);
     }
 }
 

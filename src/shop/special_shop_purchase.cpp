@@ -164,11 +164,12 @@ void Choose(Counter counter, std::string_view name) {
 
 void ChooseLadderStep(const BonusLadder& ladder, std::string_view stepText, std::string_view picture) {
     const std::string productId = ladder.ProductOf((*Game::player).*ladder.step).value();
-    LoadPanel({.what = std::string(stepText), .picture = Sprite::Load(picture), .price = IAPManager::GetPrice(productId)},
-              [productId] {
-                  IAPCaster::RunIAPs(productId);
-                  ClosePanel();
-              });
+    LoadPanel(
+        {.what = std::string(stepText), .picture = Sprite::Load(picture), .price = IAPManager::GetPrice(productId)},
+        [productId] {
+            IAPCaster::RunIAPs(productId);
+            ClosePanel();
+        });
 }
 
 }  // namespace quorvane::SpecialShopPurchase

@@ -73,7 +73,7 @@ TEST_F(Ads, PausesGrowWithTheCountAndFollowTheDeviceClock) {
         PassTime(0.5s);
         EXPECT_FALSE(CheckDelayedAdTime()) << count;
     }
-    clock.SetUtc(Clock::UtcNow() - 1000s);
+    clock.SetUtc(Clock::UtcNow() - 1000500ms);
     EXPECT_TRUE(CheckDelayedAdTime());
     ExpectNoticeText("1000 ");
     Preferences::SetString("LVA", "yesterday");
@@ -124,8 +124,9 @@ TEST_F(Ads, GoldPaysOnceInPlaceOfAnAd) {
 TEST_F(Ads, FiftyRepeatsAreBoughtInThePartyWindow) {
     StartAs(saves::Level30);
     const int gold = Game::player->money;
-    Tap("PartButton5");
-    Tap("TowerButton");
+    Tap("PartButton4");
+    Tap("StageButton");
+    Tap("DungeonViewContents/DungeonButton(Clone)");
     Tap("50RepeatBattleButton");
     Network().Inject("Money50Battle", Fault::LoseAnswer);
     Tap("AdOrMoneyPanel/GoldButton");

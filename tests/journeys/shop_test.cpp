@@ -365,7 +365,7 @@ protected:
         const int price = NumberIn(button.Child("costText").GetText());
         if (button.Child("adIcon").IsShown()) {
             Press(key);
-            expected[Localize::Get("골드")] -= NumberIn(WaitFor("InitStatGoldText").GetText());
+            expected[Localize::Get("골드")] -= NumberIn(WaitFor("AdOrMoneyPanel/InitStatGoldText").GetText());
             Tap("AdOrMoneyPanel/GoldButton");
             AwaitReward();
         } else if (const Node icon = button.Child("moneyDefaultIcon"); icon.IsShown()) {

@@ -58,7 +58,8 @@ TEST_F(ShopFunctions, TheGoldShopChargesItsListedPricesAndKeepsTheCaps) {
 TEST(ShopWares, BadCellsAreSkippedAndPricesDoNotOverflow) {
     LogWatch log;
     Tables tables = SharedContent()->tables;
-    tables.shopDB.GetDBProcess("row\t무기\t\\ 1\tsword1\t\\ 2\t\t\\ 3\taxe1/dear\t\\ 4\tnothing/5\t\\ 5\tbow1/4294968\t");
+    tables.shopDB.GetDBProcess(
+        "row\t무기\t\\ 1\tsword1\t\\ 2\t\t\\ 3\taxe1/dear\t\\ 4\tnothing/5\t\\ 5\tbow1/4294968\t");
     const std::vector<ShopWare> wares = ShopWares(WhatShop::Weapon, tables);
     ASSERT_EQ(wares.size(), 1U);
     EXPECT_EQ(wares[0].PriceOf(1000), 4'294'968'000);
