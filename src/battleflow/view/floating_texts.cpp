@@ -45,7 +45,7 @@ constexpr float BigDealTextMovingDuration = 3;
 constexpr float Jitter = 0.3F;
 constexpr float HealRise = 1.5F;
 /// From the middle of a head towards the other side. Texts that come together take different lanes.
-constexpr std::array TextLanes{0.35F, -0.45F, 1.15F};
+constexpr std::array TextLanes{0.75F, 0.0F, -0.75F};
 constexpr float ScreenMargin = 0.5F;
 
 Color ColorOf(const DealText& deal) {
