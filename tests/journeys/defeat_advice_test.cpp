@@ -132,7 +132,8 @@ TEST_F(Advice, ATipLeadsToItsCharacterEvenAfterAReload) {
     const auto& roster = Game::player->characters;
     AfterLosePanel::Show(
         {.useCharacters = {roster[0], roster[1], roster[2]}, .enemies = {Foe(35)}, .deadAllies = {}, .maxParty = 3});
-    WaitFor(Target::Showing(Hero(1).name + " " + Localize::Get("외")));
+    WaitFor(Objects::afterLosePanel);
+    EXPECT_TRUE(SeesText(Hero(1).name + " " + Localize::Get("외")));
     Shot("defeat_advice");
 
     ChangeStored([](server::Player& player) { ++player.Data().money; });

@@ -53,7 +53,8 @@ void AddTip(Node list, const DefeatTip& tip) {
 
 /// As high as its tips, once the old ones are gone and the window is laid out.
 Routine FitList(Node view) {
-    co_await NextFrame{};
+    co_await WaitUntil{[view] { return view.IsVisible(); }};
+    co_await WaitEndOfFrame{};
     auto& scroll = view.Get<ScrollView>();
     view.SetHeight(std::min(scroll.Content().Size().y, TallestList));
     scroll.SetPosition(ScrollView::Top);

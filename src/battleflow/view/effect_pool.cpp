@@ -11,12 +11,13 @@ Node Pool() {
     return Objects::battleEffects.Child("Pool");
 }
 
-/// Runs on the effect, and so ends when that hides.
+/// Runs on the effect, and so ends when that hides. An effect goes with its card.
 Routine Follow(Node effect, Node head) {
     while (head) {
         effect.SetWorldPosition(head.WorldPosition());
         co_await WaitEndOfFrame{};
     }
+    effect.Hide();
 }
 
 }  // namespace
