@@ -86,7 +86,8 @@ double Report(std::string_view what, std::vector<double> times) {
 }
 
 bool Measure() {
-    const VirtualClock silence;
+    // Under a virtual clock no sound is played.
+    const VirtualClock clock{UtcTime{}};
     Game::tables = LoadTables(AssetFolder());
     Scene::LoadNow("Quorvane");
     Objects::LanguageSetAndObjectFind();
