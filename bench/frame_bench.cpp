@@ -88,9 +88,10 @@ double Report(std::string_view what, std::vector<double> times) {
 bool Measure() {
     // Under a virtual clock no sound is played.
     const VirtualClock clock{UtcTime{}};
-    Game::tables = LoadTables(AssetFolder());
     Scene::LoadNow("Quorvane");
+    Game::tables = LoadTables(AssetFolder());
     Objects::LanguageSetAndObjectFind();
+    // Hiding the boot's cover with the rest means that no back end is needed.
     for (const Node window : Objects::battlePanel.Parent().Children()) {
         window.SetShown(window == Objects::battlePanel || window.Name() == "Battle");
     }
