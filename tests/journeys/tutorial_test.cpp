@@ -31,6 +31,9 @@ const Words Script = Split(
     "튜마보스승리 튜마다시 튜마마무리 튜마무리",
     " ");
 
+/// For another attempt at the wolf: a warrior, a hunter, a pyromancer and a cleric.
+const std::vector SoundParty{1, 2, 3, 5};
+
 class FirstBattle : public Journey {
 protected:
     void EnterAsNewGuest() {
@@ -70,6 +73,9 @@ protected:
             if (box == dialogPanel) {
                 Tap(box);
             } else {
+                if (answers.empty()) {
+                    answers = SoundParty;
+                }
                 Tap(box.Child("Select").ChildAt(answers.at(0)));
                 answers.erase(answers.begin());
             }
@@ -94,12 +100,13 @@ protected:
 TEST_F(FirstBattle, ANewGuestPlaysItAllAndGetsAFirstCharacter) {
     EnterAsNewGuest();
     Back();
-    EXPECT_FALSE(Sees("SurrenderButton") || Sees("PowerSavingModeButton") || Sees(battleQuitWindow));
+    EXPECT_FALSE(Sees("SurrenderButton") || Sees("PowerSavingModeButton") || Sees("NextTargetBack") || Sees(battleQuitWindow));
     Network().Inject("NewUserData", Fault::LoseAnswer);
 
     int questions = 0;
     int shots = 0;
     const Words said = PlayThrough({1, 4, 1, 2, 3, 5}, [&](const std::string& key) {
+        Advance(0.8F);
         Shot(fmt::format("tutorial_{:02}", ++shots));
         if (key == "튜토리얼선택") {
             EXPECT_EQ(SeesText(Localize::Get("튜선1")), ++questions == 1);
@@ -130,6 +137,11 @@ TEST_P(FirstBattleSeed, PlaysOutAsWritten) {
     SeedRandom(seed);
 
     const Words said = PlayThrough(answers, [](const std::string& key) {
+        if (key == "튜선2이후") {
+            EXPECT_EQ(state.ally.front()->level, 50);
+            EXPECT_EQ(state.ally.size() + state.deadAllies.size(), 4U);
+            EXPECT_EQ(allyRoom.ChildCount(), 4);
+        }
         if (key == "튜토-5" || key == "튜선결론1") {
             EXPECT_TRUE(Battle::Enemy().empty()) << key;
             EXPECT_EQ(state.battlers.size(), state.ally.size()) << key;
@@ -145,7 +157,7 @@ TEST_F(FirstBattle, AReplayGoesOnAfterAnyDefeatAndLeavesTheRosterAlone) {
     StartAs(saves::Level12);
     Replay();
     int attempts = 0;
-    const Words said = PlayThrough({1, 5, 5, 5, 5, 1, 2, 3, 6}, [&attempts](const std::string& key) {
+    const Words said = PlayThrough({1, 5, 5, 5, 5}, [&attempts](const std::string& key) {
         if (key == "튜토-1" || (key == "튜마전시작" && ++attempts == 1)) {
             Slay(state.ally);
         } else if (key == "튜토리얼선택") {

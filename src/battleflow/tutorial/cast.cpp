@@ -55,7 +55,7 @@ Wave TutorialSetAlly() {
 }
 
 CharacterPtr TutorialSetGreatAlly() {
-    return Make(Veteran);
+    return Make(Veteran, Localize::Get("도우미이름1"));
 }
 
 CharacterPtr TutorialLevelUpSetGreatAlly() {

@@ -5,8 +5,10 @@
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
 #include "backend/logs/web_logging.hpp"
+#include "battle/arithmetic.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/battler.hpp"
+#include "battle/gauges.hpp"
 #include "battleflow/tutorial/cast.hpp"
 #include "battleflow/tutorial/direction.hpp"
 #include "battleflow/view/battler_card.hpp"
@@ -89,12 +91,25 @@ bool IsAnEnemyHalfDead() {
     return std::ranges::any_of(Enemy(), [](const BattlerPtr& enemy) { return enemy->GetHpPercent() <= 50; });
 }
 
+/// The gauges are still empty, so they fill for show, each at its battler's pace.
+Routine ExplainGauges() {
+    constexpr float SlowMotion = 4;
+
+    for (const BattlerPtr& battler : state.battlers) {
+        const float seconds = SlowMotion * Battle::Ratio(static_cast<float>(state.maxGauge), battler->GetSpeed());
+        Tween::Fill(Battle::CardOf(*battler).gaugeImage, 1, seconds).Ease(Ease::Linear).Loop();
+    }
+    co_await PointAt(PartsOf(state.battlers, &BattlerCard::gaugeBarObject), true, "튜토1-2");
+    std::ranges::for_each(PartsOf(state.battlers, &BattlerCard::gaugeImage), Tween::KillAll);
+    Battle::ResetGaugeAllBattlers();
+}
+
 Routine Ambush() {
     RigAmbush();
     co_await Say({"튜토1", "튜토1-1"});
     co_await PointAt(PartsOf(state.battlers, &BattlerCard::battlerObject), false, "튜토1-1-1");
     co_await PointAt(PartsOf(state.ally, &BattlerCard::mpBarObject), true, "튜토1-1-2");
-    co_await PointAt(PartsOf(state.battlers, &BattlerCard::gaugeBarObject), true, "튜토1-2");
+    co_await ExplainGauges();
     co_await Say({"튜토-1"});
     co_await CloseDialog();
     Battle::BattleStart();

@@ -116,7 +116,9 @@ const ComponentType<BattleScreen> ScreenType{"BattleScreen"};
 
 void CardView::SetBattleUI() {
     ClearField();
-    battlePanel.Child("PowerSavingModeButton").SetShown(state.battleType != BattleType::Tutorial);
+    for (const std::string_view control : {"PowerSavingModeButton", "NextTargetSet"}) {
+        battlePanel.Child(control).SetShown(state.battleType != BattleType::Tutorial);
+    }
     battlePanel.Child("Timer").SetShown(state.battleType == BattleType::Tower);
     expResultObj.Hide();
     Battle::ExhaustText(0);

@@ -30,6 +30,7 @@ public:
     void ClearEnemyRoom() override;
     void RaiseEnemyRoom() override;
     void DropEnemyRoom() override;
+    void SettleCards() override;
     void EnterTowerFloor() override;
 
     // bars.cpp

@@ -1,6 +1,7 @@
 // How the two rooms come and go between waves.
 
 #include "battle/battler.hpp"
+#include "battle/gauges.hpp"
 #include "battle/state.hpp"
 #include "battleflow/view/background.hpp"
 #include "battleflow/view/battle_screen.hpp"
@@ -97,6 +98,11 @@ void CardView::RaiseEnemyRoom() {
 
 void CardView::DropEnemyRoom() {
     Tween::MoveY(enemyRoom, EnemyRoomInPlay, Game::powerSavingMode ? 0 : DropSeconds);
+}
+
+/// The rooms keep the cards in their places; only the gauges, which start again, are out of date.
+void CardView::SettleCards() {
+    Battle::ResetGaugeAllBattlers();
 }
 
 void CardView::EnterTowerFloor() {
