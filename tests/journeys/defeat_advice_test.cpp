@@ -136,11 +136,17 @@ TEST_F(Advice, ATipLeadsToItsCharacterEvenAfterAReload) {
     EXPECT_TRUE(SeesText(Hero(1).name + " " + Localize::Get("외")));
     Shot("defeat_advice");
 
-    ChangeStored([](server::Player& player) { ++player.Data().money; });
     Tap("AfterLosePanel/Button");
-    WaitFor(Objects::statPanel);
+    Advance(1);
+    EXPECT_TRUE(Sees(Objects::statPanel));
     EXPECT_EQ(SetCharacterData::nowRenderCharacter.get(), &Hero(1));
-    Shot("defeat_advice_followed");
+    Back();
+    WaitUntilGone(Objects::charactersPanel);
+
+    ChangeStored([](server::Player& player) { ++player.Data().money; });
+    Tap(Target::Showing(Localize::Get("aLP스킬추설")).Matches().at(0).NamedParent().Child("Button"));
+    WaitFor(Objects::skillPanel);
+    EXPECT_EQ(SetCharacterData::nowRenderCharacter.get(), &Hero(0));
 }
 
 }  // namespace

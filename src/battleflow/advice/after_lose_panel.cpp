@@ -30,7 +30,7 @@ Routine OnCharacterPanel(std::string id, std::string_view page) {
     }
     SetCharacterData::Select(static_cast<int>(found - roster.begin()));
     co_await WaitRealSeconds{PageDelay};
-    if (Objects::charactersPanel.IsShown()) {
+    if (!page.empty() && Objects::charactersPanel.IsShown()) {
         Objects::charactersPanel.Descendant(page).Click();
     }
 }
@@ -46,7 +46,7 @@ void AddTip(Node list, const DefeatTip& tip) {
     row.Child("text1").SetText("<color=yellow>" + Localize::Get(tip.title) + "</color>");
     row.Child("text2").SetText(Localize::Get(tip.explanation));
     row.Child("Names").SetText(RenderProblemCharactersName(tip)).SetShown(tip.problemCharacterCount > 0);
-    row.Child("Button").SetShown(!tip.page.empty()).OnClick([id = tip.problemCharacterId, page = tip.page] {
+    row.Child("Button").SetShown(tip.page.has_value()).OnClick([id = tip.problemCharacterId, page = tip.page.value_or("")] {
         StartRoutine(OnCharacterPanel(id, page));
     });
 }

@@ -159,7 +159,7 @@ struct Check {
     int weight = 1;
 };
 
-constexpr std::string_view StatPage = "ModifyStatButton";
+constexpr std::string_view StatPage;
 constexpr std::string_view SkillPage = "CharacterSkillButton";
 constexpr std::string_view EquipPage = "CharacterEquipButton";
 constexpr std::string_view JewelPage = "CharacterJewelButton";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,8 @@ struct DefeatTip {
     std::string_view explanation;
     /// A symbol of the art kit.
     std::string_view symbol;
-    /// The button of the characters panel that leads to the remedy, if there is one.
-    std::string_view page = {};
+    /// Where the remedy is, if anywhere: behind this button of the characters panel, or on the panel itself if empty.
+    std::optional<std::string_view> page = std::nullopt;
 
     /// The first of the characters that it concerns, and how many they are; none for a tip about the whole party.
     std::string problemCharacterId = {};
