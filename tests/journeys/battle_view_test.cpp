@@ -275,6 +275,22 @@ TEST_F(BattleField, ASummonTakesItsPlaceAndTheCardThatItClearsAwayIsHarmless) {
     ExpectRow(enemyRoom, Enemy());
 }
 
+TEST_F(BattleField, TheCrystalCopesWithSidesThatAreGone) {
+    BeginPaused({Monsters(1)}, 1);
+    state.ally.clear();
+    state.enemy.reset();
+    Battle::FlagTugOfWar(true);
+    Battle::ClearDeadBattlerObjects();
+    Advance(2);
+    EXPECT_FLOAT_EQ(tugOfWarCrystal.Position().y, -361.39F);
+    EXPECT_EQ(allyRoom.ChildCount() + enemyRoom.ChildCount(), 0);
+
+    Battle::SetTugOfWarMaxHp();
+    View().RaiseEnemyRoom();
+    Advance(2);
+    EXPECT_FLOAT_EQ(tugOfWarCrystal.Position().y, -436);
+}
+
 TEST_F(BattleField, CrowdedSidesStayOnTheScreen) {
     for (const int count : {8, 20, 50}) {
         Begin({Monsters(count)}, static_cast<std::size_t>(count));

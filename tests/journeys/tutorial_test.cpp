@@ -100,7 +100,8 @@ protected:
 TEST_F(FirstBattle, ANewGuestPlaysItAllAndGetsAFirstCharacter) {
     EnterAsNewGuest();
     Back();
-    EXPECT_FALSE(Sees("SurrenderButton") || Sees("PowerSavingModeButton") || Sees("NextTargetBack") || Sees(battleQuitWindow));
+    EXPECT_FALSE(Sees("SurrenderButton") || Sees("PowerSavingModeButton") || Sees("NextTargetBack") ||
+                 Sees(battleQuitWindow));
     Network().Inject("NewUserData", Fault::LoseAnswer);
 
     int questions = 0;

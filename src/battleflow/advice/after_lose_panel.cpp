@@ -46,9 +46,10 @@ void AddTip(Node list, const DefeatTip& tip) {
     row.Child("text1").SetText("<color=yellow>" + Localize::Get(tip.title) + "</color>");
     row.Child("text2").SetText(Localize::Get(tip.explanation));
     row.Child("Names").SetText(RenderProblemCharactersName(tip)).SetShown(tip.problemCharacterCount > 0);
-    row.Child("Button").SetShown(tip.page.has_value()).OnClick([id = tip.problemCharacterId, page = tip.page.value_or("")] {
-        StartRoutine(OnCharacterPanel(id, page));
-    });
+    row.Child("Button")
+        .SetShown(tip.page.has_value())
+        .OnClick(
+            [id = tip.problemCharacterId, page = tip.page.value_or("")] { StartRoutine(OnCharacterPanel(id, page)); });
 }
 
 /// As high as its tips, once the old ones are gone and the window is laid out.
