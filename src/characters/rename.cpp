@@ -34,7 +34,7 @@ void SubmitName() {
         return;
     }
     SetRenaming(false);
-    const std::string name = Objects::characterNameField.GetText();
+    const std::string& name = Objects::characterNameField.GetText();
     if (name == Current().name) {
         return;
     }

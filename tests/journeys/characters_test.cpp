@@ -90,6 +90,12 @@ TEST_F(Characters, ThePanelShowsTheChosenCharacter) {
     Picture("BigPanel", "characters-all-traits");
     Dismiss("BigPanel");
     Dismiss("ViewRaceAbilityPanel");
+    for (const auto& [opener, window] : {std::pair{"CharacterSkillButton", "SkillPanel"},
+                                         {"CharacterEquipButton", "EquipPanel"},
+                                         {"CharacterJewelButton", "JewelPanel"}}) {
+        Tap(fmt::format("CharactersPanel/{}", opener));
+        Dismiss(window);
+    }
     Close();
     EXPECT_EQ(Network().CountSent("ChangeStat"), 0);
     Open();
