@@ -140,9 +140,9 @@ void Tab(CraftingItemType tab) {
 
 void StepMultiple(int by) {
     SoundManager::Click();
-    const auto step = static_cast<std::size_t>(static_cast<int>(multipleStep) + by);
-    if (chosen && !chosen->MakesEquipment() && step < CraftingMultiples.size()) {
-        multipleStep = step;
+    const int step = static_cast<int>(multipleStep) + by;
+    if (chosen && !chosen->MakesEquipment() && step >= 0 && step < std::ssize(CraftingMultiples)) {
+        multipleStep = static_cast<std::size_t>(step);
         ShowCraftingData();
     }
 }

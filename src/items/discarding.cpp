@@ -100,7 +100,7 @@ void OnLockToggled(const OwnedPiece& chosen) {
 
 void OnLockClick() {
     SoundManager::Click();
-    const OwnedPiece chosen = ItemPanel::Piece();
+    const OwnedPiece& chosen = ItemPanel::Piece();
     if (chosen && Positions::MayAddress({chosen})) {
         Calculator::ExecuteCloudScript(
             chosen.IsJewel() ? "JewelLock" : "EquipLock",

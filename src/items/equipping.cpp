@@ -111,7 +111,7 @@ void AllEquipConfirm() {
 
 /// A slot that is taken must be emptied first, at a price.
 void Equip() {
-    const OwnedPiece chosen = ItemPanel::Piece();
+    const OwnedPiece& chosen = ItemPanel::Piece();
     if (!chosen || chosen->type == Equipment::EquipType::Null || !Positions::MayAddress({chosen})) {
         return;
     }

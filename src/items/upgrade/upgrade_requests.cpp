@@ -136,7 +136,7 @@ void UpgradeJewel(const OwnedPiece& jewel) {
 
 void Upgrade() {
     SoundManager::Click();
-    const UpgradeTarget target = UpgradePanel::Target();
+    const UpgradeTarget& target = UpgradePanel::Target();
     if (!MayUpgrade(target)) {
         return;
     }
@@ -163,7 +163,7 @@ std::vector<UpgradeEffect::Step> ReadSteps(const Lines& lines, int level) {
 
 void UpgradeContinue(int attempts) {
     SoundManager::Click();
-    const UpgradeTarget target = UpgradePanel::Target();
+    const UpgradeTarget& target = UpgradePanel::Target();
     if (!MayUpgrade(target)) {
         return;
     }
