@@ -21,6 +21,7 @@
 #include "items/inventory.hpp"
 #include "modes/arena/arena_panel.hpp"
 #include "modes/quests/daily_quests.hpp"
+#include "modes/labyrinth/labyrinth.hpp"
 #include "modes/quests/quest.hpp"
 #include "platform/shutdown.hpp"
 #include "shop/ad_manager.hpp"
@@ -117,6 +118,7 @@ void RedrawOpenPanels() {
     if (Objects::arenaPanel.IsShown()) {
         ArenaPanel::ShowArenaCoin();
     }
+    Labyrinth::RedrawShownMap();
     if (Objects::specialShopPanel.IsShown()) {
         RenderSpecialShop::RenderDataShop(RenderSpecialShop::data);
     }
@@ -151,7 +153,7 @@ void OnCurrencies(const Currencies& currencies) {
     Objects::bossStageViewPanel.FindDescendant("BountyCountNumberText")
         .SetText(Calculator::PointWrite(Game::player->bountyTicket));
     RunSteps("The currencies",
-             {Calculator::RenderCrystalBox, ShowPlayerPanel::ShowSimpleMain, ArenaPanel::ShowArenaKeyCount});
+             {Calculator::RenderCrystalBox, ShowPlayerPanel::ShowSimpleMain, ArenaPanel::ShowArenaKeyCount, Labyrinth::RenderLabyrinthKeyCount});
 }
 
 }  // namespace

@@ -17,7 +17,15 @@ extern std::vector<int> attackSuccessIndex;
 /// When the set was drawn.
 extern UtcTime updateTime;
 
+/// The first call of a run takes up the saved set, or else draws a new one.
+void LoadOpponentsOnce();
+/// Replaces the set with players from around this one's place on the leaderboard.
+void GetArenaEnemyList();
+
 void SavePvPEnemyData();
+/// False, and nothing changes, when the file holds no sound set of this player.
+bool LoadPvPEnemyData();
+
 /// Rebuilds the opponents' rows. Unless `just` is set, it first waits for those who are still being fetched.
 Routine ShowPvPEnemy(bool just);
 

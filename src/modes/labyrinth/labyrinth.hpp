@@ -4,6 +4,12 @@
 
 namespace quorvane::Labyrinth {
 
+/// Draws the window from the player's record: the choice of an entrance, or the cells around the player.
+void ShowMap();
+/// The same after a reload, if the cells are on the screen.
+void RedrawShownMap();
+
+void RenderLabyrinthKeyCount();
 /// The keys held and their cap: "2 / 5".
 std::string GetLabyrinthKeyCountString();
 

@@ -1,17 +1,17 @@
-"""The texts of the rank-reward lists, made from what the server pays. The game shows them as they stand."""
+"""The texts of the rank-reward lists, made from what the server pays. Their words are language tokens."""
 
 BOARDS = {"TRR": "Tower", "ARR": "ArenaScore"}
-NAMES = {"crystal": "Crystal", "gold": "Gold"}
+TEXTS = {"crystal": "<color=#4ee6ff>[크리스탈] {:,}</color>", "gold": "<color=#e2b659>[골드] {:,}</color>"}
 
 
 def describe(reward):
     parts = (part.split("-") for part in reward.split(","))
-    return " + ".join(f"{int(count):,} {NAMES[what]}" for what, count in parts)
+    return "  +  ".join(TEXTS[what].format(int(count)) for what, count in parts)
 
 
 def rows(read):
     for band in read("server/RankReward.tsv"):
         if band["topPercent"]:
-            yield {"Key": f"등{band['topPercent']}", "Value": f"Top {band['topPercent']}%"}
+            yield {"Key": f"등{band['topPercent']}", "Value": f"[랭킹:상위] {band['topPercent']}%"}
         for prefix, board in BOARDS.items():
             yield {"Key": f"{prefix}{band['band']}", "Value": describe(band[board])}
