@@ -4,10 +4,10 @@
 #include <array>
 
 #include "backend/notices.hpp"
-#include "battle/battler.hpp"
 #include "battleflow/entry/battle_modes.hpp"
 #include "battleflow/entry/enter_battle.hpp"
 #include "battleflow/entry/helper_character.hpp"
+#include "battleflow/entry/party_card.hpp"
 #include "characters/characters_window.hpp"
 #include "data/game.hpp"
 #include "engine/scene/registry.hpp"
@@ -22,43 +22,17 @@ using EnterBattle::sortiePartyCharactersId;
 /// The templates of a filled and of an empty slot.
 constexpr int FixedSlotChildren = 2;
 
-struct TargetLook {
-    Color color;
-    float degrees;
-    std::string_view noticeKey;
-};
-
-/// Front, Second and Back.
-constexpr std::array TargetLooks{
-    TargetLook{Color::FromBytes(84, 170, 255), 90, "임설앞"},
-    TargetLook{Color::FromBytes(255, 189, 84), 45, "임설중"},
-    TargetLook{Color::FromBytes(255, 84, 220), 0, "임설뒤"},
-};
-
-/// From 1 for the fastest. Of two that are equally fast the later slot comes first.
-int PlaceInSpeedOrder(const std::vector<int>& speeds, std::size_t slot) {
-    int place = 1;
-    for (std::size_t other = 0; other < speeds.size(); ++other) {
-        place += std::pair(speeds[other], other) > std::pair(speeds[slot], slot) ? 1 : 0;
-    }
-    return place;
-}
-
-void DrawSlot(Node card, const CharacterPtr& member, const std::string& speedPlace) {
-    CharactersWindow::FillCard(card, member);
-    card.Child("speedOrder").SetText(speedPlace).SetShown(!speedPlace.empty());
-    const TargetLook& look = TargetLooks.at(static_cast<std::size_t>(member->temporaryTargeting));
-    card.Child("targetIcon").SetColor(look.color).SetRotation(look.degrees);
-}
+/// For Front, Second and Back.
+constexpr std::array TargetNotices{"임설앞", "임설중", "임설뒤"};
 
 /// Aims the whole roster at the front (1), the second (2) or the back (3) for now; 4 restores each one's own aim.
 void SetTarget(int value) {
     const auto index = static_cast<std::size_t>(value - 1);
-    const bool restore = index >= TargetLooks.size();
+    const bool restore = index >= TargetNotices.size();
     for (const CharacterPtr& character : Game::player->characters) {
         character->temporaryTargeting = restore ? character->targeting : static_cast<Character::Targeting>(index);
     }
-    Notification::Show(Localize::Get(restore ? "임설해" : TargetLooks[index].noticeKey), true);
+    Notification::Show(Localize::Get(restore ? "임설해" : TargetNotices[index]), true);
     SoundManager::Ok();
     ShowSortieCharacters();
 }
@@ -113,16 +87,13 @@ void OnClickSortied(const std::string& idCode) {
 void ShowSortieCharacters() {
     std::erase_if(sortiePartyCharactersId, [](const std::string& id) { return FindMember(id) == nullptr; });
     const std::vector<CharacterPtr> members = Members();
-    std::vector<int> speeds;
-    for (const CharacterPtr& member : members) {
-        speeds.push_back(MakeBattler(*member)->speed);
-    }
+    const std::vector<int> order = PartyCard::SpeedOrder(members);
 
     const Node view = Objects::selectSortiePanel.Child("SortieMemberView");
     view.DestroyChildren(FixedSlotChildren);
     for (std::size_t slot = 0; slot < members.size(); ++slot) {
-        DrawSlot(view.Child("SortieCharacterFace").Clone().Show(), members[slot],
-                 members.size() > 1 ? std::to_string(PlaceInSpeedOrder(speeds, slot)) : "");
+        PartyCard::Draw(view.Child("SortieCharacterFace").Clone().Show(), members[slot],
+                 members.size() > 1 ? std::to_string(order[slot]) : "");
     }
     for (auto slot = std::ssize(members); slot < MaxParty(); ++slot) {
         view.Child("EmptyCharacter").Clone().Show();
