@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/battler.hpp"
 #include "battleflow/entry/setting_battle.hpp"
 #include "data/dungeons.hpp"
 #include "data/game.hpp"
@@ -59,7 +60,7 @@ void Select(const Entrance& entrance, int floor) {
 
     const CharacterPtr boss = entrance.Boss(floor);
     DrawPortrait(dungeonSelectPanel.Child("BossPortrait"), *boss);
-    dungeonSelectPanel.Child("BossName").SetText(boss->name);
+    dungeonSelectPanel.Child("BossName").SetText(MakeBattler(*boss)->GetName());
     for (const Node row : dungeonSelectButtonScrollViewContents.Children()) {
         ShowSelected(row, row.Name() == RowName(floor));
     }

@@ -60,7 +60,10 @@ protected:
 };
 
 TEST_F(ArenaJourney, TheLadderIsClimbedClaimedAndReplayed) {
-    StartAs(saves::Level50, [](server::Player& player) { player.Data().clearedArenaRival = 5; });
+    StartAs(saves::Level50, [](server::Player& player) {
+        player.Data().clearedArenaRival = 5;
+        player.Data().getFirstClearRewardArenaRival = 0;
+    });
     Open();
     EXPECT_EQ(ShownChildren(Floor(0).Parent()).size(), 4);
     EXPECT_EQ(Floor(1).Child("ProgressText").GetText(), "3 / 3");
@@ -214,8 +217,7 @@ TEST_F(ArenaJourney, UnsoundOpponentsAndCachesAreKeptOut) {
     SaveFile{}.Save("arenaPvPEnemyScore", std::vector<int>{});
     Restart();
     Open();
-    Network().Inject("GetUserDataOf", {.delay = 5s});
-    Network().Inject("GetUserDataOf", {.delay = 5s});
+    Network().Inject("GetUserData", {.delay = 5s}, 2);
     Tap("LoadArenaUserButton");
     WaitForOpponents();
     EXPECT_TRUE(Opponents().empty()) << "a new set was drawn, and its answers are late";

@@ -63,14 +63,13 @@ TEST_F(LabyrinthJourney, FromTheEntranceToABossAndOnToANewLabyrinth) {
     EXPECT_EQ(Position().x, 0);
     EXPECT_THAT(Stored().wentLaby, testing::ElementsAre(Position().Text()));
 
-    // The bosses stand where the dice put them; bring one close, to keep the walk short.
+    // From here on a known map, in which a boss lies within the reach of ten keys.
     ChangeStored([](server::Player& player) {
         BeginUnturned(player);
         player.Data().labyState = PlayerData::LabyState::None;
         player.Data().labyStartPos = PlayerData::StartPosition::North;
         player.Data().labyX = player.Data().labyY = 0;
     });
-    const int keys = Stored().labyrinthKey;
     const std::vector<std::string> way = WayToABoss();
     for (const std::string& step : way) {
         WaitFor("LabyrinthPanel/map");
@@ -79,10 +78,12 @@ TEST_F(LabyrinthJourney, FromTheEntranceToABossAndOnToANewLabyrinth) {
         Fight();
     }
     EXPECT_EQ(EnterBattle::labyrinthMapLevel, MapLevel::Boss);
-    WaitFor("LabyInitButton");
+    WaitUntil([] { return CanTap("LabyInitButton"); });
+    Advance(1);
     Shot("labyrinth-boss-beaten");
     EXPECT_EQ(Stored().wentLaby.size(), way.size() + 1);
-    EXPECT_EQ(TextOf("LabyrinthPanel/keyCount/text"), std::to_string(keys - std::ssize(way)) + " / 10");
+    EXPECT_EQ(Network().CountSent("ReduceLabyrinthKey"), way.size());
+    EXPECT_EQ(TextOf("LabyrinthPanel/keyCount/text"), std::to_string(Stored().labyrinthKey) + " / 10");
 
     Tap("LabyInitButton");
     Network().Inject("GetUserData", {.delay = 3s});
@@ -97,7 +98,7 @@ TEST_F(LabyrinthJourney, FromTheEntranceToABossAndOnToANewLabyrinth) {
 
 TEST_F(LabyrinthJourney, TheNorthGateOfEachOrientation) {
     using State = PlayerData::LabyState;
-    // The table's gates lie 6 from the left (north), 7 from the top (east), 10 from the left and 10 from the top.
+    // The table's gates lie in column 6 (north), row 7 (east), column 10 (south) and row 10 (west) of 17.
     constexpr std::array<std::pair<State, int>, 8> Gates{{{State::None, 6},
                                                           {State::Rotate90, 6},
                                                           {State::Rotate180, 6},

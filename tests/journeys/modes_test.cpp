@@ -32,6 +32,7 @@ TEST_F(Modes, EachDungeonIsEnteredAndAWinOpensItsNextFloor) {
         Tap("DungeonSelectPanel/Floor3");
         EXPECT_EQ(TextOf("needGoldText"), "10") << "a closed floor leaves the selection as it is";
         EXPECT_EQ(TextOf("ticketCountText"), std::to_string(tickets) + " / 1");
+        EXPECT_THAT(TextOf("DungeonSelectPanel/BossName"), testing::Not(HasSubstr("[")));
         Shot("dungeon-" + std::string{dungeon->ticket});
         Tap(dungeon == &Dungeons::Gold ? "DungeonEnterButton" : "DungeonSelectPanel/Floor2");
         Fight();
