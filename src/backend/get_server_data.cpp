@@ -20,8 +20,8 @@
 #include "items/crafting.hpp"
 #include "items/inventory.hpp"
 #include "modes/arena/arena_panel.hpp"
-#include "modes/quests/daily_quests.hpp"
 #include "modes/labyrinth/labyrinth.hpp"
+#include "modes/quests/daily_quests.hpp"
 #include "modes/quests/quest.hpp"
 #include "platform/shutdown.hpp"
 #include "shop/ad_manager.hpp"
@@ -152,8 +152,8 @@ void OnCurrencies(const Currencies& currencies) {
     StoreCurrencies(currencies);
     Objects::bossStageViewPanel.FindDescendant("BountyCountNumberText")
         .SetText(Calculator::PointWrite(Game::player->bountyTicket));
-    RunSteps("The currencies",
-             {Calculator::RenderCrystalBox, ShowPlayerPanel::ShowSimpleMain, ArenaPanel::ShowArenaKeyCount, Labyrinth::RenderLabyrinthKeyCount});
+    RunSteps("The currencies", {Calculator::RenderCrystalBox, ShowPlayerPanel::ShowSimpleMain,
+                                ArenaPanel::ShowArenaKeyCount, Labyrinth::RenderLabyrinthKeyCount});
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void Select(const Entrance& entrance, int floor) {
 
     const CharacterPtr boss = entrance.Boss(floor);
     DrawPortrait(dungeonSelectPanel.Child("BossPortrait"), *boss);
-    dungeonSelectPanel.Child("BossName").SetText(MakeBattler(*boss)->GetName());
+    dungeonSelectPanel.Child("BossName").SetText(Battler::GetName(boss->name, false));
     for (const Node row : dungeonSelectButtonScrollViewContents.Children()) {
         ShowSelected(row, row.Name() == RowName(floor));
     }

@@ -23,11 +23,12 @@ struct KeyKind {
     void (*showCount)();
 };
 
-constexpr KeyKind ArenaKeys{&PlayerData::arenaKey, &PlayerData::arenaKeyMax, &PlayerData::arenaKeyRechargeTime,
-                            "%M:%S", "arenaRechargeInterval", ArenaPanel::ShowArenaKeyCount};
-constexpr KeyKind LabyrinthKeys{&PlayerData::labyrinthKey, &PlayerData::labyrinthKeyMax,
-                                &PlayerData::labyrinthKeyRechargeTime, "%H:%M:%S", "labyKeyRechargeInterval",
-                                Labyrinth::RenderLabyrinthKeyCount};
+constexpr KeyKind ArenaKeys{
+    &PlayerData::arenaKey,   &PlayerData::arenaKeyMax,     &PlayerData::arenaKeyRechargeTime, "%M:%S",
+    "arenaRechargeInterval", ArenaPanel::ShowArenaKeyCount};
+constexpr KeyKind LabyrinthKeys{
+    &PlayerData::labyrinthKey, &PlayerData::labyrinthKeyMax,      &PlayerData::labyrinthKeyRechargeTime, "%H:%M:%S",
+    "labyKeyRechargeInterval", Labyrinth::RenderLabyrinthKeyCount};
 
 /// On a text. When the time is up it adds one key in memory; the next reload brings the server's count.
 template <const KeyKind& Kind>

@@ -93,7 +93,7 @@ void ShowSortieCharacters() {
     view.DestroyChildren(FixedSlotChildren);
     for (std::size_t slot = 0; slot < members.size(); ++slot) {
         PartyCard::Draw(view.Child("SortieCharacterFace").Clone().Show(), members[slot],
-                 members.size() > 1 ? std::to_string(order[slot]) : "");
+                        members.size() > 1 ? std::to_string(order[slot]) : "");
     }
     for (auto slot = std::ssize(members); slot < MaxParty(); ++slot) {
         view.Child("EmptyCharacter").Clone().Show();

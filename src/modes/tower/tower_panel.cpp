@@ -23,8 +23,9 @@ void ShowPanel() {
     window.Child("participateRewardImage/check").SetShown(HasRecord());
     window.Child("NoRecord").SetShown(!HasRecord());
     window.Child("recordText")
-        .SetText(HasRecord() ? Localize::Get("이번주기록") + "\n" + Ranking::TowerRecordText(Game::player->getTowerReward)
-                             : "");
+        .SetText(HasRecord()
+                     ? Localize::Get("이번주기록") + "\n" + Ranking::TowerRecordText(Game::player->getTowerReward)
+                     : "");
     Calculator::OnPanel(window);
 }
 
