@@ -138,6 +138,32 @@ TEST_F(Ads, FiftyRepeatsAreBoughtInThePartyWindow) {
     EXPECT_FALSE(Sees("AdOrMoneyPanel"));
 }
 
+TEST_F(Ads, AdsPayForAStatResetAndForUnequipping) {
+    StartAs(saves::Level30, [](server::Player& player) {
+        player.Data().money = 0;
+        player.CharacterAt(0).weapon =
+            EquipmentData::GetEquipmentData("sword2", 0, false, server::SharedContent()->tables);
+    });
+    Tap("PartButton2");
+    Tap("CharactersButton");
+    Tap("InitStatButton");
+    Tap("InitStatPointPanel/AdButton");
+    WatchAd();
+    EXPECT_EQ(Stored().characters[0]->strength, 1);
+
+    PassTime(1min);
+    Tap("CharacterEquipButton");
+    Tap("Character Weapon");
+    Tap("Button_Unequip");
+    Tap("SomeMoneyAdsViewButton");
+    WatchAd();
+    EXPECT_EQ(Game::player->money, 100);
+    EXPECT_FALSE(Sees("SomeMoneyAdsViewButton"));
+    Tap("UnEquipConfirmButton");
+    Settle();
+    EXPECT_FALSE(Stored().characters[0]->weapon);
+}
+
 TEST_F(Ads, RemovedAdsPayAtOnceAndStartNoCooldown) {
     StartAs(saves::Level12);
     const int gold = Game::player->money;
