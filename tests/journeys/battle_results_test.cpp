@@ -1,0 +1,234 @@
+// From the end of a fight back to the home screen.
+
+#include "battleflow/entry/setting_battle.hpp"
+#include "battleflow/results/leaving.hpp"
+#include "battleflow/results/repeat_battle.hpp"
+#include "modes/arena/arena_opponents.hpp"
+#include "support/game/battle_journey.hpp"
+
+namespace quorvane {
+namespace {
+
+using Battle::state;
+
+class BattleResults : public BattleJourney {
+protected:
+    void EnterAndWin() {
+        Tap("EnterBattleButton");
+        WinQuickly();
+    }
+
+    /// Waits until the curtain is open again, and expects nothing to stand in the player's way.
+    void ExpectHome() {
+        WaitUntilHome();
+        WaitUntil([] { return !IsLoading(); }, 30);
+        Advance(2);
+        EXPECT_TRUE(Objects::mainPanel.IsShown());
+        EXPECT_FALSE(Objects::battlePanel.IsShown() || state.battling || Sees("ExpResultPanel"));
+    }
+};
+
+TEST_F(BattleResults, ANewPlayersFirstWinIsShownAndKept) {
+    StartAs(saves::Fresh);
+    const int gold = Game::player->money;
+    OpenBattleList("StageButton");
+    Tap(Entry("DungeonViewContents", 1));
+    WaitFor("sortieTutorial");
+    Shot("set-up-hint");
+    for (int page = 0; page < 3; ++page) {
+        Tap("sortieTutorial");
+    }
+    Enter();
+    WaitFor("ExpFace(Clone)/LevelUp", BattlePatience);
+    Shot("result");
+    EXPECT_EQ(Objects::afterBattleGetMoneyBoxText.GetText(), "28");
+    ExpectHome();
+    EXPECT_FALSE(Sees("StageView")) << "the first two stages lead to the quests";
+
+    Restart();
+    EXPECT_EQ(Hero().level, 2);
+    EXPECT_EQ(Game::player->clearedStage, 1);
+    EXPECT_EQ(Game::player->money, gold + 28);
+}
+
+TEST_F(BattleResults, ARepeatRunFightsTenTimesAndItsSpoilsAreKept) {
+    StartAs(saves::Level12);
+    const ItemList before = Game::player->itemList;
+    SettingBattle::Stage("3");
+    Tap("RepeatBattleButton");
+    Tap("ExpBoosterButton");
+    EnterAndWin();
+    WaitFor("AfterBattleGetMoneyBox");
+    Shot("result-party");
+    WaitUntil([] { return Objects::mapNameText.IsShown(); }, 20);
+    EXPECT_EQ(Objects::mapNameText.GetText(), "2 / 10");
+    EXPECT_EQ(state.enemyCharacters.size(), 1U) << "the second wave is back";
+    for (int battle = 2; battle <= 10; ++battle) {
+        WinQuickly();
+    }
+    ExpectHome();
+    WaitFor("StageView");
+    EXPECT_EQ(Network().CountSent("AfterBattleGetExp"), 10);
+
+    Restart();
+    EXPECT_EQ(Game::player->itemList.expBooster, 0);
+    EXPECT_GT(Game::player->itemList.ironOre, before.ironOre);
+}
+
+TEST_F(BattleResults, ThePaidRunGoesOnInPowerSavingAndEndsAtFifty) {
+    StartAs(saves::Level12);
+    SettingBattle::Stage("1");
+    RepeatBattle::OnRepeat50();
+    Enter();
+    RepeatBattle::count = 47;
+    Tap("PowerSavingModeButton");
+    WaitUntil([] { return RepeatBattle::count == 49; }, BattlePatience);
+    EXPECT_EQ(Calculator::ShowRepeatBattleRemainNumberText(), "50 / 50");
+    WaitUntil([] { return !Objects::battlePanel.IsShown(); }, BattlePatience);
+    EXPECT_TRUE(Game::powerSavingMode);
+    EXPECT_EQ(Network().CountSent("AfterBattleGetExp"), 3);
+    EXPECT_FALSE(RepeatBattle::repeat50);
+    EXPECT_EQ(Calculator::ShowRepeatBattleRemainNumberText(), Localize::Get("완료"));
+}
+
+TEST_F(BattleResults, DefeatAndSurrenderEndARunAndOnlyDefeatBringsAdvice) {
+    StartAs(saves::Level12);
+    SettingBattle::Stage("22");
+    Tap("RepeatBattleButton");
+    Enter();
+    Tap("SurrenderButton");
+    WaitFor("BattleQuitWindow");
+    Shot("give-up");
+    Tap("BattleQuitButton");
+    ExpectHome();
+    EXPECT_FALSE(Sees(Objects::afterLosePanel) || Sees("StageView"));
+
+    SettingBattle::Stage("230");
+    Enter();
+    ExpectHome();
+    WaitFor(Objects::afterLosePanel);
+    EXPECT_FALSE(Sees("StageView"));
+    EXPECT_EQ(Network().CountSent("AfterBattleGetExp"), 0);
+}
+
+TEST_F(BattleResults, ABossRunIsThreeBattlesAndTakesTheTickets) {
+    StartAs(saves::Level12);
+    const int gold = Game::player->money;
+    OpenBattleList("BossStageButton");
+    Tap(Entry("BossViewContents", 2));
+    Tap("RepeatBattleButton");
+    EXPECT_FALSE(Sees("50RepeatBattleButton"));
+    EnterAndWin();
+    WinQuickly();
+    WinQuickly();
+    ExpectHome();
+    EXPECT_EQ(Game::player->clearedBoss, 2);
+    EXPECT_EQ(Game::player->money, gold + 300 + 105 + 105);
+    EXPECT_EQ(Named("BountyCountNumberText").GetText(), "0");
+}
+
+TEST_F(BattleResults, ARewardWhoseAnswerIsLostIsPaidOnceAndStartsNoHiddenBattle) {
+    StartAs(saves::Level12);
+    const int gold = Game::player->money;
+    SettingBattle::Stage("23");
+    Tap("RepeatBattleButton");
+    Network().Inject("AfterBattleGetExp", Fault::LoseAnswer, 3);
+    EnterAndWin();
+    ExpectNotice("문제발생");
+    ExpectHome();
+    Advance(12);
+    EXPECT_FALSE(state.battling);
+    EXPECT_EQ(Network().CountSent("AfterBattleGetExp"), 4);
+    EXPECT_EQ(Game::player->clearedStage, 23);
+    EXPECT_EQ(Game::player->money, gold + 16 + Game::stageDB.GetStageFirstClearReward("23"));
+    Tap("StageView/CloseButton");
+}
+
+TEST_F(BattleResults, NoErrorStrandsThePlayerInABattle) {
+    StartAs(saves::Level30);
+    for (const Fault fault : {Fault::AnswerFalse, Fault::InternalError, Fault::RequestError}) {
+        SettingBattle::Raid("1");
+        Network().Inject("ClearRaid", fault);
+        EnterAndWin();
+        ExpectHome();
+    }
+
+    // An error of any other call leaves at any moment, here between two battles of a run.
+    SettingBattle::Boss("1");
+    Tap("RepeatBattleButton");
+    EnterAndWin();
+    WaitFor(Objects::transitionTop2, 20);
+    StartRoutine(Battle::Out());
+    StartRoutine(Battle::Out());
+    ExpectHome();
+    Tap("PartButton4");
+    EXPECT_FALSE(state.battling);
+}
+
+TEST_F(BattleResults, ADungeonRunStopsWithItsLastTicketWhenAsked) {
+    StartAs(saves::Level30, [](server::Player& player) { player.Data().itemList.expDTicket = 2; });
+    const int scrolls = Game::player->itemList.expScroll2;
+    SettingBattle::ExpDungeon(5);
+    Tap("RepeatBattleButton");
+    Tap("NoTicketStopButton");
+    EnterAndWin();
+    ExpectNoticeText(Game::itemDB.GetNameLanguage("expScroll2") + " * 16");
+    WinQuickly();
+    ExpectHome();
+    EXPECT_EQ(Game::player->itemList.expScroll2, scrolls + 32);
+    EXPECT_EQ(Game::player->clearedExpDungeon, 5);
+
+    SettingBattle::ExpDungeon(5);
+    EnterAndWin();
+    ExpectNotice("경험던전출허석없음");
+    ExpectHome();
+    EXPECT_EQ(Network().CountSent("RewardExpDungeon"), 2);
+}
+
+TEST_F(BattleResults, RaidTowerAndLabyrinthRecordTheirResultsAndNeverRepeat) {
+    StartAs(saves::Level30, [](server::Player& player) {
+        player.Data().labyBossPosition = "1/2/3";
+        player.Data().labyX = 6;
+    });
+    RepeatBattle::repeat = true;
+    SettingBattle::Raid("1");
+    EnterAndWin();
+    ExpectNotice("클탐");
+    ExpectHome();
+    EXPECT_THAT(Game::player->clearedRaid, testing::ElementsAre("1"));
+
+    SettingBattle::Tower();
+    EnterAndWin();
+    WaitForFight();
+    state.timer = 0.1F;
+    ExpectNoticeText("1 " + Localize::Get("층클리어"));
+    ExpectHome();
+    EXPECT_EQ(Game::player->getTowerReward / 1000, 1);
+
+    SettingBattle::Labyrinth(6, 1, 0);
+    EnterAndWin();
+    ExpectHome();
+    EXPECT_EQ(Stored().labyY, 1);
+}
+
+TEST_F(BattleResults, AnArenaOpponentCountsAsBeatenOnlyWhenTheServerAgrees) {
+    StartAs(saves::Level30);
+    PlayerData opponent;
+    opponent.backendID = server::CreatePlayer(Server(), "other-device", "Defender");
+    const CharacterPtr defender = Calculator::DeepCopy(Hero());
+    defender->name = "rn:1";
+    for (const bool agrees : {false, true}) {
+        ArenaPanel::arenaPvPPlayerData = {opponent};
+        ArenaPanel::arenaPvPEnemies = {{nullptr, defender, nullptr, nullptr, nullptr}};
+        Network().Inject("VictoryPvPArena", agrees ? Fault::None : Fault::AnswerFalse);
+        SettingBattle::GotoArenaPvP(0);
+        EnterAndWin();
+        ExpectHome();
+        EXPECT_EQ(ArenaPanel::attackSuccessIndex.size(), agrees ? 1U : 0U);
+    }
+    EXPECT_EQ(Game::player->arenaCoin, 6);
+    EXPECT_EQ(defender->name, "rn:1");
+}
+
+}  // namespace
+}  // namespace quorvane
