@@ -21,7 +21,6 @@
 #include "platform/preferences.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
-#include "ui/portraits.hpp"
 
 namespace quorvane::SettingBattle {
 namespace {
@@ -72,12 +71,14 @@ void ShowModeButtons(const BattleMode& mode) {
 
 void AddEnemyCard(const CharacterPtr& enemy, bool isArena) {
     const Node card = Objects::enemyCharacterPreviewFace.Clone().Show();
-    CharactersWindow::FillCard(card, enemy);
-    // A battler takes its classes from its skills. It is made of a copy, as making one reveals a hidden name.
-    const BattlerPtr battler = MakeBattler(*Calculator::DeepCopy(*enemy));
-    Calculator::ShowClassIcons(*battler, card.Descendant("classIcon"), card.Descendant("classIcon2"));
+    // Those whose names are drawn by chance go by their class until the fight.
+    const bool isNameless = enemy->HasRandomName();
+    const BattlerPtr battler = MakeBattler(*enemy);
+    CharactersWindow::FillCard(card, battler);
     card.Child("clasIconHorizon").SetShown(isArena);
-    card.Child("UnderTextName").SetText(enemy->HasRandomName() ? Localize::Get("익명상대") : battler->ShowName());
+    card.Child("UnderTextName")
+        .SetText(isNameless ? Calculator::GetClassName(Calculator::GetHighestClass(*battler)) : battler->ShowName());
+    card.Get<CharacterPreview>().character = enemy;
 }
 
 /// Shows the last wave, where the boss stands. What the tower and the labyrinth hold is not known beforehand.
@@ -106,6 +107,8 @@ void Prepare(BattleType type, const std::string& title, std::string_view alertKe
     Objects::settingBattleNoTicketText.SetText(alertKey.empty() ? "" : Localize::Get(alertKey));
     ShowDungeonNameText(title);
     ShowModeButtons(mode);
+    Objects::selectSortiePanel.Descendant("SlotLegendText")
+        .SetShown(alertKey.empty() && std::ranges::none_of(Objects::sortiePanelSimpleMenu.Children(), &Node::IsShown));
     SortieCharacters::ShowSortieCharacters();
     RenderEnemyView(type);
     Calculator::OnPanel(Objects::selectSortiePanel);

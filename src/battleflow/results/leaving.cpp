@@ -29,7 +29,7 @@ constexpr float AdviceDelay = 1;
 constexpr float QuestDelay = 0.5F;
 constexpr float StageListDelay = 1;
 constexpr float RatingDelay = 0.7F;
-/// The boss after whose first defeat the player is asked to rate the game.
+/// While this is the last boss beaten, beating it asks the player to rate the game, if there is a page for that.
 constexpr int RatingBoss = 12;
 
 /// Grows as soon as it is settled that the player leaves.
