@@ -34,7 +34,7 @@ protected:
         for (int answer = 1; answer <= 6; ++answer) {
             numbers.push_back(ParseInt(Named(fmt::format("Answer{}Text", answer)).GetText()));
         }
-        const std::string question = Objects::quizText.GetText();
+        const std::string& question = Objects::quizText.GetText();
         const std::map<std::string, int> rightNumbers{
             {Localize::Get("퀴즈1"), std::ranges::max(numbers)},
             {Localize::Get("퀴즈2"), std::ranges::min(numbers)},
@@ -211,6 +211,7 @@ TEST_F(BattleEntry, ABattleThatCannotStartSpendsNothingAndLeavesTheWindowUsable)
     SettingBattle::GotoArenaRival(20);
     Tap("EnterBattleButton");
     ExpectNotice("출전5마리");
+    EXPECT_EQ(Entry("SortieMemberView", 7).Child("speedOrder").GetText(), "1") << "of equals the last is the first";
     Preferences::DeleteKey("LastArenaRivalSortie");
     SettingBattle::GotoArenaRival(20);
     Advance(5);
@@ -227,6 +228,7 @@ TEST_F(BattleEntry, ABattleThatCannotStartSpendsNothingAndLeavesTheWindowUsable)
     Network().Inject("ReduceArenaKey", Fault::LoseAnswer);
     Enter();
     EXPECT_EQ(Stored().arenaKey, keys - 1);
+    EXPECT_EQ(Battle::Enemy().back()->awaken, 1) << "rivals of level 20 to 29 have awakened once";
 }
 
 TEST_F(BattleEntry, TheQuizPaysOnceAndThreeWrongAnswersInARowQuit) {

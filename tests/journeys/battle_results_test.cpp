@@ -1,5 +1,6 @@
 // From the end of a fight back to the home screen.
 
+#include "battle/endings.hpp"
 #include "battleflow/entry/setting_battle.hpp"
 #include "battleflow/results/leaving.hpp"
 #include "battleflow/results/repeat_battle.hpp"
@@ -96,6 +97,12 @@ TEST_F(BattleResults, DefeatAndSurrenderEndARunAndOnlyDefeatBringsAdvice) {
     SettingBattle::Stage("22");
     Tap("RepeatBattleButton");
     Enter();
+    for (const BattlerPtr& battler : state.battlers) {
+        battler->hp = 0;
+    }
+    Battle::CheckDead();
+    WaitForFight();
+    EXPECT_EQ(RepeatBattle::count, 1) << "a draw goes on";
     Tap("SurrenderButton");
     WaitFor("BattleQuitWindow");
     Shot("give-up");
@@ -228,6 +235,13 @@ TEST_F(BattleResults, AnArenaOpponentCountsAsBeatenOnlyWhenTheServerAgrees) {
     }
     EXPECT_EQ(Game::player->arenaCoin, 6);
     EXPECT_EQ(defender->name, "rn:1");
+
+    const int rival = Game::player->clearedArenaRival;
+    state.arenaRivalNumber = -1;
+    SettingBattle::GotoArenaRival(rival);
+    EnterAndWin();
+    ExpectHome();
+    EXPECT_EQ(Game::player->clearedArenaRival, rival + 1);
 }
 
 }  // namespace
