@@ -15,7 +15,6 @@
 namespace quorvane::Battle {
 namespace {
 
-constexpr int RecordPerFloor = 1000;
 constexpr int FaceCycle = 60;
 constexpr int GuardianMp = 300;
 constexpr int GuardianBaseAttack = 100;
@@ -50,7 +49,7 @@ BattlerPtr MakeGuardian(int floor) {
 }
 
 void ReachFloor(int floor) {
-    state.towerRecord = Calculator::Truncate(state.timer) + ((floor - 1) * RecordPerFloor);
+    state.towerRecord = Calculator::Truncate(state.timer) + ((floor - 1) * TowerRules::RecordPerFloor);
     state.towerLevel = floor;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "data/tower_rules.hpp"
+
 namespace quorvane::Battle {
 
-inline constexpr int LastTowerFloor = 110;
-inline constexpr float TowerSeconds = 300;
+inline constexpr int LastTowerFloor = TowerRules::LastFloor;
+inline constexpr float TowerSeconds = TowerRules::Seconds;
 
 /// Starts the tower's clock and makes the first floor's enemy.
 void SetTowerEnemyFirstFloor();

@@ -79,7 +79,9 @@ TEST_F(BattleResults, ARepeatRunFightsTenTimesAndItsSpoilsAreKept) {
 TEST_F(BattleResults, ThePaidRunGoesOnInPowerSavingAndEndsAtFifty) {
     StartAs(saves::Level12);
     SettingBattle::Stage("1");
-    RepeatBattle::OnRepeat50();
+    Tap("50RepeatBattleButton");
+    Tap("AdOrMoneyPanel/GoldButton");
+    ExpectNotice("50회전투활성화");
     Enter();
     RepeatBattle::count = 47;
     Tap("PowerSavingModeButton");
@@ -216,6 +218,7 @@ TEST_F(BattleResults, RaidTowerAndLabyrinthRecordTheirResultsAndNeverRepeat) {
     EnterAndWin();
     ExpectHome();
     EXPECT_EQ(Stored().labyY, 1);
+    WaitFor(Objects::labyrinthPanel);
 }
 
 TEST_F(BattleResults, AnArenaOpponentCountsAsBeatenOnlyWhenTheServerAgrees) {
@@ -226,6 +229,7 @@ TEST_F(BattleResults, AnArenaOpponentCountsAsBeatenOnlyWhenTheServerAgrees) {
     defender->name = "rn:1";
     for (const bool agrees : {false, true}) {
         ArenaPanel::arenaPvPPlayerData = {opponent};
+        ArenaPanel::arenaPvPEnemyScore = {PlayerData::DefaultArenaScore};
         ArenaPanel::arenaPvPEnemies = {{nullptr, defender, nullptr, nullptr, nullptr}};
         Network().Inject("VictoryPvPArena", agrees ? Fault::None : Fault::AnswerFalse);
         SettingBattle::GotoArenaPvP(0);
@@ -242,6 +246,7 @@ TEST_F(BattleResults, AnArenaOpponentCountsAsBeatenOnlyWhenTheServerAgrees) {
     EnterAndWin();
     ExpectHome();
     EXPECT_EQ(Game::player->clearedArenaRival, rival + 1);
+    WaitFor(Objects::arenaPanel);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "backend/connection.hpp"
 #include "data/game.hpp"
 #include "data/time_texts.hpp"
+#include "data/tower_rules.hpp"
 #include "engine/scene/registry.hpp"
 #include "platform/shutdown.hpp"
 #include "ui/effects.hpp"
@@ -19,8 +20,8 @@ namespace {
 using Ranking::RankType;
 
 constexpr int ListedPlayers = 100;
-constexpr int RecordPerFloor = 1000;
-constexpr int TowerSeconds = 300;
+constexpr int RecordPerFloor = TowerRules::RecordPerFloor;
+constexpr int TowerSeconds = TowerRules::Seconds;
 
 constexpr std::array MedalColors{Color::FromRgb(0xFFD75E), Color::FromRgb(0xD8DEEA), Color::FromRgb(0xD08A52)};
 

@@ -6,6 +6,7 @@
 
 #include "data/dungeons.hpp"
 #include "data/labyrinth_map.hpp"
+#include "data/tower_rules.hpp"
 #include "server/battle_loot.hpp"
 #include "server/function.hpp"
 
@@ -13,10 +14,6 @@ namespace quorvane::server {
 namespace {
 
 constexpr std::string_view OpenLabyrinthFight = "openLabyrinthFight";
-
-constexpr int TowerFloors = 110;
-constexpr int TowerSeconds = 300;
-constexpr int RecordPerFloor = 1000;
 
 /// Checks a dungeon's claim, takes the ticket and the fee, and returns the level. The client explains a refusal.
 int ClearLevel(Call& call, const Dungeon& dungeon) {
@@ -85,7 +82,9 @@ SERVER_FUNCTION(MoveLabyrinth);
 
 Answer ResultTower(Call& call) {
     const int record = call.parameter.Integer(1);
-    Validate(record / RecordPerFloor <= TowerFloors && record % RecordPerFloor <= TowerSeconds, "that is no record");
+    using TowerRules::RecordPerFloor;
+    Validate(record / RecordPerFloor <= TowerRules::LastFloor && record % RecordPerFloor <= TowerRules::Seconds,
+             "that is no record");
     int& best = call.player.Data().getTowerReward;
     const bool isFirstOfWeek = best == 0;
     best = std::max(best, record);
