@@ -9,6 +9,7 @@
 #include "data/growth.hpp"
 #include "data/naming.hpp"
 #include "data/player_data.hpp"
+#include "data/skill_rules.hpp"
 #include "data/tables.hpp"
 
 namespace quorvane::CharacterRules {
@@ -43,12 +44,7 @@ int CreationCost(const PlayerData& player) {
 }
 
 bool CanCreateClass(Skill::Class skillClass, const PlayerData& player, const Tables& tables) {
-    using enum Skill::Class;
-    if (skillClass == Warrior || skillClass == Rogue) {
-        return true;
-    }
-    return IsPlayerClass(skillClass) &&
-           player.clearedStage >= tables.variousDataDB.GetInt(skillClass == Hunter ? "HunterUnlock" : "AnotherUnlock");
+    return skillClass == Skill::Class::Rogue || SkillRules::IsClassOpen(skillClass, player, tables);
 }
 
 std::string_view NameRefusal(std::string_view name) {

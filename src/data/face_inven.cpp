@@ -12,7 +12,7 @@ namespace {
 // By grade. The first grade is free for everyone, so it is not collected.
 constexpr std::string_view GradeLetters = "abcde";
 constexpr int CollectedFaces[] = {0, 30, 61, 57, 39};
-constexpr int GradeCount = GradeLetters.size();
+constexpr int GradeCount = FaceInven::GradeCount;
 
 int CollectedOfGrade(int grade) {
     return grade >= 1 && grade <= GradeCount ? CollectedFaces[grade - 1] : 0;
@@ -45,12 +45,16 @@ const std::vector<std::string>& FaceInven::GetFaceList() {
         std::vector<std::string> list;
         for (int grade = 1; grade <= GradeCount; ++grade) {
             for (int number = 1; number <= CollectedOfGrade(grade); ++number) {
-                list.push_back(fmt::format("{}{}", LetterOf(grade), number));
+                list.push_back(CodeOf(grade, number));
             }
         }
         return list;
     }();
     return codes;
+}
+
+std::string FaceInven::CodeOf(int grade, int number) {
+    return fmt::format("{}{}", LetterOf(grade), number);
 }
 
 int FaceInven::GetGradeNumber(std::string_view itemCode) {

@@ -10,6 +10,8 @@ namespace quorvane {
 /// The portrait collection: for each of the codes b1 to e39, the copies owned and the rewards taken for them.
 class FaceInven {
 public:
+    static constexpr int GradeCount = 5;
+
     struct Entry {
         int count = 0;
         int rewardCount = 0;
@@ -21,6 +23,8 @@ public:
 
     /// The collected codes: b1 to b30, c1 to c61, d1 to d57, e1 to e39.
     static const std::vector<std::string>& GetFaceList();
+    /// The code of a grade's portrait, counted from 1.
+    static std::string CodeOf(int grade, int number);
     /// 1 to 5 for the letters a to e, else 0.
     static int GetGradeNumber(std::string_view itemCode);
 

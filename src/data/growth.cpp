@@ -20,6 +20,11 @@ int LevelsReached(std::span<const int> levels, int level) {
     return static_cast<int>(std::ranges::upper_bound(levels, level) - levels.begin());
 }
 
+int NextLevel(std::span<const int> levels, int level) {
+    const auto next = std::ranges::upper_bound(levels, level);
+    return next == levels.end() ? 0 : *next;
+}
+
 /// How many of a character's equipped skills belong to each class. Those of no player class count as `ForMonster`.
 class SkillCounts {
 public:
@@ -95,13 +100,16 @@ int GetRemainSkillPoint(const Character& character) {
     return Narrow(allowance + character.addSkillPoint - InvestedPoints(character));
 }
 
+int NextSkillPointLevel(const Character& character) {
+    return NextLevel(SkillPointLevels, character.level);
+}
+
 int MaxSkillCount(const Character& character) {
     return LevelsReached(SkillSlotLevels, character.level) + character.addSkillCount;
 }
 
 int NextIncreaseMaxSkillCountLevel(const Character& character) {
-    const auto* next = std::ranges::upper_bound(SkillSlotLevels, character.level);
-    return next == std::end(SkillSlotLevels) ? 0 : *next;
+    return NextLevel(SkillSlotLevels, character.level);
 }
 
 bool CheckBasicAttackHeal(const Character& character) {

@@ -10,6 +10,8 @@ namespace quorvane::Calculator {
 int GetRemainStatPoint(const Character& character);
 int GetInvestSkillPointCount(const Character& character);
 int GetRemainSkillPoint(const Character& character);
+/// The next level that brings a skill point; 0 when none does.
+int NextSkillPointLevel(const Character& character);
 /// How many skills may be equipped, and the next level at which that rises (0 when it no longer does).
 int MaxSkillCount(const Character& character);
 int NextIncreaseMaxSkillCountLevel(const Character& character);

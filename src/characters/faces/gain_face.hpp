@@ -5,16 +5,24 @@
 
 #include "engine/routines/routine.hpp"
 
-namespace quorvane::GainFace {
+namespace quorvane {
 
-/// Reveals the portraits that have been gained.
+/// Passes one of the server's switches through, and tells the player when it is off.
+bool CheckInService(bool available);
+
+namespace GainFace {
+
+/// The collected portraits among the codes, the rarest last and otherwise in their order.
+std::vector<std::string> SortFace(std::vector<std::string> faces);
+/// Reveals the portraits that have been gained, one by one.
 Routine GainFaceEffect(std::vector<std::string> faces);
 
-}  // namespace quorvane::GainFace
+}  // namespace GainFace
 
-namespace quorvane::GainFacePanelButton {
+namespace GainFacePanelButton {
 
 /// Redraws the open draw window.
 void ReshowingGainFacePanel();
 
-}  // namespace quorvane::GainFacePanelButton
+}  // namespace GainFacePanelButton
+}  // namespace quorvane

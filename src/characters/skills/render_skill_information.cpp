@@ -1,14 +1,39 @@
 #include "characters/skills/render_skill_information.hpp"
 
+#include <fmt/format.h>
+
+#include "data/localize.hpp"
+#include "data/skill.hpp"
 #include "engine/scene/registry.hpp"
+#include "items/item_icons.hpp"
+#include "ui/objects.hpp"
+#include "ui/panels.hpp"
+#include "ui/portraits.hpp"
 
 namespace quorvane {
-
-void RenderSkillInformation::SkillWindow() const {
-    // TODO(characters)
-}
+namespace {
 
 const ComponentType<RenderSkillInformation> SkillInformationType{"RenderSkillInformation"};
 const Handlers SkillInformationHandlers{{"RenderSkillInformation.SkillWindow", &RenderSkillInformation::SkillWindow}};
+
+}  // namespace
+
+void RenderSkillInformation::SkillWindow() const {
+    if (!skill || Owner().FindChild("Secret").IsShown()) {
+        return;
+    }
+    Objects::skillInfoNameText.SetText(skill->GetNameLanguage());
+    DrawSkillSheet(Objects::skillInfoPanel.Child("sheet"), *skill);
+    Calculator::OnPanel(Objects::skillInfoPanel);
+}
+
+void DrawSkillSheet(Node sheet, const Skill& skill) {
+    sheet.Child("skillimage").SetSprite(Calculator::GetSkillIcon(skill));
+    sheet.Child("class/icon").SetSprite(Calculator::GetClassIcon(skill.skillClass));
+    sheet.Child("class").SetText(skill.GetClassLanguage()).SetShown(IsPlayerClass(skill.skillClass));
+    sheet.Child("cooldown").SetText(fmt::format("{} : {}", Localize::Get("쿨다운"), skill.cooldown));
+    sheet.Child("mana").SetText(fmt::format("{} : {}", Localize::Get("마나소모량"), skill.needMana));
+    sheet.Child("explanation").SetText(skill.GetExplanationLanguage());
+}
 
 }  // namespace quorvane

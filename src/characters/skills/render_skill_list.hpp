@@ -1,16 +1,20 @@
 #pragma once
 
+/// The skill panel: every player skill by class and tier, and the skills that the current character takes into battle.
 namespace quorvane::RenderSkillList {
 
-/// Builds the list of all skills.
+/// Builds the eight class groups and their buttons from the skill table.
 void Render();
 
-/// Builds it again if a class or a tier has been unlocked since.
+/// Shows the classes and tiers that have been unlocked since the panel was drawn.
 void ReloadConditionSkillPanel();
 
 /// Redraw the current character's equipped skills and its class groups, and put its own classes first.
 void RenderUseSkillList();
 void RenderCharacterSkillList();
 void SortUsingClassGroup();
+
+/// Marks the current character as unsaved, and redraws it here and on its own panel.
+void Edited();
 
 }  // namespace quorvane::RenderSkillList

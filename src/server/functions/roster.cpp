@@ -9,13 +9,15 @@
 #include "data/character_rules.hpp"
 #include "data/growth.hpp"
 #include "data/naming.hpp"
+#include "data/skill_rules.hpp"
 #include "server/function.hpp"
 
 namespace quorvane::server {
 namespace {
 
-constexpr int TopTier = 5;
-constexpr int MostClasses = 2;
+using SkillRules::MostClasses;
+using SkillRules::TopTier;
+
 /// Far above any budget, and low enough for the six stats to be added up.
 constexpr int MostStatPoints = 100'000;
 
