@@ -59,6 +59,7 @@ constexpr float BeatSeconds = 1;
 constexpr float BetweenCellsSeconds = 0.15F;
 constexpr float PopScale = 1.25F;
 constexpr float PopSeconds = 0.35F;
+constexpr float RayTurnSeconds = 24;
 constexpr float TrembleStrength = 6;
 constexpr int Vibrato = 30;
 
@@ -110,7 +111,7 @@ Routine Uncover(Node cell, std::string code) {
         SoundManager::Add(SoundManager::ImpactStrike);
         Burst(staging.impact, cell);
         Calculator::ShakeObject(PopSeconds, staging.shake, Grid(), Vibrato);
-        cell.Child("rays").SetColor(color).Show();
+        Tween::RotateBy(cell.Child("rays").SetColor(color).Show(), -360, RayTurnSeconds).Ease(Ease::Linear).Loop();
     }
     if (staging.linger > 0) {
         co_await WaitSeconds{staging.linger};
@@ -144,6 +145,7 @@ std::vector<std::vector<Node>> Duplicates(std::span<const std::string> faces, st
 void Close() {
     SoundManager::Back();
     Objects::getFaceEffectPanel.Hide();
+    Calculator::ResetObjectList(Grid());
 }
 
 const Handlers RevealHandlers{{"GainFace.Close", Close}};
