@@ -164,13 +164,20 @@ TEST_F(FaceJourney, DrawsArePaidForRevealedAndKept) {
     Tap("goldUse2Button");
     ExpectNotice("돈부족");
 
+    Tap("AdDailyGetFaceButton");
+    Tap("AdOrMoneyPanel/GoldButton");
+    WaitFor("GetFaceEffectPanel/CloseButton", 30);
+    Tap("GetFaceEffectPanel/CloseButton");
+    Tap("AdDailyGetFaceButton");
+    ExpectNotice("내일가능");
+
     Restart();
     int copies = 0;
     for (const std::string& code : FaceInven::GetFaceList()) {
         copies += Game::player->faceInven.GetCount(code);
     }
-    EXPECT_EQ(copies, 20);
-    EXPECT_EQ(Game::player->money, 699);
+    EXPECT_EQ(copies, 20 + 4);
+    EXPECT_EQ(Game::player->money, 699 - Calculator::GetIntVariousData("AdGold"));
 }
 
 TEST_F(FaceJourney, ALuckyDrawIsCelebratedAndLeavesNoEffectsBehind) {

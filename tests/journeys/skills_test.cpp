@@ -149,6 +149,27 @@ TEST_F(SkillJourney, ClassPointsGoToTwoClassesAndGateTheSkills) {
     EXPECT_EQ(Hero().skills.size(), 2U);
 }
 
+TEST_F(SkillJourney, APaidResetIsSavedAtOnce) {
+    StartAs(saves::Level30, [](server::Player& player) {
+        player.CharacterAt(0).warrior = 4;
+        player.CharacterAt(0).holy = 1;
+        player.CharacterAt(0).basicAttack = Character::BasicAttackType::Heal;
+    });
+    const PlayerData before = Stored();
+    OpenSkills();
+    Tap("InitSkillPointsButton");
+    Tap("AdOrMoneyPanel/GoldButton");
+    ExpectNotice("스초완료");
+    Settle();
+
+    Restart();
+    EXPECT_EQ(Game::player->money, before.money - Calculator::GetIntVariousData("AdGold"));
+    EXPECT_EQ(Calculator::GetInvestSkillPointCount(Hero()), 1);
+    EXPECT_EQ(Hero().basicAttack, Character::BasicAttackType::NormalHit);
+    EXPECT_THAT(Hero().skills, IsEmpty());
+    EXPECT_EQ(Hero().usableSkills, before.characters[0]->usableSkills);
+}
+
 TEST_F(SkillJourney, DraggingReordersAndRemovesSkills) {
     StartAs(saves::Level30, [](server::Player& player) {
         player.CharacterAt(0).warrior = 3;

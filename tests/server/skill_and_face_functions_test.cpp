@@ -178,7 +178,8 @@ TEST_F(FaceFunctions, APortraitPaysAsManyRewardsAsItsCopiesAndItsGradeAllow) {
     for (const auto& [code, copies, rewards] : cases) {
         Own(code, copies);
         for (int taken = 0; taken < rewards; ++taken) {
-            EXPECT_THAT(Succeeds("GetFaceCollectReward", code), ElementsAre(testing::ContainsRegex("^get(Gold|Item):")));
+            EXPECT_THAT(Succeeds("GetFaceCollectReward", code),
+                        ElementsAre(testing::ContainsRegex("^get(Gold|Item):")));
         }
         Refuses("GetFaceCollectReward", code);
         EXPECT_EQ(Stored().faceInven.GetRewardCount(code), rewards) << code;

@@ -67,7 +67,8 @@ void GetGradeReward(int grade) {
         return;
     }
     Calculator::ExecuteCloudScript(
-        "FaceCollectionReward", {.parameter = grade, .loadingPanel = true, .onTrue = [grade] { ShowGradeReward(grade); }});
+        "FaceCollectionReward",
+        {.parameter = grade, .loadingPanel = true, .onTrue = [grade] { ShowGradeReward(grade); }});
 }
 
 const Handlers RewardHandlers{{"SelectFace.GetCollectReward", GetCollectReward},

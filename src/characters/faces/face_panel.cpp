@@ -67,7 +67,8 @@ void DrawCell(Node cell) {
     const int owned = Game::player->faceInven.GetCount(code);
     cell.Child("portrait/Face").SetColor(owned > 0 ? Colors::White : UnownedTint);
     cell.Child("portrait/Background").SetAlpha(owned > 0 ? 1 : UnownedBackgroundAlpha);
-    cell.Child("countText").SetText(owned > 0 ? fmt::format("{}/{}", owned - SelectFace::CopiesInUse(face), owned) : "");
+    cell.Child("countText")
+        .SetText(owned > 0 ? fmt::format("{}/{}", owned - SelectFace::CopiesInUse(face), owned) : "");
     DrawRewards(cell, code);
 }
 

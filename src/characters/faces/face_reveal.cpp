@@ -105,8 +105,8 @@ Routine Uncover(Node cell, std::string code) {
     Tween::Scale(cell.SetScale(PopScale), 1, PopSeconds);
     Tween::Opacity(cell.Child("back"), 0, PopSeconds);
     Tween::Opacity(portrait, 1, staging.fade).Ease(Ease::OutCubic);
-    Tween::Fade(cell.Child("grade").SetText(Localize::Get(fmt::format("외렙{}", grade))).SetColor(color.WithAlpha(0)), 1,
-                staging.fade);
+    Tween::Fade(cell.Child("grade").SetText(Localize::Get(fmt::format("외렙{}", grade))).SetColor(color.WithAlpha(0)),
+                1, staging.fade);
     if (!staging.impact.empty()) {
         SoundManager::Add(SoundManager::ImpactStrike);
         Burst(staging.impact, cell);
@@ -153,7 +153,8 @@ const Handlers RevealHandlers{{"GainFace.Close", Close}};
 }  // namespace
 
 std::vector<std::string> SortFace(std::vector<std::string> faces) {
-    std::erase_if(faces, [](const std::string& code) { return std::ranges::count(FaceInven::GetFaceList(), code) == 0; });
+    std::erase_if(faces,
+                  [](const std::string& code) { return std::ranges::count(FaceInven::GetFaceList(), code) == 0; });
     std::ranges::stable_sort(faces, {}, FaceInven::GetGradeNumber);
     return faces;
 }
