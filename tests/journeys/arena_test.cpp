@@ -1,5 +1,3 @@
-#include <regex>
-
 #include <gmock/gmock.h>
 
 #include "backend/account/mail_box.hpp"
@@ -7,12 +5,10 @@
 #include "journeys/mode_journey.hpp"
 #include "modes/arena/arena_opponents.hpp"
 #include "platform/device.hpp"
-#include "platform/files.hpp"
 #include "platform/profile.hpp"
 #include "platform/save_file.hpp"
 #include "protocol/http_endpoint.hpp"
-#include "support/child_process.hpp"
-#include "support/real_time.hpp"
+#include "support/game/hosted_server.hpp"
 
 namespace quorvane {
 namespace {
@@ -242,16 +238,8 @@ TEST_F(ArenaJourney, ASavedTeamDefendsAgainstASecondAccountOnAHostedServer) {
     switchTo(profile);
     createAccount("Defender", saves::Level30);
 
-    const std::filesystem::path output = data.Path() / "output";
-    const ChildProcess host{{ProgramFolder() / "quorvane-server", "--data", data.Path(), "--listen", "127.0.0.1:0"},
-                            output};
-    std::string text;
-    std::smatch address;
-    ASSERT_TRUE(Eventually([&] {
-        text = ReadFile(output).value_or("");
-        return std::regex_search(text, address, std::regex{"(http://.*)\n"});
-    })) << text;
-    PlayOn(ConnectTo(address[1]));
+    const HostedServer host{data.Path()};
+    PlayOn(ConnectTo(host.Url()));
 
     Boot();
     Open();
@@ -266,7 +254,7 @@ TEST_F(ArenaJourney, ASavedTeamDefendsAgainstASecondAccountOnAHostedServer) {
     OpenPlayerFights();
     const std::vector<std::string> names = OpponentNames();
     const auto row = static_cast<std::size_t>(std::ranges::find(names, "Defender") - names.begin());
-    const Wave team = ArenaPanel::arenaPvPEnemies.at(row);
+    const Wave& team = ArenaPanel::arenaPvPEnemies.at(row);
     EXPECT_EQ(std::ranges::count(team, nullptr), 3);
     EXPECT_EQ(team.at(1)->id, secondDefender);
     Tap(Opponents().at(row));

@@ -1,18 +1,14 @@
-#include <regex>
-
 #include <gmock/gmock.h>
 
 #include "backend/login/login_process.hpp"
 #include "battle/state.hpp"
 #include "engine/scene/scene.hpp"
 #include "platform/device.hpp"
-#include "platform/files.hpp"
 #include "platform/preferences.hpp"
 #include "platform/profile.hpp"
 #include "protocol/http_endpoint.hpp"
-#include "support/child_process.hpp"
+#include "support/game/hosted_server.hpp"
 #include "support/game/journey.hpp"
-#include "support/real_time.hpp"
 #include "ui/objects.hpp"
 
 namespace quorvane {
@@ -109,15 +105,8 @@ TEST_F(SignIn, AnEmailLoginMovesTheAccountToAnotherDevice) {
         server::Backend database{{.folder = data.Path(), .content = server::SharedContent(), .computerAccounts = 1}};
         return server::CreatePlayer(database, Device::UniqueId(), "Emberwake");
     }();
-    const std::filesystem::path output = data.Path() / "output";
-    ChildProcess host{{ProgramFolder() / "quorvane-server", "--data", data.Path(), "--listen", "127.0.0.1:0"}, output};
-    std::string text;
-    std::smatch address;
-    ASSERT_TRUE(Eventually([&] {
-        text = ReadFile(output).value_or("");
-        return std::regex_search(text, address, std::regex{"(http://.*)\n"});
-    })) << text;
-    PlayOn(ConnectTo(address[1]));
+    HostedServer host{data.Path()};
+    PlayOn(ConnectTo(host.Url()));
 
     Boot();
     OpenSupport();

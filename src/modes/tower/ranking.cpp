@@ -20,8 +20,6 @@ namespace {
 using Ranking::RankType;
 
 constexpr int ListedPlayers = 100;
-constexpr int RecordPerFloor = TowerRules::RecordPerFloor;
-constexpr int TowerSeconds = TowerRules::Seconds;
 
 constexpr std::array MedalColors{Color::FromRgb(0xFFD75E), Color::FromRgb(0xD8DEEA), Color::FromRgb(0xD08A52)};
 
@@ -99,8 +97,9 @@ void Ranking::ShowRanking(RankType rankType) {
 }
 
 std::string Ranking::TowerRecordText(int record) {
+    using TowerRules::RecordPerFloor;
     return fmt::format("<color=yellow>{}{}</color>  {}", record / RecordPerFloor, Localize::Get("층"),
-                       Calculator::ConvertIntToTime(TowerSeconds - (record % RecordPerFloor)));
+                       Calculator::ConvertIntToTime(TowerRules::Seconds - (record % RecordPerFloor)));
 }
 
 }  // namespace quorvane

@@ -1,0 +1,26 @@
+#include "support/game/hosted_server.hpp"
+
+#include <regex>
+#include <stdexcept>
+
+#include "platform/files.hpp"
+#include "support/real_time.hpp"
+
+namespace quorvane {
+
+HostedServer::HostedServer(const std::filesystem::path& dataFolder)
+    : process_({ProgramFolder() / "quorvane-server", "--data", dataFolder, "--listen", "127.0.0.1:0"},
+               dataFolder / "output") {
+    std::string text;
+    std::smatch address;
+    const bool listening = Eventually([&] {
+        text = ReadFile(dataFolder / "output").value_or("");
+        return std::regex_search(text, address, std::regex{"(http://.*)\n"});
+    });
+    if (!listening) {
+        throw std::runtime_error("The server did not start: " + text);
+    }
+    url_ = address[1];
+}
+
+}  // namespace quorvane
