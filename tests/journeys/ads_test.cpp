@@ -164,6 +164,24 @@ TEST_F(Ads, AdsPayForAStatResetAndForUnequipping) {
     EXPECT_FALSE(Stored().characters[0]->weapon);
 }
 
+TEST_F(Ads, ARefusedPaymentResetsNoSkillPointsButAnAdDoes) {
+    StartAs(saves::Level30, [](server::Player& player) { player.CharacterAt(0).warrior = 4; });
+    Tap("PartButton2");
+    Tap("CharactersButton");
+    Tap("CharacterSkillButton");
+    Tap("InitSkillPointsButton");
+    Network().Inject("InitSkillPointsPurchaseMoney", Fault::AnswerFalse);
+    Tap("AdOrMoneyPanel/GoldButton");
+    AwaitReward();
+    ExpectNotice("돈부족");
+    EXPECT_EQ(Hero().warrior, 4);
+
+    Tap("InitSkillPointsButton");
+    Tap("AdOrMoneyPanel/AdButton");
+    WatchAd();
+    EXPECT_EQ(Hero().warrior, 1);
+}
+
 TEST_F(Ads, RemovedAdsPayAtOnceAndStartNoCooldown) {
     StartAs(saves::Level12);
     const int gold = Game::player->money;

@@ -112,6 +112,20 @@ TEST_F(Shops, TheGoldShopSellsAndRefuses) {
     WaitUntilGone("ShopPanel");
 }
 
+TEST_F(Shops, ArenaKeysAreBoughtStraightFromTheArena) {
+    StartAs(saves::Level30);
+    const int keys = Game::player->arenaKey;
+    Tap("PartButton5");
+    Tap("ArenaButton");
+    Tap("GainArenaKeyButton");
+    WaitFor("SpecialShopPanel");
+    BuyOffer("arenaKey");
+    Tap("SpecialShopPanel/CloseButton");
+    WaitUntilGone("SpecialShopPanel");
+    EXPECT_TRUE(Sees("ArenaPanel"));
+    EXPECT_EQ(Game::player->arenaKey, keys + 5);
+}
+
 TEST_F(Shops, LimitsLastUntilTheirOwnReset) {
     // A Saturday, so that the day, the week and the month end one after the other.
     clock.SetUtc(std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + 12h);
