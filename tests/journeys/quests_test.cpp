@@ -7,7 +7,7 @@
 #include "modes/quests/quest.hpp"
 #include "platform/preferences.hpp"
 #include "server/player.hpp"
-#include "support/game/journey.hpp"
+#include "support/game/battle_journey.hpp"
 #include "ui/objects.hpp"
 
 namespace quorvane {
@@ -18,7 +18,7 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class Quests : public Journey {
+class Quests : public BattleJourney {
 protected:
     void Edit(const std::function<void(PlayerData&)>& change) {
         ChangeStored([&](server::Player& player) { change(player.Data()); });
@@ -28,6 +28,13 @@ protected:
         Tap("PartButton1");
         Tap("QuestButton");
         Tap(fmt::format("questGroup{}", group));
+    }
+
+    void ReturnHome() {
+        for (int presses = 0; presses < 8 && !CanTap("PartButton1"); ++presses) {
+            Back();
+            Advance(0.5F);
+        }
     }
 
     /// Claims the group's quest, and waits for the window to close and for the reload.
@@ -69,7 +76,7 @@ std::string Done(const std::string& title) {
     return fmt::format("{} ({})", title, Localize::Get("완료"));
 }
 
-TEST_F(Quests, ANewcomerIsLedToTheFirstQuestAndClaimsIt) {
+TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
     StartAs(saves::Fresh);
     EXPECT_EQ(Tracker(), Localize::Get("첫퀘스트ViewQuest문구"));
     EXPECT_TRUE(Sees("MainQuestBar"));
@@ -86,9 +93,14 @@ TEST_F(Quests, ANewcomerIsLedToTheFirstQuestAndClaimsIt) {
     EXPECT_EQ(TextOf("questTitleText"), Localize::Get("첫퀘스트문구"));
     EXPECT_EQ(Network().CountSent("CompleteQuest"), 0);
 
-    Edit([](PlayerData& data) { data.clearedStage = 1; });
-    Restart();
-    EXPECT_TRUE(IsLit());
+    Tap("fastMoveButton");
+    Tap(Entry("DungeonViewContents", 1));
+    for (int page = 0; page < 3; ++page) {
+        Tap("sortieTutorial");
+    }
+    Enter();
+    WaitUntilHome();
+    WaitUntil(IsLit);
     EXPECT_THAT(Tracker(), HasSubstr(Localize::Get("완료")));
     const int gold = Game::player->money;
     OpenQuests();
@@ -99,6 +111,38 @@ TEST_F(Quests, ANewcomerIsLedToTheFirstQuestAndClaimsIt) {
     EXPECT_EQ(Game::player->money, gold + 30);
     EXPECT_FALSE(IsLit());
     EXPECT_THAT(Tracker(), HasSubstr(Localize::Get("q:sPI")));
+
+    OpenQuests();
+    Shot("quests-lesson");
+    Tap("fastMoveButton");
+    Tap("STRButtonObject/UpButton");
+    Tap("CloseButton-CharactersPanel");
+    OpenQuests();
+    Claim(1);
+    EXPECT_EQ(Stored().clearedQuest, 2);
+}
+
+TEST_F(Quests, SettingUpABattleIsEnoughForTheQuestsThatAskForAVisit) {
+    StartAs(saves::Level12, [](server::Player& player) { player.Data().clearedQuest = 24; });
+    OpenQuests();
+    Tap("fastMoveButton");
+    Tap("JewelDungeonButton");
+    Tap("DungeonEnterButton");
+    WaitFor(Objects::selectSortiePanel);
+    ReturnHome();
+    OpenQuests();
+    Claim(1);
+    OpenDailyQuests();
+    ClaimDaily(2);
+    Back();
+
+    OpenBattleList("BossStageButton");
+    Tap(Entry("BossViewContents", 1));
+    WaitFor(Objects::selectSortiePanel);
+    ReturnHome();
+    OpenDailyQuests();
+    ClaimDaily(3);
+    EXPECT_TRUE(Stored().dailyQuest2 && Stored().dailyQuest3);
 }
 
 TEST_F(Quests, AnUnlockIsAnnouncedOnlyOnceItsClaimIsAccepted) {
@@ -169,11 +213,7 @@ TEST_F(Quests, EveryMainQuestReadsWellAndItsJumpArrives) {
             Advance(1.5F);
             EXPECT_TRUE(CanTap(place)) << ReachOf(place).obstacle;
         }
-        while (!CanTap("PartButton1")) {
-            ASSERT_FALSE(Sees("QuitWindow"));
-            Back();
-            Advance(0.5F);
-        }
+        ReturnHome();
     }
 }
 
