@@ -126,6 +126,14 @@ TEST_F(FaceJourney, TheCollectionPaysItsRewards) {
     Tap("GetAllRewardButton");
     ExpectNotice("받보없");
 
+    // With the draws switched off, nothing can be claimed and only the free portraits are offered.
+    GameEvent::getFaceAvailable = false;
+    Tap("GetAllRewardButton");
+    ExpectNotice("점검중");
+    Back();
+    Tap("FaceFrame");
+    WaitFor("SelectFacePanel (Simplize)/a40");
+
     Restart();
     EXPECT_FALSE(FaceRewards::IsAnyRewardDue(Game::player->faceInven));
     EXPECT_EQ(Game::player->itemList.createStone, stones + 1);

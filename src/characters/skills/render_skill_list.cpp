@@ -38,6 +38,7 @@ constexpr Color FullColor = Colors::White;
 constexpr Color HalfColor{0.5F, 0.5F, 0.5F, 1};
 constexpr Color LockedColor = Color::FromBytes(41, 41, 41);
 
+constexpr float LockedRowAlpha = 0.4F;
 constexpr float UnusedClassAlpha = 0.5F;
 constexpr float HeaderFadeSeconds = 0.3F;
 constexpr float LearnedMarkAlpha = 75.0F / 255;
@@ -90,6 +91,7 @@ void DrawButton(Node button, bool open) {
     const bool learned = used || SkillRules::HasLearned(Current(), skill);
     const Color tint = skill.CheckUsable(Current()) ? FullColor : HalfColor;
 
+    button.SetAlpha(open ? 1 : LockedRowAlpha);
     button.Child("Secret").SetShown(!open);
     button.Child("icon").SetColor(open ? tint : LockedColor);
     button.Child("text").SetText(open ? skill.GetNameLanguage() : "").SetAlpha(tint.r);
