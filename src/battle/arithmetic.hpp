@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "data/chance.hpp"
 #include "data/percent.hpp"
 
 /// Whole-number steps of the battle's formulas. Each truncates toward zero and saturates instead of overflowing.
@@ -39,6 +40,11 @@ inline int Raised(int value, int percent) {
 
 inline int Scaled(int value, float factor) {
     return Calculator::Truncate(static_cast<float>(value) * factor);
+}
+
+/// True `percent` times in a hundred.
+inline bool Chance(int percent) {
+    return Calculator::GetRandom(1, 100) <= percent;
 }
 
 /// part / whole, or 0 for a whole of 0.

@@ -6,7 +6,6 @@
 
 #include "battle/arithmetic.hpp"
 #include "battle/state.hpp"
-#include "data/chance.hpp"
 #include "data/enemy_db.hpp"
 #include "data/game.hpp"
 #include "data/skill_list.hpp"
@@ -126,7 +125,7 @@ void Battler::ReductionMp(int cost) {
     } else if (HasTalent(Talent::ConsumeManaReduce10)) {
         cost = Battle::PercentOf(cost, 100 - 10);
     }
-    if (HasTalent(Talent::NotConsumeMana15) && Calculator::GetRandom(1, 100) <= FreeCastChance) {
+    if (HasTalent(Talent::NotConsumeMana15) && Battle::Chance(FreeCastChance)) {
         cost = 0;
     }
     SetMp(Battle::Difference(mp, cost));

@@ -75,17 +75,22 @@ constexpr std::array TurnDamageKinds{
     TurnDamageKind{&Battler::turnMagicDamage, &Battler::GetMagicDefensePercent, 14, 0},
 };
 
-double RollPercent() {
+/// The roll that a chance in percent is compared with.
+double GetHitProbabilities() {
     return static_cast<double>(Calculator::GetRandom(0.0F, 100.0F));
+}
+
+double GetAttackAccuracy(const Battler& self, const Battler& target) {
+    return self.GetAccuracy() - target.GetEvade();
 }
 
 /// A hit on one's own side neither misses nor is critical.
 bool GetMiss(const Battler& self, const Battler& target) {
-    return self.isAlly != target.isAlly && self.GetAccuracy() - target.GetEvade() <= RollPercent();
+    return self.isAlly != target.isAlly && GetAttackAccuracy(self, target) <= GetHitProbabilities();
 }
 
 bool CheckCritical(const Battler& self, const Battler& target) {
-    return self.isAlly != target.isAlly && self.GetCriticalHit() - target.GetCriticalResist() >= RollPercent();
+    return self.isAlly != target.isAlly && self.GetCriticalHit() - target.GetCriticalResist() >= GetHitProbabilities();
 }
 
 int FlameCoefficient(int skillCoef, int magicSkillCoef) {
@@ -93,9 +98,17 @@ int FlameCoefficient(int skillCoef, int magicSkillCoef) {
                                 (FlameShare * static_cast<float>(magicSkillCoef)));
 }
 
+int CalcAtkAndAdditionalDamage(const Battler& self) {
+    return Raised(self.GetAtk(), self.dealAmplification);
+}
+
+int CalcMAtkAndAdditionalDamage(const Battler& self) {
+    return Raised(self.GetMatk(), self.dealAmplification);
+}
+
 int BaseDeal(const Battler& self, int skillCoef, int magicSkillCoef) {
-    return Sum(Share(Raised(self.GetAtk(), self.dealAmplification), std::max(skillCoef, 0)),
-               Share(Raised(self.GetMatk(), self.dealAmplification), std::max(magicSkillCoef, 0)));
+    return Sum(Share(CalcAtkAndAdditionalDamage(self), std::max(skillCoef, 0)),
+               Share(CalcMAtkAndAdditionalDamage(self), std::max(magicSkillCoef, 0)));
 }
 
 int WithActionTalents(const Battler& self, int deal) {
@@ -289,7 +302,7 @@ int CalcMatkRandomDeal(const Battler& self) {
 }
 
 bool CheckHealCritical(const Battler& self) {
-    return self.healCriticalHit >= RollPercent();
+    return self.healCriticalHit >= GetHitProbabilities();
 }
 
 void HitDamage(Battler& target, int deal) {

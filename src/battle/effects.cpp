@@ -228,7 +228,7 @@ void SetDamaged(const Battler& self, Battler& target, int value) {
     target.damaged = Sum(target.damaged, value);
 }
 
-void AdditionalDamageOnHit(const Battler& self, Battler& target, bool miss, int percent) {
+void AdditionalDamageOnHit_ItIsPain(const Battler& self, Battler& target, bool miss, int percent) {
     if (GetCCHitSuccess(self, target, miss)) {
         SetDamaged(self, target, PercentOf(state.onlyDealNotIncludePainResult, percent));
         View().PlaySound(Clip::Damage);

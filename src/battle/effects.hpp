@@ -85,7 +85,7 @@ void PerTurnMagicDamage(const Battler& self, Battler& target, bool miss, const S
 // Pain.
 void SetDamaged(const Battler& self, Battler& target, int value);
 /// Pain as a percentage of the last hit's deal.
-void AdditionalDamageOnHit(const Battler& self, Battler& target, bool miss, int percent);
+void AdditionalDamageOnHit_ItIsPain(const Battler& self, Battler& target, bool miss, int percent);
 void PainFromMagicAtk(const Battler& self, Battler& target, bool miss, int percent);
 void NaturalRecoveryDamaged(Battler& battler);
 void ReductionDamagedWhenHit(Battler& battler);

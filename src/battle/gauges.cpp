@@ -19,23 +19,34 @@ constexpr float MaxGaugeShareOfSpeed = 0.5F;
 constexpr int BehindOneRatePercent = 85;
 constexpr int FarBehindRatePercent = 70;
 /// From this position on a target is far behind, even if everyone in front of it is hidden.
-constexpr std::size_t FarPosition = 5;
+constexpr std::ptrdiff_t FarPosition = 5;
 constexpr int HiddenRatePercent = 50;
 constexpr int PursuitRatePercent = 50;
 
+/// The hidden battlers from the front up to and including `index`.
+std::ptrdiff_t CountHidden(const Battlers& side, std::ptrdiff_t index) {
+    return std::ranges::count_if(side.begin(), side.begin() + (index + 1), &Battler::IsHidden);
+}
+
+/// Whether everyone in front of `index` is hidden.
+bool IsTargetHidden(const Battlers& side, std::ptrdiff_t index) {
+    return CountHidden(side, index - 1) == index;
+}
+
+/// The percentage of its speed at which a battler's gauge fills while it aims at this target.
 int ReachPercent(const Battler* target) {
     if (target == nullptr) {
         return FarBehindRatePercent;
     }
     const Battlers& side = OwnSide(*target);
-    int visibleInFront = 0;
-    for (std::size_t position = 0; position < std::min(side.size(), FarPosition) && visibleInFront < 2; ++position) {
-        if (side[position].get() == target) {
-            return visibleInFront == 0 ? 100 : BehindOneRatePercent;
-        }
-        visibleInFront += side[position]->IsHidden() ? 0 : 1;
+    const std::ptrdiff_t index = std::ranges::find(side, target, &BattlerPtr::get) - side.begin();
+    if (index >= std::min(std::ssize(side), FarPosition)) {
+        return FarBehindRatePercent;
     }
-    return FarBehindRatePercent;
+    if (IsTargetHidden(side, index)) {
+        return 100;
+    }
+    return index - CountHidden(side, index - 1) == 1 ? BehindOneRatePercent : FarBehindRatePercent;
 }
 
 void AdjustGauges(int oldMaximum, int newMaximum) {

@@ -23,12 +23,12 @@ namespace {
 constexpr float SetUpDelay = 2;
 
 PartyMember FindInRoster(const std::string& id) {
-    const auto& roster = Game::player->characters;
-    const auto found = std::ranges::find(roster, id, &Character::id);
-    if (found == roster.end()) {
+    const PlayerData& player = *Game::player;
+    const auto found = player.indexIdSearch.find(id);
+    if (found == player.indexIdSearch.end()) {
         throw std::invalid_argument(fmt::format("The party names an unknown character: {}", id));
     }
-    return {*found, static_cast<int>(found - roster.begin())};
+    return {player.FindCharacter(id), found->second};
 }
 
 /// An impossible allocation of stat points is not allowed to fight.

@@ -29,13 +29,11 @@ constexpr int WholeBattle = 9999;
 /// What a portrait of grade 1 to 5 adds to every base stat.
 constexpr std::array FrameGradeAllStat{0, 2, 5, 12, 30};
 
-struct Awakening {
-    int allStat;
-    int hp;
-    int dealAmplify;
-};
-
-constexpr std::array<Awakening, 5> Awakenings{{{0, 0, 0}, {0, 500, 0}, {10, 500, 0}, {10, 1500, 5}, {35, 3500, 10}}};
+// What each level of awakening, from 0, adds.
+using ByAwakening = std::array<int, Character::MaxAwaken + 1>;
+constexpr ByAwakening AwakenAllStat{0, 0, 10, 10, 35};
+constexpr ByAwakening AwakenHp{0, 500, 500, 1500, 3500};
+constexpr ByAwakening AwakenDealAmplify{0, 0, 0, 5, 10};
 
 struct RaceTraits {
     int hpPercent = 0;
@@ -149,7 +147,7 @@ public:
 
     /// The sum of one field over all pieces.
     template <typename Field>
-    double operator[](Field field) const {
+    [[nodiscard]] double CalculateAttribute(Field field) const {
         double sum = 0;
         for (const Equipment* piece : pieces_) {
             sum += static_cast<double>(piece->*field);
@@ -161,20 +159,21 @@ private:
     std::vector<const Equipment*> pieces_;
 };
 
-Awakening AwakeningOf(const Character& character) {
-    const auto index = static_cast<std::size_t>(character.awaken);
-    return index < Awakenings.size() ? Awakenings.at(index) : Awakening{};
+int AwakenBonus(const ByAwakening& bonuses, const Character& character) {
+    const auto level = static_cast<std::size_t>(character.awaken);
+    return level < bonuses.size() ? bonuses.at(level) : 0;
 }
 
 void SetItemStats(Battler& battler, const Gear& gear) {
     const int frameGrade = Calculator::GetFaceFrameColorLevelGrade(battler.faceReal);
-    const int bonus = AwakeningOf(battler).allStat + FrameGradeAllStat.at(static_cast<std::size_t>(frameGrade - 1));
-    battler.itemSTR = Sum(bonus, Truncate(gear[&Equipment::strength]));
-    battler.itemDEX = Sum(bonus, Truncate(gear[&Equipment::dexterity]));
-    battler.itemINT = Sum(bonus, Truncate(gear[&Equipment::intelligence]));
-    battler.itemCON = Sum(bonus, Truncate(gear[&Equipment::constitution]));
-    battler.itemWIS = Sum(bonus, Truncate(gear[&Equipment::wisdom]));
-    battler.itemLUK = Sum(bonus, Truncate(gear[&Equipment::luck]));
+    const int bonus =
+        AwakenBonus(AwakenAllStat, battler) + FrameGradeAllStat.at(static_cast<std::size_t>(frameGrade - 1));
+    battler.itemSTR = Sum(bonus, Truncate(gear.CalculateAttribute(&Equipment::strength)));
+    battler.itemDEX = Sum(bonus, Truncate(gear.CalculateAttribute(&Equipment::dexterity)));
+    battler.itemINT = Sum(bonus, Truncate(gear.CalculateAttribute(&Equipment::intelligence)));
+    battler.itemCON = Sum(bonus, Truncate(gear.CalculateAttribute(&Equipment::constitution)));
+    battler.itemWIS = Sum(bonus, Truncate(gear.CalculateAttribute(&Equipment::wisdom)));
+    battler.itemLUK = Sum(bonus, Truncate(gear.CalculateAttribute(&Equipment::luck)));
 }
 
 /// The level and the base stats with their bonuses. The formulas are in single precision and keep their order.
@@ -199,11 +198,12 @@ double Wide(float value) {
 
 void SetPools(Battler& battler, const Gear& gear, const Totals& stats) {
     const double level = Wide(stats.level);
-    battler.maxHp =
-        Truncate(gear[&Equipment::maxHp] + 25 * Wide(stats.constitution) + 2 * Wide(stats.strength) + 55 * level + 45);
-    battler.maxMp =
-        Truncate(gear[&Equipment::maxMp] + 6 * Wide(stats.intelligence) + 25 * Wide(stats.wisdom) + 4 * level + 6);
-    battler.speed = Truncate(gear[&Equipment::speed] + 3 * Wide(stats.dexterity) + Wide(stats.luck) + 5 * level + 245);
+    battler.maxHp = Truncate(gear.CalculateAttribute(&Equipment::maxHp) + 25 * Wide(stats.constitution) +
+                             2 * Wide(stats.strength) + 55 * level + 45);
+    battler.maxMp = Truncate(gear.CalculateAttribute(&Equipment::maxMp) + 6 * Wide(stats.intelligence) +
+                             25 * Wide(stats.wisdom) + 4 * level + 6);
+    battler.speed = Truncate(gear.CalculateAttribute(&Equipment::speed) + 3 * Wide(stats.dexterity) + Wide(stats.luck) +
+                             5 * level + 245);
 }
 
 void SetAttack(Battler& battler, const Gear& gear, const Totals& stats) {
@@ -212,16 +212,18 @@ void SetAttack(Battler& battler, const Gear& gear, const Totals& stats) {
     const float byLevel = 5 * stats.level + 10;
     const int physical = Truncate(4.4F * stats.strength + byLevel + 1.1F * stats.dexterity + 1.2F * stats.luck);
     const int magical = Truncate(4.4F * stats.intelligence + byLevel + stats.wisdom + 1.2F * stats.luck);
-    battler.atk = Truncate(gear[&Equipment::atk] + gear[&Equipment::addAtk] + shared + physical);
-    battler.matk = Truncate(gear[&Equipment::matk] + gear[&Equipment::addMAtk] + shared + magical);
-    battler.dealAmplification = Truncate(gear[&Equipment::dealAmplification]);
+    battler.atk = Truncate(gear.CalculateAttribute(&Equipment::atk) + gear.CalculateAttribute(&Equipment::addAtk) +
+                           shared + physical);
+    battler.matk = Truncate(gear.CalculateAttribute(&Equipment::matk) + gear.CalculateAttribute(&Equipment::addMAtk) +
+                            shared + magical);
+    battler.dealAmplification = Truncate(gear.CalculateAttribute(&Equipment::dealAmplification));
 }
 
 void SetDefense(Battler& battler, const Gear& gear) {
-    battler.defPercent = Truncate(gear[&Equipment::defPercent] + 50);
-    battler.mdefPercent = Truncate(gear[&Equipment::mdefPercent] + 45);
-    battler.def = Truncate(gear[&Equipment::def]);
-    battler.mdef = Truncate(gear[&Equipment::mdef]);
+    battler.defPercent = Truncate(gear.CalculateAttribute(&Equipment::defPercent) + 50);
+    battler.mdefPercent = Truncate(gear.CalculateAttribute(&Equipment::mdefPercent) + 45);
+    battler.def = Truncate(gear.CalculateAttribute(&Equipment::def));
+    battler.mdef = Truncate(gear.CalculateAttribute(&Equipment::mdef));
 }
 
 void SetRates(Battler& battler, const Gear& gear, const Totals& stats) {
@@ -230,23 +232,23 @@ void SetRates(Battler& battler, const Gear& gear, const Totals& stats) {
     const float gained = stats.level - 1;
     const float critical = 0.35F * stats.luck + 5 + 0.2F * stats.dexterity + 0.06F * stats.strength + 0.35F * gained;
     const float resist = 0.03F * stats.constitution + 0.2F * stats.dexterity + 0.35F * stats.luck + 0.35F * gained;
-    battler.evade = gear[&Equipment::evade] + Truncate(0.4F * gained + 1);
-    battler.accuracy = gear[&Equipment::accuracy] + Truncate(0.4F * gained + 98);
-    battler.criticalHit = Truncate(gear[&Equipment::criticalHit] + Wide(critical) +
+    battler.evade = gear.CalculateAttribute(&Equipment::evade) + Truncate(0.4F * gained + 1);
+    battler.accuracy = gear.CalculateAttribute(&Equipment::accuracy) + Truncate(0.4F * gained + 98);
+    battler.criticalHit = Truncate(gear.CalculateAttribute(&Equipment::criticalHit) + Wide(critical) +
                                    JewelMainStatCriticalHitOrCriticalResist(battler.jewel5.get()));
-    battler.criticalResist = Truncate(gear[&Equipment::criticalResist] + Wide(resist) +
+    battler.criticalResist = Truncate(gear.CalculateAttribute(&Equipment::criticalResist) + Wide(resist) +
                                       JewelMainStatCriticalHitOrCriticalResist(battler.jewel6.get()));
-    battler.criticalDamage = gear[&Equipment::criticalDamage] + 150;
-    battler.ccHit = gear[&Equipment::ccHit] + JewelMainStatCcHitOrCcResist(battler.jewel3.get());
-    battler.ccResist = gear[&Equipment::ccResist] + JewelMainStatCcHitOrCcResist(battler.jewel4.get());
-    battler.healCriticalHit = gear[&Equipment::healCriticalHit];
-    battler.healCriticalDamage = gear[&Equipment::healCriticalDamage] + 150;
+    battler.criticalDamage = gear.CalculateAttribute(&Equipment::criticalDamage) + 150;
+    battler.ccHit = gear.CalculateAttribute(&Equipment::ccHit) + JewelMainStatCcHitOrCcResist(battler.jewel3.get());
+    battler.ccResist =
+        gear.CalculateAttribute(&Equipment::ccResist) + JewelMainStatCcHitOrCcResist(battler.jewel4.get());
+    battler.healCriticalHit = gear.CalculateAttribute(&Equipment::healCriticalHit);
+    battler.healCriticalDamage = gear.CalculateAttribute(&Equipment::healCriticalDamage) + 150;
 }
 
 void ApplyAwakening(Battler& battler) {
-    const Awakening awakening = AwakeningOf(battler);
-    battler.maxHp = Sum(battler.maxHp, awakening.hp);
-    battler.dealAmplification = Sum(battler.dealAmplification, awakening.dealAmplify);
+    battler.maxHp = Sum(battler.maxHp, AwakenBonus(AwakenHp, battler));
+    battler.dealAmplification = Sum(battler.dealAmplification, AwakenBonus(AwakenDealAmplify, battler));
 }
 
 void SetPace(Battler& battler, int speedPercent, int attackPercent) {

@@ -13,19 +13,15 @@ constexpr float ShortestFlight = 0.3F;
 constexpr float LongestFlight = 0.36F;
 constexpr float StraightFlightShare = 0.76F;
 
-bool CoinToss() {
-    return Calculator::GetRandom(1, 2) == 1;
-}
-
 }  // namespace
 
 void SetTrailType() {
     state.trailDuration = Calculator::GetRandom(ShortestFlight, LongestFlight);
     const bool mayFlyStraight = state.ally.size() != 1 && Enemy().size() != 1;
-    if (mayFlyStraight && CoinToss()) {
+    if (mayFlyStraight && Calculator::RandomProbability(2)) {
         state.trailType = TrailType::Straight;
     } else {
-        state.trailType = CoinToss() ? TrailType::Circle : TrailType::Reverse;
+        state.trailType = Calculator::RandomProbability(2) ? TrailType::Circle : TrailType::Reverse;
     }
 }
 

@@ -80,9 +80,7 @@ void WriteTalents(Node section, const Character& character) {
     section.SetShown(CharacterRules::OpenTalentSlots(Calculator::GetCharactersHighestLevel()) > 0);
     for (int slot = 0; slot < CharacterRules::TalentSlots; ++slot) {
         const bool held = slot < std::ssize(character.talentList);
-        section.Child(fmt::format("Talent{}", slot + 1))
-            .SetText(TalentSlotText(character, slot))
-            .SetAlpha(held ? 1 : 0.5F);
+        RenderTalent(character, slot, section.Child(fmt::format("Talent{}", slot + 1))).SetAlpha(held ? 1 : 0.5F);
     }
 }
 

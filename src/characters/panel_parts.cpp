@@ -60,11 +60,11 @@ void ShowSkillSample(Node sample, const SkillPtr& skill) {
     sample.Get<RenderSkillInformation>().skill = skill;
 }
 
-std::string TalentSlotText(const Character& character, int slot) {
+Node RenderTalent(const Character& character, int slot, Node textField) {
     constexpr std::array LockedTexts{"재능1필요렙", "재능2필요렙", "재능3필요렙", "재능4필요렙"};
-    return slot < CharacterRules::OpenTalentSlots(character.level)
-               ? Calculator::RenderTalentSlot(character.talentList, slot)
-               : Localize::Get(LockedTexts.at(static_cast<std::size_t>(slot)));
+    return textField.SetText(slot < CharacterRules::OpenTalentSlots(character.level)
+                                 ? Calculator::RenderTalentSlot(character.talentList, slot)
+                                 : Localize::Get(LockedTexts.at(static_cast<std::size_t>(slot))));
 }
 
 }  // namespace quorvane

@@ -60,7 +60,7 @@ std::string RaceTrait(Character::Race race);
 /// Fills a <skill-sample>.
 void ShowSkillSample(Node sample, const SkillPtr& skill);
 
-/// The text of a talent slot, counted from 0: its talent, or the level at which it opens.
-std::string TalentSlotText(const Character& character, int slot);
+/// Writes a talent slot, counted from 0, into the field, which it returns: the talent, or the level that opens it.
+Node RenderTalent(const Character& character, int slot, Node textField);
 
 }  // namespace quorvane

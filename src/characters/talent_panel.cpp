@@ -66,7 +66,7 @@ void RenderTalentData() {
         const bool open = slot < OpenSlots();
         Background(slot).SetColor(open ? OpenColor : LockedColor);
         Background(slot).Child("Icon").SetSprite(open ? "emblem/talent" : "emblem/lock");
-        const Node text = SlotText(slot).SetText(TalentSlotText(Current(), slot));
+        const Node text = RenderTalent(Current(), slot, SlotText(slot));
         Tween::Fade(text, 1, 0);
         Tween::Fade(text.ChildAt(0), 0, 0);
         Tween::Scale(text.ChildAt(0), 1, 0);
@@ -86,9 +86,9 @@ Routine RollEffect(std::shared_ptr<const bool> reloaded) {
     co_await WaitUntil{[reloaded] { return *reloaded; }};
 
     for (int slot = 0; slot < slots; ++slot) {
-        const std::string talent = TalentSlotText(Current(), slot);
-        const Node copy = SlotText(slot).ChildAt(0).SetText(talent);
-        Tween::Fade(SlotText(slot).SetText(talent), 1, 1);
+        const Node text = RenderTalent(Current(), slot, SlotText(slot));
+        const Node copy = RenderTalent(Current(), slot, text.ChildAt(0));
+        Tween::Fade(text, 1, 1);
         Tween::Fade(copy, 0.5F, 1);
         Tween::Scale(copy, 1.04F, Step);
     }

@@ -4,6 +4,7 @@
 
 #include "data/player_data.hpp"
 #include "data/tables.hpp"
+#include "data/upgrade_rules.hpp"
 
 namespace quorvane::Calculator {
 namespace {
@@ -144,8 +145,7 @@ int GetRequireUpgradeStoneNumber(const Equipment& item) {
 }
 
 int GetRequireExpandStoneNumber(const Equipment& item) {
-    constexpr int FirstExpandedLevel = 20;
-    return item.upgrade >= FirstExpandedLevel ? CostOf(item).expandStones : 0;
+    return item.upgrade >= ExpandStoneLevel ? CostOf(item).expandStones : 0;
 }
 
 std::optional<JewelPrefix> GetJewelPrefix(Equipment::SpecialJewelStat specialJewelStat) {

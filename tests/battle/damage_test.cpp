@@ -8,6 +8,8 @@
 #include "arena.hpp"
 #include "battle/basic_attack.hpp"
 #include "battle/healing.hpp"
+#include "battle/pacing.hpp"
+#include "battle/turn.hpp"
 
 namespace quorvane::Battle {
 namespace {
@@ -135,6 +137,24 @@ TEST_F(DamageTest, HugeNumbersSaturate) {
     EXPECT_EQ(state.averageAllyDeal.size(), 20U);
 }
 
+TEST_F(DamageTest, OddTableValuesDivideByNoZero) {
+    Field(1, 1);
+    Foe().defPercent = -100;
+    Damage(Ally(), 100, 0, Foe());
+    EXPECT_NEAR(state.dealResult, 100 * DummyAtk, 10 * DummyAtk);
+
+    Ally().maxHp = Ally().maxMp = 0;
+    EXPECT_THAT((std::array{Ally().GetHpPercent(), Ally().GetMpPercent(), Ally().HpRatio()}), ElementsAre(0, 0, 0));
+}
+
+TEST_F(DamageTest, DoubledPainSaturates) {
+    Field(1, 1);
+    Foe().invincible = 1;
+    Foe().damaged = std::numeric_limits<int>::max();
+    Use(Ally(), MakeSkill("hellfire"));
+    EXPECT_EQ(Foe().damaged, std::numeric_limits<int>::max());
+}
+
 TEST_F(DamageTest, EveryStackTicksOncePastShieldAndFlatDefence) {
     Field(1, 1);
     Battler& victim = Ally();
@@ -158,6 +178,18 @@ TEST_F(DamageTest, ALethalTickEndsTheTurnWithoutAnAction) {
     TakeTurn(*victim);
     EXPECT_EQ(victim->hp, 0);
     EXPECT_THAT(state.deadAllies, ElementsAre(victim));
+    EXPECT_THAT(seen.trails, IsEmpty());
+}
+
+TEST_F(DamageTest, ALateHitBetweenEnergyHealsEndsTheTurn) {
+    Field(2, 1);
+    const BattlerPtr victim = state.ally[0];
+    victim->energy = {3, 3, 3};
+    Start(Act(victim));
+    Damage(Foe(), 1'000'000, 0, *victim);
+    WaitFor([] { return !state.isAct; });
+    EXPECT_THAT(state.deadAllies, ElementsAre(victim));
+    EXPECT_EQ(std::ranges::count(seen.sounds, "heal"), 1);
     EXPECT_THAT(seen.trails, IsEmpty());
 }
 

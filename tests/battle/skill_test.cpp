@@ -202,6 +202,15 @@ TEST_F(SummonTest, AFullSideOrAMissingRowSummonsNothing) {
     EXPECT_EQ(Enemy().size(), 50U);
 }
 
+TEST_F(SummonTest, SpecialEffectsSummonNothingWithoutTheirRow) {
+    Field(1, 1);
+    Game::tables.Parse("Enemy", "key\t");
+    Use(Foe(), MakeSkill("callbell"));
+    Use(Foe(), MakeSkill("liberation"));
+    EXPECT_EQ(Enemy().size(), 1U);
+    EXPECT_EQ(Ally().stun, 1) << "the rest of the effect still happens";
+}
+
 TEST_F(SummonTest, ARevivedFriendIsStillAFriend) {
     Field(1, 1);
     Use(Ally(), MakeSkill("ressr"));

@@ -11,6 +11,8 @@
 #include "battle/endings.hpp"
 #include "battle/headless.hpp"
 #include "battle/lifecycle.hpp"
+#include "battle/pacing.hpp"
+#include "battle/skills/skill_run.hpp"
 #include "battle/skills/summons.hpp"
 #include "battleflow/view/battle_screen.hpp"
 #include "battleflow/view/battler_card.hpp"
@@ -133,6 +135,23 @@ TEST_F(BattleField, AStageIsFoughtWaveByWaveAndEndsAsItWouldUnseen) {
     SeedRandom(7);
     Battle::PlayBattle({.party = Party(), .waves = waves});
     EXPECT_EQ(state.averageAllyDeal, deals);
+}
+
+TEST_F(BattleField, ACasterThatLosesItsCardFinishesItsSkill) {
+    BeginPaused({Monsters(2)});
+    const BattlerPtr caster = Enemy()[0];
+    const auto skill = std::make_shared<Skill>(*SkillList::GetSkillData("자가 치유"));
+    skill->specialEffect = "liberation";
+    state.testBattle = state.doNotResist = true;
+    state.trailDuration = 0.3F;
+    Battle::Start(Battle::RunSkill(caster, skill));
+    Advance(3);
+    EXPECT_THAT(state.ally, testing::Each(testing::Pointee(testing::Field(&Battler::stun, 1))));
+
+    Battle::CheckDead();
+    EXPECT_THAT(state.deadEnemies, ElementsAre(caster));
+    EXPECT_EQ(Enemy().back()->name, "해방된 파프니르[");
+    ExpectRow(enemyRoom, Enemy());
 }
 
 TEST_F(BattleField, CardsShowHealthDeathAndStatuses) {

@@ -15,8 +15,6 @@ namespace quorvane::Battle {
 namespace {
 
 constexpr float ManaAlertTime = 0.5F;
-/// A battler that uses its skills in order may start mid-list, so the scan gets a second go from the top.
-constexpr int Scans = 2;
 
 bool CanCast(const Battler& self) {
     return self.hp > 0 && self.silence <= 0 && self.stun <= 0;
@@ -34,6 +32,31 @@ Routine ReportLackOfMana(BattlerPtr self) {
     co_await Pause(ManaAlertTime);
 }
 
+/// Scans to the end of the list and runs the first skill that passes, which sets `runSkill`.
+Routine ForCheckSkill(BattlerPtr self, bool* runSkill) {
+    if (!CanCast(*self)) {
+        co_return;
+    }
+    const bool inOrder = self->useSkillMethod == Character::UseSkillMethod::InOrder;
+    // By index, because a script may replace the skills during the wait.
+    for (std::size_t slot = inOrder ? self->lastUseSkillIndex : 0; slot < self->skillsData.size(); ++slot) {
+        const SkillPtr skill = self->skillsData[slot];
+        if (!IsReady(*self, *skill)) {
+            continue;
+        }
+        const bool affordable = self->mp >= skill->needMana;
+        if (affordable && CanCast(*self) && IsWorthUsing(*self, *skill)) {
+            *runSkill = true;
+            co_await RunSkill(self, skill);
+            co_return;
+        }
+        if (!affordable && self->isAlly && !self->requireMana) {
+            co_await ReportLackOfMana(self);
+        }
+    }
+    self->lastUseSkillIndex = 0;
+}
+
 Routine FallBackOnBasicAttack(BattlerPtr self) {
     if (CheckTargetIsEnemyAndStealth(*self, SetTarget(*self, nullptr))) {
         CannotAct(*self, "적은신중");
@@ -49,26 +72,13 @@ Routine FallBackOnBasicAttack(BattlerPtr self) {
 }  // namespace
 
 Routine CheckSkill(BattlerPtr self) {
-    const bool inOrder = self->useSkillMethod == Character::UseSkillMethod::InOrder;
-    for (int scan = 0; scan < Scans && CanCast(*self); ++scan) {
-        // By index, because a script may replace the skills during the wait.
-        for (std::size_t slot = inOrder ? self->lastUseSkillIndex : 0; slot < self->skillsData.size(); ++slot) {
-            const SkillPtr skill = self->skillsData[slot];
-            if (!IsReady(*self, *skill)) {
-                continue;
-            }
-            const bool affordable = self->mp >= skill->needMana;
-            if (affordable && CanCast(*self) && IsWorthUsing(*self, *skill)) {
-                co_await RunSkill(self, skill);
-                co_return;
-            }
-            if (!affordable && self->isAlly && !self->requireMana) {
-                co_await ReportLackOfMana(self);
-            }
-        }
-        self->lastUseSkillIndex = 0;
+    bool runSkill = false;
+    co_await ForCheckSkill(self, &runSkill);
+    if (!runSkill) {
+        // A battler that uses its skills in order may have started mid-list; this time it starts from the top.
+        co_await ForCheckSkill(self, &runSkill);
     }
-    if (self->hp > 0) {
+    if (!runSkill && self->hp > 0) {
         co_await FallBackOnBasicAttack(self);
     }
 }

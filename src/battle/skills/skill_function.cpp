@@ -104,7 +104,7 @@ constexpr auto Steps = std::to_array<Step>({
     Rolled<&Skill::magicDefenseDown, MagicDefenseDown>,
     Rolled<&Skill::evadeDown, EvadeDown>,
     Rolled<&Skill::hangi, Hangi>,
-    Rolled<&Skill::additionalDamageOnHit, AdditionalDamageOnHit>,
+    Rolled<&Skill::additionalDamageOnHit, AdditionalDamageOnHit_ItIsPain>,
     Rolled<&Skill::painFromMagicAtk, PainFromMagicAtk>,
     Rolled<&Skill::immune, Immune>,
     Rolled<&Skill::invincible, Invincible>,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/arithmetic.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/battler.hpp"
 #include "battle/effects.hpp"
@@ -15,7 +16,6 @@
 #include "battle/targeting.hpp"
 #include "battle/trails.hpp"
 #include "battle/turn.hpp"
-#include "data/chance.hpp"
 
 namespace quorvane::Battle {
 namespace {
@@ -73,7 +73,7 @@ Routine Repetitions(Cast cast) {
 
 void StartCooldown(const Battler& self, Skill& skill) {
     SetCooldown(skill);
-    if (self.HasTalent(Talent::NotApply7PercentSkillCooldown) && Calculator::GetRandom(1, 100) <= NoCooldownChance) {
+    if (self.HasTalent(Talent::NotApply7PercentSkillCooldown) && Chance(NoCooldownChance)) {
         skill.SetRealCooldown(0);
     }
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "battle/damage.hpp"
 #include "battle/skills/cast.hpp"
 #include "battle/trails.hpp"
 #include "data/skill.hpp"
@@ -61,6 +62,12 @@ Routine FlyAndWait(BattlerPtr self, Battlers targets, TrailEffect trail, Timing 
 
 /// The HP that "sosang" gives a comrade for a twentieth of the caster's own.
 float SharedLife(const Battler& self);
+
+/// A strike that is nothing but damage.
+template <int Physical, int Magic>
+void Hit(Battler& self, Battler& target) {
+    Damage(self, Physical, Magic, target);
+}
 
 /// Strikes, and returns the deal without pain; 0 for a miss.
 int DrainableDeal(Battler& self, int skillCoef, int magicSkillCoef, Battler& target);

@@ -56,7 +56,7 @@ void ReadyOneSummon(Battler& self) {
     if (!golem || !imp) {
         return;
     }
-    const bool golemChosen = golem->realCooldown > 0 && (imp->realCooldown == 0 || Calculator::GetRandom(1, 2) == 1);
+    const bool golemChosen = golem->realCooldown > 0 && (imp->realCooldown == 0 || Calculator::RandomProbability(2));
     (golemChosen ? golem : imp)->SetRealCooldown(0);
 }
 

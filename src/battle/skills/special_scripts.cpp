@@ -21,11 +21,6 @@ namespace {
 
 using Aim = Skill::SkillTarget;
 
-template <int Physical>
-void Blow(Battler& self, Battler& target) {
-    Damage(self, Physical, 0, target);
-}
-
 void DamageEach(Battler& self, int skillCoef, int magicSkillCoef, const Battlers& targets) {
     for (const BattlerPtr& target : targets) {
         Damage(self, skillCoef, magicSkillCoef, *target);
@@ -45,13 +40,13 @@ Routine Flurry(BattlerPtr self, int hits, Strike strike, WaitSeconds interval) {
 
 /// The nearer the front the caster stands, the more blows.
 Routine Assault(BattlerPtr self) {
-    constexpr std::array<Strike, 3> BlowsByPosition{Blow<50>, Blow<65>, Blow<110>};
+    constexpr std::array<Strike, 3> BlowsByPosition{Hit<50, 0>, Hit<65, 0>, Hit<110, 0>};
     const int position = std::min(GetBattlePosition(*self), 2);
     co_await Flurry(self, 3 - position, BlowsByPosition.at(static_cast<std::size_t>(position)), {AttackDelay});
 }
 
 Routine Shred(BattlerPtr self) {
-    co_await Flurry(self, 6, Blow<50>, Pause(0.2F));
+    co_await Flurry(self, 6, Hit<50, 0>, Pause(0.2F));
 }
 
 /// The caster wounds itself, and it and every opponent gain that much pain.
@@ -163,7 +158,7 @@ Routine FeedOnDazed(BattlerPtr self) {
 }
 
 Routine CrushDazed(BattlerPtr self) {
-    return PreyOnDazed(std::move(self), [](Battler& caster, Battler& target) { Damage(caster, 0, 400, target); });
+    return PreyOnDazed(std::move(self), Hit<0, 400>);
 }
 
 /// An ally's frost pushes back the first three enemies, and its own front as well.

@@ -11,7 +11,6 @@
 #include "battle/state.hpp"
 #include "battle/status.hpp"
 #include "battle/targeting.hpp"
-#include "data/chance.hpp"
 
 namespace quorvane::Battle {
 namespace {
@@ -20,16 +19,7 @@ bool Roll(const Battler& self, Battler& target) {
     return GetCCHitSuccess(self, target, false);
 }
 
-bool Chance(int percent) {
-    return Calculator::GetRandom(1, 100) <= percent;
-}
-
 // Strikes that several effects share.
-
-template <int Physical, int Magic>
-void Hit(Battler& self, Battler& target) {
-    Damage(self, Physical, Magic, target);
-}
 
 template <int Physical, int Magic>
 void Drain(Battler& self, Battler& target) {
@@ -59,9 +49,7 @@ void OnSelf(Battler& self) {
 void Ignite(Battler& self, Battler& target) {
     if (target.damaged > 0) {
         Damage(self, 0, 200, target);
-        return;
-    }
-    if (Roll(self, target)) {
+    } else if (Roll(self, target)) {
         SetDamaged(self, target, PercentOf(CalcMatkRandomDeal(self), 40));
     }
     View().LoadNormalHitEffect(target, state.lastEffect);

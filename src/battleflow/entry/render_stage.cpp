@@ -109,7 +109,9 @@ Node AddNamedBattle(Node list, const NamedBattleTable& table, const std::string&
 }
 
 std::string BountyText(int row, bool cleared) {
-    const int gold = Game::bossStageDB.Int(row, cleared ? "bounty" : "firstClearBounty");
+    const BossStage& bosses = Game::bossStageDB;
+    const std::string& name = bosses.Cell(row, 0);
+    const int gold = cleared ? bosses.GetBossStageBounty(name) : bosses.GetBossStageFirstClearReward(name);
     return PointWrite(gold) + (cleared && GameEvent::CheckDoubleBounty() ? "*2 Gold" : "Gold");
 }
 

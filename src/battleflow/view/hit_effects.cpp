@@ -45,12 +45,17 @@ const ElementEffects& EffectsOf(TrailEffect effect) {
     return Elements.at(static_cast<std::size_t>(effect));
 }
 
+/// The right-angled corner over the hypotenuse from `from` to `to`: on its right, or in reverse on its left.
+Vec2 GetVerticesOfARightIsoscelesTriangle(Vec2 from, Vec2 to, bool reverse) {
+    return Lerp(from, to, 0.5F) + (to - from).Perpendicular() * (reverse ? 0.5F : -0.5F);
+}
+
 /// A quadratic curve from one card to another, in world units.
 struct Flight {
     /// A bent flight bulges by a quarter of its length: to its left for Reverse, to its right for Circle.
     Flight(Vec2 from, Vec2 to, TrailType path) : start(from), pull(Lerp(from, to, 0.5F)), end(to) {
         if (path != TrailType::Straight) {
-            pull += (to - from).Perpendicular() * (path == TrailType::Reverse ? 0.5F : -0.5F);
+            pull = GetVerticesOfARightIsoscelesTriangle(from, to, path == TrailType::Reverse);
         }
     }
 

@@ -246,17 +246,21 @@ void UpgradePanel::Close() {
     }
 }
 
-bool RefuseUpgrade(const Equipment& equip) {
+bool Calculator::CheckMaxUpgrade(const Equipment& equip) {
     if (!GetUpgradeLimit(equip)) {
         SoundManager::Error();
         Notification::Show("Error !!");
-        return true;
+        return false;
     }
-    if (equip.CheckFullUpgrade()) {
+    const bool isFull = equip.CheckFullUpgrade();
+    if (isFull) {
         Notification::NotifyErrorSound("강화최대치알림");
-        return true;
     }
-    return RefuseLocked(equip);
+    return isFull;
+}
+
+bool RefuseUpgrade(const Equipment& equip) {
+    return CheckMaxUpgrade(equip) || !GetUpgradeLimit(equip) || RefuseLocked(equip);
 }
 
 }  // namespace quorvane

@@ -25,6 +25,13 @@ void Close();
 
 }  // namespace UpgradePanel
 
+namespace Calculator {
+
+/// Whether the piece is at the highest upgrade of its kind, which the player is then told.
+bool CheckMaxUpgrade(const Equipment& equip);
+
+}  // namespace Calculator
+
 /// Tells the player and returns true when the piece is locked or can go no higher.
 bool RefuseUpgrade(const Equipment& equip);
 

@@ -89,8 +89,9 @@ Answer AfterBossBattle(Call& call) {
     }
     data.bountyTicket = std::max(data.bountyTicket - 1, 0);
     data.clearedBoss = std::max(data.clearedBoss, boss);
-    const int bounty = isFirst ? bosses.Int(row, "firstClearBounty")
-                               : bosses.Int(row, "bounty") * (call.settings.DoubleBountyAt(call.now) ? 2 : 1);
+    const std::string& name = bosses.Cell(row, 0);
+    const int bounty = isFirst ? bosses.GetBossStageFirstClearReward(name)
+                               : bosses.GetBossStageBounty(name) * (call.settings.DoubleBountyAt(call.now) ? 2 : 1);
     return ReportLoot(answer, GiveGoldAnd(call, bounty, call.content.Row("BattleReward", "boss").Text("reward")),
                       "bounty");
 }
