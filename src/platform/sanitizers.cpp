@@ -12,3 +12,9 @@ extern "C" const char* __lsan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
+
+/// Halves the time of a run by hand. The test preset turns the costly checks back on.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=32:allocator_release_to_os_interval_ms=-1:malloc_context_size=12:"
+           "detect_stack_use_after_return=0";
+}
