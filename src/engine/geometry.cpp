@@ -1,13 +1,13 @@
 #include "engine/geometry.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <numbers>
+
+#include <fmt/format.h>
 
 namespace quorvane {
 namespace {
@@ -65,7 +65,7 @@ long ToByte(float channel) {
     return std::lround(std::clamp(channel, 0.0F, 1.0F) * 255);
 }
 
-} // namespace
+}  // namespace
 
 Vec2 Vec2::FromAngle(float degrees) {
     return {std::cos(degrees * RadiansPerDegree), std::sin(degrees * RadiansPerDegree)};
@@ -116,7 +116,8 @@ Transform Transform::From(Vec2 position, float degrees, Vec2 scale) {
 Rect Transform::Bounds(const Rect& rect) const {
     const Vec2 across = xAxis * rect.width;
     const Vec2 up = yAxis * rect.height;
-    return Rect::Around(Apply(rect.Center()), {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
+    return Rect::Around(Apply(rect.Center()),
+                        {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
 }
 
 std::optional<Transform> Transform::Inverse() const {
@@ -129,4 +130,4 @@ std::optional<Transform> Transform::Inverse() const {
     return inverse;
 }
 
-} // namespace quorvane
+}  // namespace quorvane

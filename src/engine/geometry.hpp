@@ -130,7 +130,7 @@ inline constexpr Color Blue{0, 0, 1, 1};
 inline constexpr Color Yellow{1, 1, 0, 1};
 inline constexpr Color Cyan{0, 1, 1, 1};
 inline constexpr Color Magenta{1, 0, 1, 1};
-} // namespace Colors
+}  // namespace Colors
 
 /// An affine map: a point goes to `origin + xAxis * x + yAxis * y`.
 struct Transform {
@@ -156,4 +156,4 @@ struct Transform {
     }
 };
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -10,7 +10,7 @@ std::vector<std::function<void()>>& Actions() {
     return actions;
 }
 
-} // namespace
+}  // namespace
 
 AtShutdown::AtShutdown(std::function<void()> action) {
     Actions().push_back(std::move(action));
@@ -22,4 +22,4 @@ void ResetStaticState() {
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

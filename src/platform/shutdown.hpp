@@ -37,4 +37,4 @@ private:
 /// Runs everything declared with AtShutdown and ResetAtShutdown. The actions must not depend on each other.
 void ResetStaticState();
 
-} // namespace quorvane
+}  // namespace quorvane

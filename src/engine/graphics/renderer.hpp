@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/geometry.hpp"
-#include "engine/graphics/sprite.hpp"
-
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "engine/geometry.hpp"
+#include "engine/graphics/sprite.hpp"
 
 namespace quorvane {
 
@@ -92,4 +92,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

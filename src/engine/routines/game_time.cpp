@@ -1,9 +1,9 @@
 #include "engine/routines/game_time.hpp"
 
+#include <algorithm>
+
 #include "engine/routines/scheduler.hpp"
 #include "platform/shutdown.hpp"
-
-#include <algorithm>
 
 namespace quorvane::GameTime {
 namespace {
@@ -14,7 +14,7 @@ constexpr int HighestFrameRate = 60;
 int frameRate = HighestFrameRate;
 const ResetAtShutdown Reset{frameRate};
 
-} // namespace
+}  // namespace
 
 double Now() {
     return Scheduler::Main().Time();
@@ -52,4 +52,4 @@ void SetFrameRate(int framesPerSecond) {
     frameRate = std::clamp(framesPerSecond, LowestFrameRate, HighestFrameRate);
 }
 
-} // namespace quorvane::GameTime
+}  // namespace quorvane::GameTime

@@ -23,4 +23,4 @@ void SetScale(float scale);
 int FrameRate();
 void SetFrameRate(int framesPerSecond);
 
-} // namespace quorvane::GameTime
+}  // namespace quorvane::GameTime

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/routines/routine.hpp"
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "engine/routines/routine.hpp"
 
 namespace quorvane {
 
@@ -83,4 +83,4 @@ private:
 /// The owner of the routines begun with StartRoutine().
 RoutineOwner& SharedRunner();
 
-} // namespace quorvane
+}  // namespace quorvane

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/node.hpp"
-
 #include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
+
+#include "engine/scene/node.hpp"
 
 namespace quorvane {
 
@@ -141,4 +141,4 @@ void Node::Remove() const {
     }
 }
 
-} // namespace quorvane
+}  // namespace quorvane

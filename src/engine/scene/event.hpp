@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/geometry.hpp"
-
 #include <cstdint>
 #include <functional>
+
+#include "engine/geometry.hpp"
 
 namespace quorvane {
 
@@ -18,8 +18,8 @@ enum class EventKind : std::uint8_t {
     BeginDrag,
     Drag,
     EndDrag,
-    Change, ///< A toggle, slider, input field or scroll view has a new value.
-    Submit, ///< Enter was pressed in an input field.
+    Change,  ///< A toggle, slider, input field or scroll view has a new value.
+    Submit,  ///< Enter was pressed in an input field.
     EndEdit,
     Show,
     Hide,
@@ -29,9 +29,9 @@ using EventHandler = std::function<void(const Event&)>;
 
 /// How an object meets the pointer.
 enum class PointerMode : std::uint8_t {
-    Auto,  ///< Pictures and controls stop the pointer; texts and empty objects let it through.
-    Block, ///< It stops the pointer even where it draws nothing.
-    Pass,  ///< The pointer goes through it and through everything below it.
+    Auto,   ///< Pictures and controls stop the pointer; texts and empty objects let it through.
+    Block,  ///< It stops the pointer even where it draws nothing.
+    Pass,   ///< The pointer goes through it and through everything below it.
 };
 
 enum class PointerAction : std::uint8_t {
@@ -58,4 +58,4 @@ struct PointerEvent {
     Vec2 delta;
 };
 
-} // namespace quorvane
+}  // namespace quorvane

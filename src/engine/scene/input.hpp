@@ -32,6 +32,6 @@ void Dispatch(const InputEvent& event);
 /// Hover, long presses and lost focus: what changes without an event.
 void Update();
 
-} // namespace Input
+}  // namespace Input
 
-} // namespace quorvane
+}  // namespace quorvane

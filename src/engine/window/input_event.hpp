@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/geometry.hpp"
-
 #include <cstdint>
 #include <string>
+
+#include "engine/geometry.hpp"
 
 namespace quorvane {
 
@@ -37,8 +37,8 @@ struct InputEvent {
         PointerLeave,
         Wheel,
         KeyDown,
-        Text,        ///< `text` was typed or confirmed.
-        Composition, ///< `text` is what the input method is composing now; empty when it has stopped.
+        Text,         ///< `text` was typed or confirmed.
+        Composition,  ///< `text` is what the input method is composing now; empty when it has stopped.
         Minimized,
         Restored,
         Close,
@@ -56,4 +56,4 @@ struct InputEvent {
     std::string text;
 };
 
-} // namespace quorvane
+}  // namespace quorvane
