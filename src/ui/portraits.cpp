@@ -48,7 +48,9 @@ void DrawPortrait(Node portrait, const Character& character) {
 }
 
 Sprite Calculator::GetFace(std::string_view imageFileName) {
-    const Sprite face = Sprite::Load("Face", imageFileName);
+    // The name comes from stored records, other players' too, so it may only name a file of the portraits' own folder.
+    const bool plain = imageFileName.find_first_of("/\\") == std::string_view::npos;
+    const Sprite face = plain ? Sprite::Load("Face", imageFileName) : Sprite{};
     if (!face) {
         Log::Developer("faceName is wrong : {}", imageFileName);
         return {};

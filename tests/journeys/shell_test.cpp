@@ -421,6 +421,11 @@ TEST_F(Shell, PortraitTakesItsGradeFromTheFaceThatCounts) {
     EXPECT_EQ(portrait.Child("Frame").GetColor(), Color::FromBytes(252, 78, 255));
     DrawPortrait(portrait, "nobody", "");
     EXPECT_EQ(picture("Face"), Sprite{});
+    // A stored name, possibly another player's, never reaches a picture outside the portraits.
+    for (const char* name : {"../BgNebula/purple", "1 (8)/..", "/1 (8)"}) {
+        DrawPortrait(portrait, name, "");
+        EXPECT_EQ(picture("Face"), Sprite{}) << name;
+    }
     EXPECT_EQ(picture("Background").Path(), "BgNebula/gray");
 
     for (const Skill::Class skillClass : PlayerClasses) {
