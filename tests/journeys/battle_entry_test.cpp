@@ -225,6 +225,16 @@ TEST_F(BattleEntry, ABattleThatCannotStartSpendsNothingAndLeavesTheWindowUsable)
     }
     EXPECT_EQ(Stored().arenaKey, keys);
 
+    // Types that no set-up window prepares are refused before anything is shown.
+    for (const BattleType type :
+         {BattleType::None, BattleType::Explore, BattleType::Tutorial, BattleType::MonsterCastle}) {
+        EnterBattle::battleType = type;
+        EnterBattle::Enter();
+        Advance(1);
+        EXPECT_FALSE(Objects::battlePanel.IsShown() || Battle::state.battling) << static_cast<int>(type);
+    }
+    SettingBattle::GotoArenaRival(20);
+
     Network().Inject("ReduceArenaKey", Fault::LoseAnswer);
     Enter();
     EXPECT_EQ(Stored().arenaKey, keys - 1);
