@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "certificate.hpp"
 #include "data/game.hpp"
@@ -267,6 +268,27 @@ TEST_P(Contract, MalformedRequestsGetAClearErrorAndChangeNothing) {
     EXPECT_EQ(Execute(client, "LogSaving", std::string(request::MaxBytes, 'x')).Failure(), Code::BadRequest);
     EXPECT_EQ(Snapshot(*backend), before);
     EXPECT_EQ(Execute(client, "ProbeEarn")->result, "True");
+}
+
+TEST_P(Contract, AResentRequestGetsItsFirstAnswerAndActsOnce) {
+    const std::string account = CreatePlayer(*backend, DeviceOf("Player"), "Player");
+    const auto endpoint = Connect();
+    const std::string token = nlohmann::json::parse(endpoint->Exchange(fmt::format(
+        R"({{"service":"LoginWithCustomId","body":{{"customId":"{}"}}}})", DeviceOf("Player"))))["result"]["token"];
+    const auto call = [&](int requestId, std::string_view name, std::string_view parameter = {}) {
+        return endpoint->Exchange(fmt::format(
+            R"({{"service":"ExecuteFunction","token":"{}","body":{{"requestId":{},"name":"{}","parameter":"{}"}}}})",
+            token, requestId, name, parameter));
+    };
+    EXPECT_THAT(call(1, "CheckDevice", DeviceOf("Player")), HasSubstr(R"("True")"));
+    EXPECT_THAT(call(2, "Access", Game::VersionCode), HasSubstr(R"("True")"));
+
+    const std::string first = call(3, "ProbeEarn");
+    EXPECT_THAT(first, HasSubstr(R"(["1"])"));
+    EXPECT_EQ(call(3, "ProbeEarn"), first);
+    EXPECT_THAT(call(3, "ProbeEnding", "fine/"), HasSubstr("CloudScriptAPIRequestError")) << "another call, same id";
+    EXPECT_THAT(call(4, "ProbeEarn"), HasSubstr(R"(["2"])"));
+    EXPECT_EQ(StoredPlayer(*backend, account).itemList.ironOre, 2);
 }
 
 TEST_P(Contract, AnswersComeInTheOrderOfTheirRequests) {
