@@ -99,6 +99,16 @@ TEST_F(Routines, AFailureIsLoggedAndEndsOnlyItsOwnChain) {
     EXPECT_EQ(trace, "abB");
     EXPECT_TRUE(log.Take("bad row"));
     EXPECT_EQ(scheduler.RunningCount(), 0);
+
+    trace.clear();
+    const RoutineHandle failed = scheduler.Start(Fail());
+    scheduler.Step(Frame);
+    EXPECT_TRUE(log.Take("bad row"));
+    const RoutineHandle later = scheduler.Start(Mark('c', WaitSeconds{Frame * 2}, 'C'));
+    failed.Stop();
+    EXPECT_TRUE(later.IsRunning()) << "a handle stops only the routine that it was given";
+    EXPECT_EQ(FramesUntilDone(Mark('d', later, 'D')), 2);
+    EXPECT_EQ(trace, "cdCD");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "backend/login/login_process.hpp"
 #include "battle/state.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/widgets/image.hpp"
 #include "platform/device.hpp"
 #include "platform/preferences.hpp"
 #include "platform/profile.hpp"
@@ -67,6 +68,8 @@ TEST_F(SignIn, ANewGuestChoosesANameAndEntersTheTutorial) {
     WaitForMainScene();
     Advance(13);
     Shot("name-entry");
+    const Node face = Objects::mainPanel.Child("playerField").Child("characterImage").Child("Face");
+    EXPECT_EQ(face.Get<Image>().GetSprite().Path(), "Face/1 (3)") << "an account without a character";
 
     for (const auto& [name, refusal] : std::vector<std::pair<std::string, std::string>>{
              {"", "닉빈칸"}, {"Two words", "사용불가문자"}, {"Ab", "닉너무짧"}, {"Taken", "닉중복"}}) {
