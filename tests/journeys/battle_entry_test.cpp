@@ -61,7 +61,7 @@ TEST_F(BattleEntry, TheListsOfferWhatThePlayerHasReached) {
     OpenBattleList("StageButton");
     WaitFor("GroupName");
     Advance(1);
-    Shot("stage-list");
+    ShotInEveryShape("stage-list");
     EXPECT_EQ(StagesListed(), 11) << "nine cleared, the next, and one locked";
     EXPECT_TRUE(Entry("DungeonViewContents", 10).IsInteractable());
     EXPECT_FALSE(Entry("DungeonViewContents", 11).IsInteractable());
@@ -105,7 +105,7 @@ TEST_F(BattleEntry, ThePartyIsBuiltByTapsAndRememberedForItsMode) {
     Tap("TargetBack");
     Tap("RepeatBattleButton");
     Advance(5);
-    Shot("set-up-stage");
+    ShotInEveryShape("set-up-stage");
 
     const std::vector<std::string> party{Hero(1).id, Hero(2).id, Hero(4).id};
     Enter();

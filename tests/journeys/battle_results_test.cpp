@@ -60,7 +60,7 @@ TEST_F(BattleResults, ARepeatRunFightsTenTimesAndItsSpoilsAreKept) {
     Tap("ExpBoosterButton");
     EnterAndWin();
     WaitFor("AfterBattleGetMoneyBox");
-    Shot("result-party");
+    ShotInEveryShape("result-party");
     WaitUntil([] { return Objects::mapNameText.IsShown(); }, 20);
     EXPECT_EQ(Objects::mapNameText.GetText(), "2 / 10");
     EXPECT_EQ(state.enemyCharacters.size(), 1U) << "the second wave is back";

@@ -175,7 +175,7 @@ TEST_F(BattleField, CardsShowHealthDeathAndStatuses) {
     EXPECT_NEAR(CardOf(dead).body.Position().y, 395, 0.1F);
     EXPECT_NEAR(tugOfWarCrystal.Position().y, (0.802F - 0.7F) * 361.39F, 1);
     EXPECT_FALSE(CardOf(dead).mpBarObject.IsVisible());
-    Shot("battle_cards");
+    ShotInEveryShape("battle_cards");
 
     Tap(CardOf(cursed).head);
     WaitFor(Target::Showing(Localize::Get("기절") + " : 3"));

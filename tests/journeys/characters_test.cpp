@@ -78,7 +78,7 @@ TEST_F(Characters, ThePanelShowsTheChosenCharacter) {
     EXPECT_EQ(Sheet("레벨"), "36 (15%)");
     EXPECT_EQ(Entry(2).Get<Image>().GetSprite().Path(), "button2/statPoint");
     EXPECT_EQ(Entry(4).Get<Image>().GetSprite().Path(), "button2/skillPoint");
-    Shot("characters");
+    ShotInEveryShape("characters");
     ScrollTo("FruitField");
     EXPECT_TRUE(Sees("FruitField/추가스킬개수"));
     EXPECT_FALSE(Sees("FruitField/추가스탯포인트"));

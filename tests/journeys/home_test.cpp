@@ -47,11 +47,12 @@ protected:
         return shown.at(0);
     }
 
-    void ShootEveryPart(const std::string& name) {
+    void ShootEveryPart(const std::string& name, bool inEveryShape = false) {
         for (int part = 1; part <= PartCount; ++part) {
             Tap(fmt::format("PartButton{}", part));
             EXPECT_EQ(RestingPart(), part);
-            Shot(fmt::format("{}-{}", name, part));
+            const std::string shot = fmt::format("{}-{}", name, part);
+            inEveryShape ? ShotInEveryShape(shot) : Shot(shot);
         }
     }
 
@@ -159,7 +160,7 @@ TEST_F(Home, TheDoubleBountyAndANewBountyAreAnnounced) {
     EXPECT_FALSE(Sees("EventIcon-DoubleBounty"));
     ExpectNotice("새현상금");
     EXPECT_FALSE(Alerts::newBounty);
-    ShootEveryPart("home");
+    ShootEveryPart("home", true);
     Tap("EventIcon-DoubleBounty");
     ExpectNotice("더블바운티이벤트");
 

@@ -66,6 +66,12 @@ protected:
         Shot(shot);
     }
 
+    void LookInEveryShape(const Target& target, const std::string& shot) {
+        WaitFor(target);
+        Advance(0.6F);
+        ShotInEveryShape(shot);
+    }
+
     /// Presses an upgrade button with that luck, and watches to the end.
     void Upgrade(int roll, const std::string& button = "Button_Upgrade") {
         WaitFor(button);
@@ -408,7 +414,7 @@ TEST_F(Items, BoxesRevealTheirJewelsOneByOne) {
     OpenItems();
     ScrollTo("ItemScroll/jewel456");
     Tap("ItemScroll/jewel456");
-    Look("Button_Use20", "inventory");
+    LookInEveryShape("Button_Use20", "inventory");
     Tap("Button_UseChange");
     Tap("Button_UseChange");
     Submit("Button_Use5");

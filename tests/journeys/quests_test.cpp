@@ -82,7 +82,7 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
     EXPECT_TRUE(Sees("MainQuestBar"));
     Tap("viewQuestObject(Clone)");
     WaitFor("fastMoveButton");
-    Shot("quests-first");
+    ShotInEveryShape("quests-first");
 
     Tap("Group1CompleteButton");
     ExpectNotice("퀘미완료알림");

@@ -58,7 +58,7 @@ TEST_F(Shops, TheGoldShopSellsAndRefuses) {
     Tap("PartButton3");
     Tap("ShopButton");
     WaitFor("ShopPanel");
-    Shot("shop-goods");
+    ShotInEveryShape("shop-goods");
     const std::string whetstone = Game::itemDB.GetNameLanguage("upgradeStone");
     const int price = Game::itemDB.GetItemCost("upgradeStone");
 

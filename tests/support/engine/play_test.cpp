@@ -32,6 +32,15 @@ constexpr int DragFrames = 10;
 constexpr int MostWheelTurns = 2000;
 constexpr std::array UntranslatedMarks{"ErrorString", "Lang-"};
 
+struct Shape {
+    const char* name;
+    Vec2 pixels;
+};
+/// The narrowest and the widest screens that a player is likely to have, beside the usual 16:9.
+constexpr std::array OtherShapes{Shape{"4x3", {1200, 900}}, Shape{"21x9", {2100, 900}}};
+/// Frames for the layout and whatever follows the screen's edges to settle after a change of shape.
+constexpr int ReshapeFrames = 3;
+
 InputEvent Pointer(EventType type, Vec2 position) {
     return {.type = type, .position = position};
 }
@@ -269,6 +278,17 @@ void PlayTest::Shot(const std::string& name, Place place) {
     for (const std::string& problem : ScreenProblems(name)) {
         ADD_FAILURE_AT(place.file_name(), static_cast<int>(place.line())) << "Shot " << name << ": " << problem;
     }
+}
+
+void PlayTest::ShotInEveryShape(const std::string& name, Place place) {
+    Shot(name, place);
+    for (const auto& [shape, pixels] : OtherShapes) {
+        Canvas::SetScreenSize(pixels);
+        Frames(ReshapeFrames);
+        Shot(fmt::format("{}-{}", name, shape), place);
+    }
+    Canvas::SetScreenSize(ScreenSize);
+    Frames(ReshapeFrames);
 }
 
 }  // namespace quorvane

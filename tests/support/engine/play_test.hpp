@@ -76,6 +76,8 @@ protected:
     /// Checks the screen for overflowing text, missing glyphs and sprites, and untranslated texts. When QUORVANE_SHOTS
     /// names a folder, also saves it there as <language>/<name>.png.
     void Shot(const std::string& name, Place place = Place::current());
+    /// Shot, then the same screen at 4:3 and at 21:9 as <name>-4x3 and <name>-21x9, a few frames after each change.
+    void ShotInEveryShape(const std::string& name, Place place = Place::current());
     /// What Shot would complain of.
     std::vector<std::string> ScreenProblems(const std::string& name = {});
     /// QUORVANE_LANGUAGE, or "English".
