@@ -69,7 +69,7 @@ TEST_F(ArenaJourney, TheLadderIsClimbedClaimedAndReplayed) {
     Fight();
     WaitFor("ArenaPanel");
     EXPECT_EQ(Game::rivalSeed, seeds);
-    EXPECT_EQ(Floor(1).Child("ProgressText").GetText(), "Clear");
+    EXPECT_EQ(Floor(1).Child("ProgressText").GetText(), Localize::Get("클리어"));
     EXPECT_EQ(TextOf("ArenaPanel/coinCount"), "3");
     EXPECT_EQ(TextOf("ArenaPanel/keyCount/text"), "9 / 10");
 

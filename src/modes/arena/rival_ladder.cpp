@@ -83,7 +83,7 @@ void RenderFloor(Node row, int floor) {
         row.Child(part).SetShown(reached);
     }
     row.Child("ProgressText")
-        .SetText(complete ? "Clear" : fmt::format("{} / {}", rival - firstRival + 1, RivalsPerFloor));
+        .SetText(complete ? Localize::Get("클리어") : fmt::format("{} / {}", rival - firstRival + 1, RivalsPerFloor));
     row.Child("text3").SetText(fmt::format("+{}", Arena::RivalWinCoins(firstRival)));
     ShowPrize(row.Child("RewardIcon"), floor);
 
