@@ -16,6 +16,8 @@ protected:
         Tap("InventoryButton");
     }
 
+    static Node CharacterEntry(int index) { return Named("CharactersViewContent").ChildAt(index + 1); }
+
     std::string CountIn(const Target& window) { return WaitFor(window).Descendant("equipItemCountText").GetText(); }
 };
 
@@ -36,6 +38,15 @@ TEST_F(Showcase, AFullJewelCaseKeepsItsCellsInsideEveryShape) {
     Tap("JewelItem 0");
     WaitFor("Button_Equip");
     ShotInEveryShape("jewels-full");
+}
+
+TEST_F(Showcase, AVeteransPageShowsItsWholeSheet) {
+    Tap("PartButton2");
+    Tap("CharactersButton");
+    Tap(CharacterEntry(2));
+    EXPECT_EQ(Named("CDataScroll").Descendant("레벨").Child("Value").GetText(), "50");
+    Advance(1);
+    ShotInEveryShape("characters-veteran");
 }
 
 }  // namespace
