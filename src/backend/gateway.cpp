@@ -87,8 +87,12 @@ void ExecuteDirectly(std::string functionName, DirectCall call) {
             call.onLines(answer.logs);
         }
     };
-    const auto onError = [onFailure = call.onFailure](const BackendError& error) {
-        ShowErrorMessagesBackendError(error);
+    const auto onError = [onFailure = call.onFailure, isLossQuiet = call.isLossQuiet](const BackendError& error) {
+        if (isLossQuiet) {
+            Log::Developer("{}", error.Report());
+        } else {
+            ShowErrorMessagesBackendError(error);
+        }
         RunSteps("A lost call", {onFailure});
     };
     Connection::Client().ExecuteFunction(std::move(functionName), call.parameter.text, onAnswer, onError);

@@ -61,8 +61,10 @@ struct ServerCall {
 struct DirectCall {
     CallParameter parameter;
     std::function<void(const std::vector<std::string>& lines)> onLines;
-    /// After a script error or a lost answer, which have been reported to the player.
+    /// After a script error or a lost answer, which have been reported to the player unless `isLossQuiet`.
     std::function<void()> onFailure;
+    /// A lost answer is only logged, for calls whose outcome the player sees come or not come by itself.
+    bool isLossQuiet = false;
 };
 
 namespace Calculator {

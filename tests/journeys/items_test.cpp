@@ -434,6 +434,40 @@ TEST_F(Items, BoxesRevealTheirJewelsOneByOne) {
     EXPECT_EQ(Named("ItemScroll").Descendant("jewel456").Child("itemCountText").GetText(), "35");
 }
 
+TEST_F(Items, LostAnswersOfBoxesJewelsAndRunsPassInSilence) {
+    StartWith({"sword2+3"}, [](Player& player) {
+        player.Data().jewelInventory = {Jewel(Jewel1, 2, [](Equipment& jewel) { jewel.atk = 5; })};
+    });
+    const auto expectSilence = [this](const char* function, const Target& button) {
+        Network().Inject(function, Fault::LoseRequest);
+        Submit(button);
+        EXPECT_EQ(Notice(), "") << function;
+    };
+    OpenItems();
+    ScrollTo("ItemScroll/jewel456");
+    Tap("ItemScroll/jewel456");
+    expectSilence("UseJewel456", "Button_Use20");
+    EXPECT_FALSE(Find("GetEquipInformationPanel(Clone)"));
+    Back();
+
+    Tap("ItemPanel/CharacterJewelButton");
+    Tap("JewelItem 0");
+    Tap("UpgradeButton");
+    expectSilence("UpgradeJewel", "Button_Upgrade");
+    EXPECT_TRUE(Named("Button_Upgrade").IsInteractable());
+    while (Sees("JewelPanel")) {
+        Back();
+        Advance(0.5F);
+    }
+
+    Tap("ItemPanel/CharacterEquipButton");
+    Tap("EquipItem 0");
+    Tap("UpgradeButton");
+    Tap("UpgradePanel/AddButton");
+    expectSilence("WeaponUpgrade10", "Button_Upgrade 10");
+    EXPECT_THAT(Pieces(), ElementsAre("sword2+3"));
+}
+
 TEST_F(Items, UsableItemsAreSpentAndScrollsLeadToTheCharacters) {
     StartWith({}, [](Player& player) {
         player.Data().itemList = {.expScroll2 = 50, .bountyGet = 3, .randg = 15, .labyKey = 7};
