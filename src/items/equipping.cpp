@@ -47,15 +47,25 @@ void OnEquipped() {
 }
 
 /// The item panel stays open on a piece that was waiting for the slot.
-void OnUnequipped() {
-    SoundManager::Add(SoundManager::UnequipSound);
+void CloseWornPiece() {
     if (ItemPanel::Piece().IsWorn()) {
         ItemPanel::Close();
     }
 }
 
+void OnUnequipped() {
+    SoundManager::Add(SoundManager::UnequipSound);
+    CloseWornPiece();
+}
+
 void NotEnoughGold() {
     Notification::NotifyErrorSound("돈부족");
+}
+
+/// A refused piece is let go as a taken one is, but a refused jewel stays on show.
+void OnUnequipRefused() {
+    NotEnoughGold();
+    CloseWornPiece();
 }
 
 bool MayPay(int price) {
@@ -87,7 +97,8 @@ void UnEquip() {
     const OwnedPiece worn = std::exchange(toUnequip, {});
     if (worn && MayPay(UnEquipButton::UnEquipCost(*worn)) && Positions::MayAddress({worn})) {
         Send(worn.IsJewel() ? "JewelUnequip" : "Unequip",
-             CallParameter::Join(",", worn.SlotName(), worn.characterIndex), OnUnequipped, NotEnoughGold);
+             CallParameter::Join(",", worn.SlotName(), worn.characterIndex), OnUnequipped,
+             worn.IsJewel() ? NotEnoughGold : OnUnequipRefused);
     }
 }
 

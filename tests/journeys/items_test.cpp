@@ -210,6 +210,15 @@ TEST_F(Items, AnOccupiedSlotIsEmptiedForGoldBeforeItIsFilledAgain) {
     Submit("UnEquipConfirmButton");
     ExpectNotice("돈부족");
     EXPECT_EQ(Network().CountSent("Unequip"), 1);
+
+    // The server has the last word on the gold, and its refusal lets go of the piece as a success would.
+    Game::player->money = gold;
+    Tap("Button_Unequip");
+    Submit("UnEquipConfirmButton");
+    EXPECT_EQ(Network().CountSent("Unequip"), 2);
+    ExpectNotice("돈부족");
+    WaitUntilGone("ItemDetailPanel");
+    EXPECT_EQ(Stored().characters[0]->weapon->itemCode, "sword3");
 }
 
 TEST_F(Items, OnlyTickedAndUnlockedPiecesAreDiscardedAndOnlyOnce) {
