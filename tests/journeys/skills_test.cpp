@@ -67,8 +67,14 @@ TEST_F(SkillJourney, ANewcomerLearnsAndEquipsAFirstSkill) {
     EXPECT_FALSE(Sees(Group(Class::Rogue)));
     Tap(ButtonOf(Class::Warrior, 2));
     ExpectNoticeText("7 " + Localize::Get("레벨요구"));
+    // A locked skill is not learned, but it can be looked at.
     LongPress(ButtonOf(Class::Warrior, 2));
-    EXPECT_FALSE(Sees("SkillInfoPanel"));
+    WaitFor("SkillInfoPanel");
+    EXPECT_EQ(Objects::skillInfoNameText.GetText(),
+              ButtonOf(Class::Warrior, 2).Get<SkillButton>().skill->GetNameLanguage());
+    EXPECT_FALSE(Sees("SkillPurchasePanel"));
+    Shot("skill-information-locked");
+    Back();
     Tap(Group(Class::Warrior).Child("header"));
     ExpectNotice("스킬포인트부족");
 

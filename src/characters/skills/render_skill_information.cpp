@@ -19,7 +19,7 @@ const Handlers SkillInformationHandlers{{"RenderSkillInformation.SkillWindow", &
 }  // namespace
 
 void RenderSkillInformation::SkillWindow() const {
-    if (!skill || Owner().FindChild("Secret").IsShown()) {
+    if (!skill) {
         return;
     }
     Objects::skillInfoNameText.SetText(skill->GetNameLanguage());

@@ -8,7 +8,7 @@ namespace quorvane {
 /// On a skill's icon: `long-press="RenderSkillInformation.SkillWindow"` tells what the skill does.
 class RenderSkillInformation : public Component {
 public:
-    /// Does nothing on a locked skill button.
+    /// A locked skill may be looked at too: the player sees what the lock holds back.
     void SkillWindow() const;
 
     SkillPtr skill;
