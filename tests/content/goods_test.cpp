@@ -2,10 +2,12 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "content/content_tables.hpp"
 #include "data/item_list.hpp"
+#include "data/offers.hpp"
 
 namespace quorvane {
 namespace {
@@ -211,6 +213,62 @@ TEST(Shop, EveryTabSellsItsOwnKindAtAPrice) {
         EXPECT_EQ(sold, types) << column;
     }
     EXPECT_THAT(ShopPrices(), testing::Each(testing::Pair(testing::_, Ge(1))));
+}
+
+/// The "iap" cells of the special shop's rows that some tab shows.
+std::set<std::string> SpecialShopActions() {
+    const ShopUICode& table = Content().shopUICodeDB;
+    std::set<std::string> actions;
+    bool isInTab = false;
+    for (int row = 1; row < table.LineSize(); ++row) {
+        if (table.Cell(row, 0).starts_with("ShopLineIndicate-[")) {
+            isInTab = true;
+        } else if (table.Cell(row, "item").empty()) {
+            isInTab = false;  // a tab ends at an empty row
+        } else if (isInTab) {
+            actions.insert(table.Cell(row, "iap"));
+        }
+    }
+    return actions;
+}
+
+// The special shop's fixed buttons read the products at 6 to 9 and 14 to 45, and label 20 to 25 by what they hold.
+// The bonus ladders' steps take the indexes that no button reads.
+TEST(Store, EveryProductIsSoldSomewhereAndNamedInEveryLanguage) {
+    constexpr std::size_t FixedButtonProducts = 46;
+    const VariousData& values = Content().variousDataDB;
+    const std::vector<std::string> products = values.GetManyData(values.GetData("searchingPPP"));
+    const DBProcess catalogue = ServerTable("Product");
+    ASSERT_EQ(products, FilledCells(catalogue, "id")) << "client and server number the products alike";
+    ASSERT_GE(products.size(), FixedButtonProducts);
+    const auto slice = [&](std::size_t first, std::size_t count) {
+        return std::vector(products.begin() + static_cast<std::ptrdiff_t>(first),
+                           products.begin() + static_cast<std::ptrdiff_t>(first + count));
+    };
+    EXPECT_THAT(slice(0, 6), testing::Each(testing::StartsWith(CrystalLadder.productPrefix)));
+    EXPECT_THAT(slice(10, 4), testing::Each(testing::StartsWith(GoldLadder.productPrefix)));
+    EXPECT_THAT(slice(20, 6), testing::ElementsAre("wc1", "wc2", "wc3", "wc4", "wp1", "wp2"));
+
+    const std::set<std::string> actions = SpecialShopActions();
+    for (std::size_t index = 0; index < products.size(); ++index) {
+        const std::string& id = products[index];
+        SCOPED_TRACE(id);
+        if (CrystalLadder.Sells(id) || GoldLadder.Sells(id)) {
+            EXPECT_EQ(catalogue.Cell(static_cast<int>(index) + 1, "tab"), "") << "its ladder's button sells a bonus step";
+        } else {
+            EXPECT_TRUE(actions.contains(fmt::format("pid-{}", index))) << "no tab of the special shop sells it";
+        }
+        const std::optional<int> name = Content().localizeDB.FindRow("팩:" + id);
+        ASSERT_TRUE(name.has_value()) << "the store's dialog names every product";
+        for (const char* language : {"Korean", "English", "Japanese", "Chinese", "Spanish"}) {
+            EXPECT_NE(Content().localizeDB.Cell(*name, language), "") << language;
+        }
+    }
+    for (const BonusLadder& ladder : {CrystalLadder, GoldLadder}) {
+        for (int step = BonusLadder::FirstStoreStep; step <= ladder.lastStep; ++step) {
+            EXPECT_THAT(products, testing::Contains(*ladder.ProductOf(step)));
+        }
+    }
 }
 
 TEST(Crafting, EveryTabHasRecipesOfItsOwnKindFromRealItems) {
