@@ -254,7 +254,8 @@ TEST(Store, EveryProductIsSoldSomewhereAndNamedInEveryLanguage) {
         const std::string& id = products[index];
         SCOPED_TRACE(id);
         if (CrystalLadder.Sells(id) || GoldLadder.Sells(id)) {
-            EXPECT_EQ(catalogue.Cell(static_cast<int>(index) + 1, "tab"), "") << "its ladder's button sells a bonus step";
+            EXPECT_EQ(catalogue.Cell(static_cast<int>(index) + 1, "tab"), "")
+                << "its ladder's button sells a bonus step";
         } else {
             EXPECT_TRUE(actions.contains(fmt::format("pid-{}", index))) << "no tab of the special shop sells it";
         }

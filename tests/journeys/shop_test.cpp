@@ -1,4 +1,5 @@
 #include <map>
+#include <span>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include "data/numbers.hpp"
 #include "data/table_files.hpp"
 #include "engine/widgets/image.hpp"
+#include "shop/iap_manager.hpp"
 #include "shop/special_shop.hpp"
 #include "support/game/shop_journey.hpp"
 #include "ui/objects.hpp"
@@ -130,12 +132,15 @@ TEST_F(Shops, LimitsLastUntilTheirOwnReset) {
     // A Saturday, so that the day, the week and the month end one after the other.
     clock.SetUtc(std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + 12h);
     StartAs(saves::Level30);
-    const std::array<std::pair<const char*, const char*>, 3> offers{
-        {{"DailyOffers", "dailyTaleFGold"}, {"WeeklyOffers", "weektal3"}, {"MonthlyOffers", "monthlyCreatSt"}}};
-    for (const auto& [tab, key] : offers) {
+    const std::array<std::pair<const char*, const char*>, 4> offers{{{"DailyOffers", "dailyTaleFGold"},
+                                                                     {"WeeklyOffers", "weektal3"},
+                                                                     {"MonthlyOffers", "monthlyCreatSt"},
+                                                                     {"MonthlyOffers", "monthlytithe"}}};
+    for (const auto& [tab, key] : std::span(offers).first(3)) {
         OpenTab(tab);
         BuyOffer(key);
     }
+    BuyProduct(offers[3].second);  // a store pack has the same month
     const auto soldOutAfter = [&](Seconds time) {
         PassTime(time);
         ChangeStored([](server::Player&) {});
@@ -146,12 +151,24 @@ TEST_F(Shops, LimitsLastUntilTheirOwnReset) {
         }
         return soldOut;
     };
-    EXPECT_THAT(soldOutAfter(11h), ElementsAre(true, true, true));
-    EXPECT_THAT(soldOutAfter(2h), ElementsAre(false, true, true));
-    EXPECT_THAT(soldOutAfter(24h), ElementsAre(false, false, true));
-    EXPECT_THAT(soldOutAfter(16 * 24h), ElementsAre(false, false, false));
+    EXPECT_THAT(soldOutAfter(11h), ElementsAre(true, true, true, true));
+    EXPECT_THAT(soldOutAfter(2h), ElementsAre(false, true, true, true));
+    EXPECT_THAT(soldOutAfter(24h), ElementsAre(false, false, true, true));
+    EXPECT_THAT(soldOutAfter(16 * 24h), ElementsAre(false, false, false, false));
     BuyOffer("monthlyCreatSt");
     EXPECT_EQ(Game::player->itemList.createStone, saves::Level30.items + 2);
+}
+
+TEST_F(Shops, TheFixedWeekButtonsAreLabelledWithTheirProducts) {
+    StartAs(saves::Level12);
+    const std::vector<std::string> products = IAPManager::ProductIdList();
+    // Buttons 1 to 4 sell the products at 6 to 9, and buttons 5 to 24 those at 26 to 45.
+    for (std::size_t button = 1; button <= 24; ++button) {
+        const std::size_t product = button <= 4 ? button + 5 : button + 21;
+        const Node node = Objects::specialShopPanel.Child(fmt::format("WK Group/IAP Button {}", button));
+        EXPECT_TRUE(node.IsShown()) << button;
+        EXPECT_EQ(node.GetText(), products.at(product)) << button;
+    }
 }
 
 TEST_F(Shops, OffersAreRefusedByTheClientAndByTheServer) {
