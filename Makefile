@@ -23,7 +23,9 @@ format: packages ## Format the sources in place
 
 bench: build/release/build.ninja ## Measure the release build
 	cmake --build --preset release -j $(JOBS) --target benchmarks
-	@set -e; for program in build/release/bin/*_bench; do echo "== $$program"; $$program; done
+	@missed=""; for program in build/release/bin/*_bench; do \
+		echo "== $$program"; $$program || missed="$$missed $${program##*/}"; done; \
+	if [ -n "$$missed" ]; then echo "== limits missed by:$$missed"; exit 1; fi
 
 screens: build/release/build.ninja ## Write every screenshot and contact sheet to build/screens
 	cmake --build --preset release -j $(JOBS) --target journeys_tests

@@ -11,6 +11,7 @@
 #include "data/table_files.hpp"
 #include "platform/files.hpp"
 #include "platform/random.hpp"
+#include "scorecard.hpp"
 
 namespace quorvane {
 namespace {
@@ -77,7 +78,32 @@ void FiveAgainstFive(benchmark::State& run) {
 
 BENCHMARK(FiveAgainstFive)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+/// The usual table, and then the battle rate beside the rate that the game needs.
+class LimitReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (const auto battles = run.counters.find("battles"); battles != run.counters.end()) {
+                card.AtLeast("full 5-against-5 level-50 battles a second, one core", battles->second, BattlesASecond,
+                             "/s");
+            }
+        }
+    }
+
+    bench::Scorecard card;
+
+private:
+    static constexpr double BattlesASecond = 500;
+};
+
 }  // namespace
 }  // namespace quorvane
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    quorvane::LimitReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.card.ExitCode();
+}

@@ -1,4 +1,5 @@
-// What a frame of a five-against-five battle costs on the real battle panel. Fails when it is over its budget.
+// What a frame of a five-against-five battle costs on the real battle panel, without a window. Fails when it is over
+// its budget.
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,7 @@
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/random.hpp"
+#include "scorecard.hpp"
 #include "support/balance/reference_party.hpp"
 #include "ui/objects.hpp"
 
@@ -85,7 +87,7 @@ double Report(std::string_view what, std::vector<double> times) {
     return percentile99;
 }
 
-bool Measure() {
+int Measure() {
     // Under a virtual clock no sound is played.
     const VirtualClock clock{UtcTime{}};
     Scene::LoadNow("Quorvane");
@@ -105,15 +107,17 @@ bool Measure() {
     for (int seed = 1; seed <= Battles; ++seed) {
         Play(seed, renderer, costs);
     }
-    const double cost = Report("update and draw submission", costs.updateAndSubmit);
+    bench::Scorecard card;
+    card.AtMost("99th percentile of a 5-against-5 frame's update and submission",
+                Report("update and draw submission", costs.updateAndSubmit), Budget, "ms");
     Report("painting in software, 1280x720", costs.softwarePaint);
     FrameLoop::Shutdown();
-    return cost <= Budget;
+    return card.ExitCode();
 }
 
 }  // namespace
 }  // namespace quorvane
 
 int main() {
-    return quorvane::Measure() ? 0 : 1;
+    return quorvane::Measure();
 }

@@ -12,6 +12,7 @@
 #include "platform/files.hpp"
 #include "protocol/blocking_client.hpp"
 #include "protocol/http_endpoint.hpp"
+#include "scorecard.hpp"
 #include "server/backend.hpp"
 #include "server/function.hpp"
 #include "server/host/http_host.hpp"
@@ -60,7 +61,7 @@ std::vector<double> Hammer(BlockingClient& client, std::latch& start) {
     return milliseconds;
 }
 
-void Measure(const std::filesystem::path& folder) {
+int Measure(const std::filesystem::path& folder) {
     Backend backend({.folder = folder});
     const HttpHost host(backend, {});
     std::vector<BlockingClient> clients;
@@ -85,10 +86,12 @@ void Measure(const std::filesystem::path& folder) {
 
     std::ranges::sort(times);
     const double slow = times[times.size() * 99 / 100];
-    fmt::print("server: {:.0f} durable calls a second from {} clients (target {}): {}\n", rate, Clients,
-               TargetCallsPerSecond, rate >= TargetCallsPerSecond ? "met" : "MISSED");
-    fmt::print("server: median {:.1f} ms, 99th percentile {:.1f} ms (target {}): {}\n", times[times.size() / 2], slow,
-               TargetMilliseconds, slow < TargetMilliseconds ? "met" : "MISSED");
+    bench::Scorecard card;
+    card.AtLeast(fmt::format("durable state-changing calls a second from {} clients", Clients), rate,
+                 TargetCallsPerSecond, "/s");
+    bench::Scorecard::Note("median call", times[times.size() / 2], "ms");
+    card.AtMost("99th percentile of a call", slow, TargetMilliseconds, "ms");
+    return card.ExitCode();
 }
 
 }  // namespace
@@ -97,6 +100,7 @@ void Measure(const std::filesystem::path& folder) {
 int main() {
     const std::filesystem::path folder = quorvane::ProgramFolder() / "server_bench.data";
     std::filesystem::remove_all(folder);
-    quorvane::server::Measure(folder);
+    const int result = quorvane::server::Measure(folder);
     std::filesystem::remove_all(folder);
+    return result;
 }

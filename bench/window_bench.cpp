@@ -3,6 +3,7 @@
 // it holds, also after 500 battles. The machine may be shared, so the processor figures are repeated and the best kept.
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <string>
@@ -59,7 +60,9 @@ constexpr int RepeatedBattles = 500;
 /// Memory is compared from this battle on, when every picture of a battle has been made once.
 constexpr int WarmBattles = 50;
 constexpr float FastStep = 0.1F;
-constexpr int PaintedEvery = 10;
+constexpr int PaintedEvery = 30;
+/// Ten minutes of game time.
+constexpr int LongestBattleFrames = 6000;
 constexpr int SideSize = 5;
 constexpr int EnemyLevel = 30;
 
@@ -75,7 +78,7 @@ const std::array HomeParts{
     HomePart{"PartButton3", {}},
     HomePart{"PartButton4", {"StageButton", "BossStageButton", "RaidButton"}},
     HomePart{"PartButton5", {"LabyrinthButton", "TowerButton", "ArenaButton"}},
-    HomePart{"PartButton6", {"DailyTicketButton", "JewelDungeonButton"}},
+    HomePart{"PartButton6", {"ExpDungeonButton", "JewelDungeonButton", "WitchDungeonButton"}},
     HomePart{"PartButton7", {"HelpButton", "SupportButton", "CreditsButton"}},
 };
 
@@ -236,6 +239,9 @@ Routine OpenWindows() {
             co_await PressEscape();
             co_await Await([tab = std::string{part.tab}] { return ReachOf(Target{tab}).point.has_value(); },
                            fmt::format("the home screen after {}", window));
+            if (Objects::quitWindow.IsShown()) {
+                Fail(fmt::format("the back key asked to quit instead of closing the window of {}", window));
+            }
             co_await Pause(WindowSeconds);
             Measured().card.AtMost(fmt::format("longest frame closing {}", window), LongestFrameSince(closed).first,
                                    50, "ms");
@@ -323,6 +329,10 @@ void RepeatBattles(Window& window) {
     for (int battle = 1; battle <= RepeatedBattles; ++battle) {
         StartBattle();
         for (int frame = 0; !Measured().battleEnded; ++frame) {
+            if (frame == LongestBattleFrames) {
+                Fail(fmt::format("battle {} did not end", battle));
+                return;
+            }
             FrameLoop::Step(FastStep, window.PollEvents());
             if (frame % PaintedEvery == 0) {
                 DrawScene(renderer);
@@ -330,6 +340,9 @@ void RepeatBattles(Window& window) {
         }
         if (battle == WarmBattles) {
             warm = ResidentMegabytes();
+        }
+        if (battle % WarmBattles == 0) {
+            fmt::print("  {} battles, {:.1f} MB resident\n", battle, ResidentMegabytes());
         }
     }
     Measured().recording = true;
@@ -349,6 +362,8 @@ Seconds TimeBeforeMain() {
 }
 
 int Measure() {
+    // Each line as it comes, for a run of some minutes.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LANGUAGE", "en", 1);
     const VirtualDisplay display{Width, Height};
