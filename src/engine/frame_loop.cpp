@@ -54,6 +54,14 @@ void RunFixedSteps() {
     }
 }
 
+/// When the next frame is due. Frames keep to a fixed beat, so that a sleep that ends late shortens the next one
+/// instead of slowing the whole game down; a frame that falls far behind starts the beat afresh.
+Seconds NextFrameStart(Seconds due, Seconds now) {
+    const Seconds period = Seconds{1} / GameTime::FrameRate();
+    due += period;
+    return now - due > period ? now : due;
+}
+
 }  // namespace
 
 void Step(float realSeconds, std::span<const InputEvent> events) {
@@ -84,6 +92,7 @@ void Run(Window& window) {
     Renderer renderer{window};
     std::optional<bool> keepsAwake;
     Seconds frameStart = Clock::Monotonic();
+    Seconds due = frameStart;
     while (Device::RequestedExit() == Device::Exit::None) {
         const Seconds elapsed = Clock::Monotonic() - frameStart;
         frameStart += elapsed;
@@ -96,7 +105,8 @@ void Run(Window& window) {
         if (std::exchange(keepsAwake, Device::KeepsScreenAwake()) != Device::KeepsScreenAwake()) {
             window.AllowScreenSleep(!Device::KeepsScreenAwake());
         }
-        std::this_thread::sleep_for(frameStart + Seconds{1} / GameTime::FrameRate() - Clock::Monotonic());
+        due = NextFrameStart(due, Clock::Monotonic());
+        std::this_thread::sleep_for(due - Clock::Monotonic());
     }
 }
 
