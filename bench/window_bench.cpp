@@ -66,7 +66,8 @@ constexpr int LongestBattleFrames = 6000;
 constexpr int SideSize = 5;
 constexpr int EnemyLevel = 30;
 
-/// The home screen's parts, and the windows that a player opens most from each. Each window is closed with the back key.
+/// The home screen's parts, and the windows that a player opens most from each. Each window is closed with the back
+/// key.
 struct HomePart {
     const char* tab;
     std::vector<const char*> windows;
@@ -132,6 +133,16 @@ Routine Await(std::function<bool()> condition, std::string what) {
     }
 }
 
+/// Waits until the target is within reach, or gives up on the whole run and says what was in the way.
+Routine AwaitReach(std::string target) {
+    const Seconds deadline = Now() + Patience;
+    co_await WaitUntil{[&] { return ReachOf(Target{target}).point.has_value() || Now() > deadline; }};
+    if (const Reach reach = ReachOf(Target{target}); !reach.point) {
+        Fail(fmt::format("gave up waiting for {}, which {}", target, reach.obstacle));
+        co_await WaitSeconds{1'000'000};
+    }
+}
+
 Routine Pause(Seconds time) {
     co_await WaitRealSeconds{static_cast<float>(time.count())};
 }
@@ -148,16 +159,15 @@ Routine Xdotool(std::vector<std::string> arguments) {
 
 /// A real click in the middle of what the target names, once it is within reach and has come to rest.
 Routine Click(std::string target) {
-    co_await Await([target] { return ReachOf(Target{target}).point.has_value(); },
-                   fmt::format("{} ({})", target, ReachOf(Target{target}).obstacle));
+    co_await AwaitReach(target);
     co_await Pause(0.5s);
     const std::optional<Vec2> point = ReachOf(Target{target}).point;
     if (!point) {
         Fail(target + " moved out of reach");
         co_return;
     }
-    co_await Xdotool({"mousemove", fmt::format("{:.0f}", point->x), fmt::format("{:.0f}", Height - point->y),
-                      "click", "1"});
+    co_await Xdotool(
+        {"mousemove", fmt::format("{:.0f}", point->x), fmt::format("{:.0f}", Height - point->y), "click", "1"});
 }
 
 Routine PressEscape() {
@@ -237,14 +247,13 @@ Routine OpenWindows() {
             co_await TimeOpening(window);
             const Seconds closed = Now();
             co_await PressEscape();
-            co_await Await([tab = std::string{part.tab}] { return ReachOf(Target{tab}).point.has_value(); },
-                           fmt::format("the home screen after {}", window));
+            co_await AwaitReach(part.tab);
             if (Objects::quitWindow.IsShown()) {
                 Fail(fmt::format("the back key asked to quit instead of closing the window of {}", window));
             }
             co_await Pause(WindowSeconds);
-            Measured().card.AtMost(fmt::format("longest frame closing {}", window), LongestFrameSince(closed).first,
-                                   50, "ms");
+            Measured().card.AtMost(fmt::format("longest frame closing {}", window), LongestFrameSince(closed).first, 50,
+                                   "ms");
         }
     }
 }
