@@ -231,6 +231,20 @@ Routine TimeOpening(std::string button) {
     Measured().card.AtMost(fmt::format("longest frame opening {}", button), LongestFrameSince(opened).first, 50, "ms");
 }
 
+/// Presses the back key until the home part is within reach again, as a player would press again, and says how many
+/// presses it took.
+Routine CloseWithBackKey(std::string window, std::string home) {
+    constexpr int MostPresses = 3;
+    int presses = 0;
+    while (presses < MostPresses && !ReachOf(Target{home}).point) {
+        co_await PressEscape();
+        ++presses;
+        const Seconds deadline = Now() + WindowSeconds;
+        co_await WaitUntil{[&] { return ReachOf(Target{home}).point.has_value() || Now() > deadline; }};
+    }
+    Measured().card.AtMost(fmt::format("presses of the back key to close {}", window), presses, 1, "");
+}
+
 Routine OpenWindows() {
     for (const HomePart& part : HomeParts) {
         if (!ReachOf(Target{part.tab}).point) {
@@ -246,7 +260,7 @@ Routine OpenWindows() {
             }
             co_await TimeOpening(window);
             const Seconds closed = Now();
-            co_await PressEscape();
+            co_await CloseWithBackKey(window, part.tab);
             co_await AwaitReach(part.tab);
             if (Objects::quitWindow.IsShown()) {
                 Fail(fmt::format("the back key asked to quit instead of closing the window of {}", window));
