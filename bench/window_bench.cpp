@@ -333,6 +333,9 @@ Routine SavePower() {
     co_await Click("PowerSavingModeButton");
     co_await Pause(2s);
     co_await MeasureShare("share of a core in power saving, during a battle", 5);
+    if (!Battle::state.battling) {
+        Fail("the battle ended before its power saving was measured");
+    }
     Device::Quit();
 }
 
