@@ -53,6 +53,8 @@ constexpr Seconds CoverWaits{2.5};
 constexpr Seconds Patience{30};
 /// Long enough for the panel's tweens to end and its pictures to show.
 constexpr Seconds WindowSeconds{1.5};
+/// The dungeon window, the slowest to go, rises away for 2.4 s.
+constexpr Seconds ClosingSeconds{3};
 constexpr Seconds StillSeconds{8};
 constexpr int StillRepeats = 2;
 constexpr Seconds BattleSeconds{20};
@@ -239,7 +241,7 @@ Routine CloseWithBackKey(std::string window, std::string home) {
     while (presses < MostPresses && !ReachOf(Target{home}).point) {
         co_await PressEscape();
         ++presses;
-        const Seconds deadline = Now() + WindowSeconds;
+        const Seconds deadline = Now() + ClosingSeconds;
         co_await WaitUntil{[&] { return ReachOf(Target{home}).point.has_value() || Now() > deadline; }};
     }
     Measured().card.AtMost(fmt::format("presses of the back key to close {}", window), presses, 1, "");
