@@ -51,8 +51,9 @@ constexpr int Height = 720;
 constexpr Seconds SignInFade{1};
 constexpr Seconds CoverWaits{2.5};
 constexpr Seconds Patience{30};
-/// Long enough for the panel's tweens to end and its pictures to show.
-constexpr Seconds WindowSeconds{1.5};
+/// Long enough for a window's tweens to end and its pictures to show; the dungeon window, the slowest, drops in for
+/// 2.3 s and takes no back key meanwhile.
+constexpr Seconds WindowSeconds{2.5};
 /// The dungeon window, the slowest to go, rises away for 2.4 s.
 constexpr Seconds ClosingSeconds{3};
 constexpr Seconds StillSeconds{8};
