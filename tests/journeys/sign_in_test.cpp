@@ -184,6 +184,7 @@ TEST_F(SignIn, ABanShowsItsReasonLiterallyAndItsEnd) {
     Launch();
     Tap("GuestLogin");
     ExpectNoticeText("speed : 2030-01-01 00:00");
+    EXPECT_THAT(Notice(), HasSubstr("banned\n\nCheating: ")) << "the reason keeps its own line break";
     EXPECT_THAT(Notice(), HasSubstr("size=300>"));
     EXPECT_TRUE(CanTap("GuestLogin"));
 
