@@ -10,6 +10,7 @@
 #include "protocol/http_endpoint.hpp"
 #include "support/game/hosted_server.hpp"
 #include "support/game/journey.hpp"
+#include "ui/components.hpp"
 #include "ui/objects.hpp"
 
 namespace quorvane {
@@ -89,6 +90,9 @@ TEST_F(SignIn, ANewGuestChoosesANameAndEntersTheTutorial) {
     Network().Inject("SetDisplayName", {.delay = 1s}, 2);
     EnterName("Emberwake");
     Tap("SetNameButton");
+    WaitUntil([] { return Game::player->name == "Emberwake"; });
+    EXPECT_EQ(Objects::setNamePanel.Descendant("setNameText").Find<RepeatFadingText>(), nullptr)
+        << "the title stops blinking as it fades away";
     WaitUntil([] { return Battle::state.battleType == BattleType::Tutorial; });
     EXPECT_EQ(Network().CountSent("NewPlayerData"), callsBefore + 1);
     EXPECT_EQ(Game::player->name, "Emberwake");
