@@ -10,6 +10,7 @@
 #include "protocol/http_endpoint.hpp"
 #include "support/game/hosted_server.hpp"
 #include "support/game/journey.hpp"
+#include "ui/components.hpp"
 #include "ui/objects.hpp"
 
 namespace quorvane {
@@ -89,6 +90,9 @@ TEST_F(SignIn, ANewGuestChoosesANameAndEntersTheTutorial) {
     Network().Inject("SetDisplayName", {.delay = 1s}, 2);
     EnterName("Emberwake");
     Tap("SetNameButton");
+    WaitUntil([] { return Game::player->name == "Emberwake"; });
+    EXPECT_EQ(Objects::setNamePanel.Descendant("setNameText").Find<RepeatFadingText>(), nullptr)
+        << "the title stops blinking as it fades away";
     WaitUntil([] { return Battle::state.battleType == BattleType::Tutorial; });
     EXPECT_EQ(Network().CountSent("NewPlayerData"), callsBefore + 1);
     EXPECT_EQ(Game::player->name, "Emberwake");
@@ -184,6 +188,7 @@ TEST_F(SignIn, ABanShowsItsReasonLiterallyAndItsEnd) {
     Launch();
     Tap("GuestLogin");
     ExpectNoticeText("speed : 2030-01-01 00:00");
+    EXPECT_THAT(Notice(), HasSubstr("banned\n\nCheating: ")) << "the reason keeps its own line break";
     EXPECT_THAT(Notice(), HasSubstr("size=300>"));
     EXPECT_TRUE(CanTap("GuestLogin"));
 

@@ -55,6 +55,7 @@ Routine NextStep(std::string playerName) {
     Game::player->name = std::move(playerName);
     // A quick player is done before the intro is.
     intro.Stop();
+    RepeatFadingText::Stop(title);
     SoundManager::Add(SoundManager::greatEnter);
     Tween::Opacity(title, 0, Paced(FadeSeconds));
     co_await WaitSeconds{Paced(1)};

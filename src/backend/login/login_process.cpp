@@ -61,7 +61,7 @@ void AskToRetry() {
     SoundManager::Error();
 }
 
-/// `report` ends in a line break, the reason, ": " and the end of the ban.
+/// `report` ends in a line break, the reason, ": " and the end of the ban. The reason keeps its line break.
 std::string BanNotice(std::string_view message, std::string_view report) {
     const std::string_view details = report.substr(report.find(BackendText::Banned) + BackendText::Banned.size());
     const std::size_t split = details.rfind(": ");
@@ -69,7 +69,7 @@ std::string BanNotice(std::string_view message, std::string_view report) {
     if (!end) {
         return fmt::format("{}\n{}", message, Trim(details));
     }
-    return fmt::format("{}\n{} : {}", message, Trim(details.substr(0, split)), FormatLocalMinute(*end));
+    return fmt::format("{}\n{} : {}", message, details.substr(0, split), FormatLocalMinute(*end));
 }
 
 Routine LoginFx() {
