@@ -248,13 +248,15 @@ TEST_F(BattleRewards, TheQuizPaysOnceInHalfAnHourButAlwaysLetsThePlayerPass) {
 }
 
 TEST_F(BattleRewards, AnExplorationServesDevelopersOnly) {
-    for (const char* name : {"GainTrophy", "GainLostMoney", "GainScrolls", "ForceAltarNeedGold"}) {
+    const int before = Stored().money;
+    for (const char* name : {"GainTrophy", "GainLostMoney", "GainScrolls", "AddStrongBoxTrophy", "ForceAltarNeedGold"}) {
         Refuses(name);
     }
+    EXPECT_EQ(Stored().money, before) << "an ordinary account is granted nothing";
     backend->ChangeSettings([](Settings& settings) { settings.developers = {"*"}; });
     Succeeds("ForceAltarNeedGold");
     Refuses("ForceAltarNeedGold");
-    for (const char* name : {"GainTrophy", "GainLostMoney", "GainScrolls"}) {
+    for (const char* name : {"GainTrophy", "GainLostMoney", "GainScrolls", "AddStrongBoxTrophy"}) {
         EXPECT_THAT(Succeeds(name), Not(IsEmpty()));
     }
 }

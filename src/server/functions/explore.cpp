@@ -9,7 +9,8 @@ namespace {
 constexpr int AltarOffering = 100;
 
 const Registration Finds{[](Registry& registry) {
-    for (const char* name : {"GainTrophy", "GainLostMoney", "GainScrolls"}) {
+    // A strong box's trophy is what the developers' test script asks for.
+    for (const char* name : {"GainTrophy", "GainLostMoney", "GainScrolls", "AddStrongBoxTrophy"}) {
         registry.Add(name, [name](Call& call) {
             Require(call.IsDeveloper());
             return Done().Spoils(call.player.Give(call.content.Row("BattleReward", name).Text("reward")));
