@@ -71,8 +71,12 @@ const Handlers PanelHandlers{
 }  // namespace
 
 void LoadDeveloperPanel::OpenSpecialWindow() {
-    if (const Node panel = Find("DeveloperPanel")) {
-        Calculator::OnPanel(panel);
+    for (const Node root : Scene::TopLevel()) {
+        const Node panel = root.Name() == "DeveloperPanel" ? root : root.FindDescendant("DeveloperPanel");
+        if (panel) {
+            Calculator::OnPanel(panel);
+            return;
+        }
     }
 }
 

@@ -122,6 +122,13 @@ Routine TestProcess() {
     state.onEnd = [](Outcome /*outcome*/) { Start(ReBattleToTestBattle()); };
     ClearCharacterList();
     TestSet(settings);
+    // The simulation regenerates its sides anyway, so it may as well begin with generated ones.
+    if (settings.rebattleRandomGame && state.ally.empty()) {
+        AllyReset(settings);
+    }
+    if (settings.rebattleRandomGame && Enemy().empty()) {
+        EnemyReset(settings);
+    }
     if (state.ally.empty() || Enemy().empty()) {
         Log::Warning("A test battle needs a battler on each side; give testAlly or useMyCharacters, and testEnemy or "
                      "specificEnemy");

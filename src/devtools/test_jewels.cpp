@@ -201,12 +201,13 @@ double JewelStat(const Equipment& jewel, StatType stat) {
 }
 
 double JewelSum(const Character& character, StatType stat) {
-    double sum = 0;
+    // The stats of jewels are single-precision values, and so are their sums.
+    float sum = 0;
     for (const EquipmentPtr& jewel : {character.jewel1, character.jewel2, character.jewel3, character.jewel4,
                                       character.jewel5, character.jewel6}) {
-        sum += jewel ? JewelStat(*jewel, stat) : 0;
+        sum += jewel ? static_cast<float>(JewelStat(*jewel, stat)) : 0;
     }
-    return sum;
+    return static_cast<double>(sum);
 }
 
 EquipmentPtr GetJewel(std::span<const StatType> pool, std::span<const int> positions) {

@@ -1,0 +1,154 @@
+#include "devtools/dev_game.hpp"
+
+#include <chrono>
+#include <functional>
+#include <map>
+
+#include "battleflow/entry/enter_battle.hpp"
+#include "battleflow/entry/setting_battle.hpp"
+#include "data/game.hpp"
+#include "devtools/dev_panel.hpp"
+#include "devtools/editor_checks.hpp"
+#include "devtools/test_battle.hpp"
+#include "devtools/test_scripts.hpp"
+#include "engine/frame_loop.hpp"
+#include "engine/scene/scene.hpp"
+#include "platform/device.hpp"
+#include "platform/log.hpp"
+#include "ui/objects.hpp"
+
+namespace quorvane::DevGame {
+namespace {
+
+constexpr float EnterDelay = 0.2F;
+using Clock = std::chrono::steady_clock;
+
+const std::map<std::string, std::function<void()>, std::less<>>& InGame() {
+    static const std::map<std::string, std::function<void()>, std::less<>> scripts{
+        {"open-link", [] { StartRoutine(TestScript::cccccccccccc()); }},
+        {"find-under-1-scale", TestScript::FindUnder1Scale},
+        {"check-in-app-purchase", TestScript::CheckInAppPurchaseData},
+        {"strong-box-trophy", [] { StartRoutine(TestScript::dddddd()); }},
+        {"first-talent", TestScript::OnClick2},
+        {"log-loop", [] { StartRoutine(TestLog::LL()); }},
+    };
+    return scripts;
+}
+
+const std::map<std::string, std::function<void()>, std::less<>>& WithTables() {
+    static const std::map<std::string, std::function<void()>, std::less<>> scripts{
+        {"random-battler", TestScript::CheckRandomBattler},
+        {"random-skill-set", [] { TestScript::CreateRandomSkillSet(); }},
+        {"upgrade-simulator", [] { TestScript::UpgradeSimulator(); }},
+    };
+    return scripts;
+}
+
+std::vector<std::string> Names(const std::map<std::string, std::function<void()>, std::less<>>& scripts) {
+    std::vector<std::string> names;
+    for (const auto& [name, script] : scripts) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+void OpenTool(const Options& options) {
+    switch (options.tool) {
+        case Tool::Play:
+            return;
+        case Tool::TestBattle:
+            StartRoutine(TestBattleEnterEffect());
+            return;
+        case Tool::Simulation:
+            DevTools::Settings().rebattleRandomGame = true;
+            StartRoutine(TestBattleEnterEffect());
+            return;
+        case Tool::Explore:
+            SettingBattle::Explore();
+            EnterBattle::EnterExplore();
+            return;
+        case Tool::FontCheck:
+            StartRoutine(EditorDetector::UpdateOne());
+            return;
+        case Tool::Script:
+            if (const auto script = InGame().find(options.script); script != InGame().end()) {
+                script->second();
+            } else {
+                RunTableScript(options.script);
+            }
+            return;
+    }
+}
+
+/// Follows the game from the title to the home screen, and then opens the tool once.
+class Watcher {
+public:
+    explicit Watcher(Options options) : options_(std::move(options)), started_(Clock::now()) {}
+
+    void operator()() {
+        const std::chrono::duration<float> elapsed = Clock::now() - started_;
+        if (options_.quitAfterSeconds > 0 && elapsed.count() > options_.quitAfterSeconds) {
+            Device::Quit();
+        }
+        if (Scene::Name() == "Login" && !signedIn_ && Find("GuestLogin").IsVisible()) {
+            SignIn();
+        }
+        if (!opened_ && Objects::isInitialized && !Objects::firstBlackPanel.IsShown() && Game::player) {
+            opened_ = true;
+            Guarded("The developers' tool", [this] { OpenTool(options_); });
+        }
+    }
+
+private:
+    void SignIn() {
+        if (options_.developerAccount == "test") {
+            signedIn_ = true;
+            DeveloperLogin::TestAccount();
+        } else if (options_.developerAccount == "second") {
+            signedIn_ = true;
+            DeveloperLogin::SecondTestAccount();
+        } else if (options_.signInAsGuest) {
+            signedIn_ = true;
+            Find("GuestLogin").Click();
+        }
+    }
+
+    Options options_;
+    Clock::time_point started_;
+    bool signedIn_ = false;
+    bool opened_ = false;
+};
+
+}  // namespace
+
+void Install(const Options& options) {
+    FrameLoop::AtFrameStart(Watcher{options});
+}
+
+const std::vector<std::string>& InGameScripts() {
+    static const std::vector<std::string> names = Names(InGame());
+    return names;
+}
+
+const std::vector<std::string>& TableScripts() {
+    static const std::vector<std::string> names = Names(WithTables());
+    return names;
+}
+
+void RunTableScript(const std::string& name) {
+    const auto script = WithTables().find(name);
+    if (script == WithTables().end()) {
+        throw std::invalid_argument("there is no script " + name);
+    }
+    script->second();
+}
+
+Routine TestBattleEnterEffect() {
+    co_await WaitSeconds{EnterDelay / Game::fxSpeed};
+    Objects::battlePanel.Show();
+    Battle::StartTestBattle();
+    EnterBattle::OffWindow();
+    Objects::mainPanel.Hide();
+}
+
+}  // namespace quorvane::DevGame
