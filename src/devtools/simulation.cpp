@@ -355,6 +355,8 @@ void HandleFixCondition(const DeveloperSettings& settings) {
 
 Routine ReBattleToTestBattle() {
     ++test.battlesFought;
+    Log::Developer("Test battle {} is over: {} allies and {} enemies stand", test.battlesFought, state.ally.size(),
+                   Enemy().size());
     if (battleEnded) {
         battleEnded();
     }
