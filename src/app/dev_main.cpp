@@ -138,6 +138,8 @@ int main(int argumentCount, char** arguments) {
     tool("explore", "An exploration with the party of the last sortie", DevGame::Tool::Explore);
     CLI::App* script = tool("script", "A test script", DevGame::Tool::Script);
     script->add_option("name", command.tool.script, "Which one")->required()->check(CLI::IsMember(AllScripts()));
+    tool("practice-curve", "A projectile flying along a curve between two points, again and again",
+         DevGame::Tool::CurvePractice);
     tool("font-check", "Logs, every 3 s, the texts whose font is too small", DevGame::Tool::FontCheck);
     app.require_subcommand(0, 1);
     CLI11_PARSE(app, argumentCount, arguments);

@@ -9,6 +9,7 @@
 #include "data/game.hpp"
 #include "devtools/dev_panel.hpp"
 #include "devtools/editor_checks.hpp"
+#include "devtools/practice.hpp"
 #include "devtools/test_battle.hpp"
 #include "devtools/test_scripts.hpp"
 #include "engine/frame_loop.hpp"
@@ -69,6 +70,10 @@ void OpenTool(const Options& options) {
             return;
         case Tool::FontCheck:
             StartRoutine(EditorDetector::UpdateOne());
+            return;
+        case Tool::CurvePractice:
+            Objects::mainPanel.Hide();
+            Practice::OpenCurveTest();
             return;
         case Tool::Script:
             if (const auto script = InGame().find(options.script); script != InGame().end()) {

@@ -6,6 +6,7 @@
 #include "devtools/dev_game.hpp"
 #include "devtools/dev_panel.hpp"
 #include "devtools/editor_checks.hpp"
+#include "devtools/practice.hpp"
 #include "devtools/test_battle.hpp"
 #include "devtools/test_scripts.hpp"
 #include "engine/scene/scene.hpp"
@@ -145,6 +146,20 @@ TEST_F(OnScreen, TheStrongBoxTrophyAndTheScriptsOfTheGame) {
     EXPECT_EQ(counts.upgradeTryCount, counts.up1Success + counts.up1Fail + counts.up11Success + counts.up11Fail +
                                           counts.up21Success + counts.up21Fail);
     EXPECT_TRUE(log.Take("3 Grade Weapon Upgrade Use Stones : " + std::to_string(counts.upgradeTryCount * 5)));
+}
+
+TEST_F(OnScreen, TheProjectileOfTheCurvePracticeFliesBetweenItsPointsAgainAndAgain) {
+    StartAs(saves::Level12);
+    Objects::mainPanel.Hide();
+    Practice::OpenCurveTest();
+    const Node projectile = Named("CurveTest/Projectile 9");
+    const Vec2 start = Named("CurveTest/1").Position();
+    Advance(1);
+    Shot("practice-curve");
+    EXPECT_GT((projectile.Position() - start).Length(), 100);
+    EXPECT_GT(projectile.Position().y, (start.y + Named("CurveTest/2").Position().y) / 2) << "it bends to the left";
+    Advance(1.05F);
+    EXPECT_LT((projectile.Position() - start).Length(), 100) << "and starts again";
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST_F(DevProgram, TheWindowToolsSignInAndRun) {
         {{"--settings", simulated, "--quit-after", "12", "test-battle"}, "A test battle needs a battler on each side"},
         {{"--quit-after", "12", "explore"}, ""},
         {{"--quit-after", "12", "font-check"}, ""},
+        {{"--quit-after", "12", "practice-curve"}, ""},
         {{"--quit-after", "12", "script", "find-under-1-scale"}, "스케일값이 1보다 작은 오브젝트를 찾습니다."},
         {{"--quit-after", "12", "script", "strong-box-trophy"}, ""},
         {{"--quit-after", "12"}, ""},
