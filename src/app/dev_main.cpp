@@ -104,8 +104,9 @@ std::vector<std::string> AllScripts() {
 
 int main(int argumentCount, char** arguments) {
     Command command;
-    CLI::App app{"Quorvane for developers: the game with the developer log, and the developers' tools. Without a "
-                 "subcommand it plays the game."};
+    CLI::App app{
+        "Quorvane for developers: the game with the developer log, and the developers' tools. Without a "
+        "subcommand it plays the game."};
     app.add_option("--settings", command.settings,
                    fmt::format("The developer settings (JSON; see docs/devtools.md). Default: {} if it is there",
                                UsualSettingsFile))
@@ -127,8 +128,8 @@ int main(int argumentCount, char** arguments) {
         return sub;
     };
     tool("test-battle", "A test battle of the settings' sides, on screen", DevGame::Tool::TestBattle);
-    CLI::App* simulate = tool("simulate", "The balance simulation: test battles one after another",
-                              DevGame::Tool::Simulation);
+    CLI::App* simulate =
+        tool("simulate", "The balance simulation: test battles one after another", DevGame::Tool::Simulation);
     simulate->add_flag("--headless", command.headless, "Without a window, as fast as the battles compute");
     simulate->add_option("--battles", command.run.battles, "How many battles to fight without a window")
         ->check(CLI::PositiveNumber)

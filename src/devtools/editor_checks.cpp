@@ -20,8 +20,8 @@ bool IsExempt(Node text) {
 
 std::string Report(Node text, float size) {
     std::string line = fmt::format("Font size is too small:\ntext.name : {}\nfont size : {}", text.Name(), size);
-    static constexpr std::array Labels{"\ntext:parent.name : ", "\nparent.parent.name : ",
-                                       "\nparent.parent.parent.name : "};
+    static constexpr std::array Labels{
+        "\ntext:parent.name : ", "\nparent.parent.name : ", "\nparent.parent.parent.name : "};
     Node ancestor = text.Parent();
     for (const char* label : Labels) {
         if (!ancestor) {

@@ -41,13 +41,13 @@ const std::array<ClassSlot, 8> Slots{{
 constexpr int PhysicalSlots = 3;
 constexpr int EnhancerSlot = 7;
 
-const std::array Races{Character::Race::Human,  Character::Race::Elf,   Character::Race::DarkElf,
+const std::array Races{Character::Race::Human,  Character::Race::Elf,    Character::Race::DarkElf,
                        Character::Race::Orc,    Character::Race::Undead, Character::Race::Devil,
                        Character::Race::Dragon, Character::Race::Dwarf};
 
-const std::array<int BaseStats::*, 6> StatNumbers{&BaseStats::strength, &BaseStats::dexterity,
+const std::array<int BaseStats::*, 6> StatNumbers{&BaseStats::strength,     &BaseStats::dexterity,
                                                   &BaseStats::constitution, &BaseStats::luck,
-                                                  &BaseStats::wisdom,   &BaseStats::intelligence};
+                                                  &BaseStats::wisdom,       &BaseStats::intelligence};
 
 const std::array TestEquipment{"marhwa", "head3", "hum17", "pan19", "glov9", "sh6", "nec6", "rin2", "bel5"};
 
@@ -129,7 +129,7 @@ bool SpreadAccepted(const Character& character, const DeveloperSettings& setting
         return false;
     }
     const bool noneAtFive = std::ranges::none_of(Slots, [&](const ClassSlot& slot) { return points(slot) >= 5; });
-    return !(settings.forceUse5thSkill && character.level >= SkillsFromLevel && noneAtFive);
+    return !settings.forceUse5thSkill || character.level < SkillsFromLevel || !noneAtFive;
 }
 
 bool SpreadClassPoints(Character& character, const ClassPair& pair, int classPoints, Counters& counters,
@@ -173,10 +173,11 @@ struct SkillSet {
 
 bool Refused(const Skill& skill, const Character& character, const SkillSet& set, const DeveloperSettings& settings) {
     const std::array<std::pair<bool, const char*>, 3> unwanted{{{settings.doNotUseHiding, "은신"},
-                                                                 {settings.doNotUseAttributeFlame, "속성 부여 : 화염"},
-                                                                 {settings.doNotUseChiyuGido, "치유의 기도"}}};
+                                                                {settings.doNotUseAttributeFlame, "속성 부여 : 화염"},
+                                                                {settings.doNotUseChiyuGido, "치유의 기도"}}};
     return std::ranges::count(character.skills, skill.code) > 0 ||
-           std::ranges::any_of(unwanted, [&](const auto& entry) { return entry.first && skill.code == entry.second; }) ||
+           std::ranges::any_of(unwanted,
+                               [&](const auto& entry) { return entry.first && skill.code == entry.second; }) ||
            (skill.skillRequireClassLevel == LastClassPoint && set.fifthLevel) ||
            (settings.doNotDuplicateFirstLevelSkill && skill.skillRequireClassLevel == 1 && set.firstLevel);
 }

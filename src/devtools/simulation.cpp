@@ -1,6 +1,7 @@
 #include "devtools/simulation.hpp"
 
 #include <fstream>
+#include <ranges>
 #include <thread>
 
 #include <fmt/format.h>
@@ -28,10 +29,9 @@ const ResetAtShutdown Reset{battleEnded};
 constexpr float RematchDelay = 2;
 constexpr int AttemptCap = 1499;
 constexpr int RefusalCap = 1500;
-constexpr std::array<std::chrono::milliseconds, 4> CsvRetryWaits{std::chrono::milliseconds{1000},
-                                                                  std::chrono::milliseconds{3000},
-                                                                  std::chrono::milliseconds{5000},
-                                                                  std::chrono::milliseconds{10000}};
+constexpr std::array<std::chrono::milliseconds, 4> CsvRetryWaits{
+    std::chrono::milliseconds{1000}, std::chrono::milliseconds{3000}, std::chrono::milliseconds{5000},
+    std::chrono::milliseconds{10000}};
 
 /// The summary texts of the last rematch, enemies' and allies'.
 std::vector<std::string> enemyDataString;
@@ -124,9 +124,9 @@ void WinnerStays(const Party& winner, const Party& loser, const DeveloperSetting
         SaveCSV(loser.record, loser.wins, settings);
     }
     if (settings.victoryTeamCapture) {
-        Log::Developer("{}", ToCsv(winner.record, 0,
-                                   &winner.record == &test.allyRecord ? test.allySkillsDataString
-                                                                      : test.enemySkillsDataString));
+        Log::Developer(
+            "{}", ToCsv(winner.record, 0,
+                        &winner.record == &test.allyRecord ? test.allySkillsDataString : test.enemySkillsDataString));
     }
     loser.wins = 0;
     loser.reset(settings);
@@ -185,8 +185,8 @@ void AppendJewelCells(std::string& line, const Battler& member) {
                                                  {CcResist, false},
                                                  {HealCriticalDamage, false},
                                                  {HealCriticalHit, false}}};
-    const bool allWorn = member.jewel1 && member.jewel2 && member.jewel3 && member.jewel4 && member.jewel5 &&
-                         member.jewel6;
+    const bool allWorn =
+        member.jewel1 && member.jewel2 && member.jewel3 && member.jewel4 && member.jewel5 && member.jewel6;
     for (const Cell& cell : Cells) {
         line += (allWorn ? Number(JewelSum(member, cell.stat), cell.whole) : "0") + ",";
     }
@@ -207,14 +207,14 @@ void AppendSkill(std::string& line, std::string_view skillsText) {
 
 void AppendTalent(std::string& line, const Battler& member) {
     for (std::size_t cell = 0; cell < TalentCells; ++cell) {
-        line += fmt::format("{},", cell < member.talentList.size() ? EnumName(member.talentList[cell])
-                                                                    : std::string_view{});
+        line += fmt::format("{},",
+                            cell < member.talentList.size() ? EnumName(member.talentList[cell]) : std::string_view{});
     }
 }
 
 void AppendMember(std::string& line, const Battler& member, std::string_view skillsText) {
-    line += fmt::format("{},{},{},{},{},{},{},{},", member.level, member.strength, member.dexterity, member.intelligence,
-                        member.constitution, member.luck, member.wisdom, EnumName(member.race));
+    line += fmt::format("{},{},{},{},{},{},{},{},", member.level, member.strength, member.dexterity,
+                        member.intelligence, member.constitution, member.luck, member.wisdom, EnumName(member.race));
     line += fmt::format("{},{},{},{},{},{},{},{},", member.warrior, member.rogue, member.hunter, member.pyro,
                         member.cryo, member.enhancer, member.curse, member.holy);
     AppendJewelCells(line, member);
@@ -249,12 +249,12 @@ void OnTestBattleEnded(std::function<void()> listener) {
 }
 
 std::string MemberSummary(const Battler& member, bool ally, std::string_view skillsText) {
-    return fmt::format("힘 : {} 민첩 : {} 콘 : {} 럭 : {} 인트 : {} 위즈 : {} 종족 : {}\n스킬 : {}{}전사 : {} 도적 : {} "
-                       "사냥꾼 : {} 화염 : {}냉기 : {} 강화 : {} 저주 : {} 신성 : {}",
-                       member.strength, member.dexterity, member.constitution, member.luck, member.intelligence,
-                       member.wisdom, EnumName(member.race), skillsText, ally ? "\n\n\n" : "\n\n", member.warrior,
-                       member.rogue, member.hunter, member.pyro, member.cryo, member.enhancer, member.curse,
-                       member.holy);
+    return fmt::format(
+        "힘 : {} 민첩 : {} 콘 : {} 럭 : {} 인트 : {} 위즈 : {} 종족 : {}\n스킬 : {}{}전사 : {} 도적 : {} "
+        "사냥꾼 : {} 화염 : {}냉기 : {} 강화 : {} 저주 : {} 신성 : {}",
+        member.strength, member.dexterity, member.constitution, member.luck, member.intelligence, member.wisdom,
+        EnumName(member.race), skillsText, ally ? "\n\n\n" : "\n\n", member.warrior, member.rogue, member.hunter,
+        member.pyro, member.cryo, member.enhancer, member.curse, member.holy);
 }
 
 std::string ToCsv(const Battlers& team, int streak, const std::vector<std::string>& skillsTexts) {

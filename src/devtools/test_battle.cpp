@@ -130,8 +130,9 @@ Routine TestProcess() {
         EnemyReset(settings);
     }
     if (state.ally.empty() || Enemy().empty()) {
-        Log::Warning("A test battle needs a battler on each side; give testAlly or useMyCharacters, and testEnemy or "
-                     "specificEnemy");
+        Log::Warning(
+            "A test battle needs a battler on each side; give testAlly or useMyCharacters, and testEnemy or "
+            "specificEnemy");
         co_return;
     }
     SetBattlerAndBattleStart();
@@ -169,7 +170,7 @@ void SkillTextBattlePrev() {
 }
 
 void TestSkillSetting(DeveloperSettings& settings) {
-    const std::string code = Game::skillListDB.Cell(test.testSkillIndex, 0);
+    const std::string& code = Game::skillListDB.Cell(test.testSkillIndex, 0);
     for (auto* list : {&settings.testAlly, &settings.testEnemy}) {
         for (const CharacterPtr& character : *list) {
             character->skills = {code};

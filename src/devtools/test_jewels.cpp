@@ -106,7 +106,8 @@ EquipmentPtr NewJewel(int socket) {
 }
 
 EquipmentPtr& Socket(Character& character, int socket) {
-    return character.Slot(static_cast<Equipment::EquipType>(static_cast<int>(Equipment::EquipType::Jewel1) + socket - 1));
+    return character.Slot(
+        static_cast<Equipment::EquipType>(static_cast<int>(Equipment::EquipType::Jewel1) + socket - 1));
 }
 
 /// Four different positions of a pool, drawn from `first` to `first` + size - 1, none of them refused.
@@ -203,8 +204,8 @@ double JewelStat(const Equipment& jewel, StatType stat) {
 double JewelSum(const Character& character, StatType stat) {
     // The stats of jewels are single-precision values, and so are their sums.
     float sum = 0;
-    for (const EquipmentPtr& jewel : {character.jewel1, character.jewel2, character.jewel3, character.jewel4,
-                                      character.jewel5, character.jewel6}) {
+    for (const EquipmentPtr& jewel :
+         {character.jewel1, character.jewel2, character.jewel3, character.jewel4, character.jewel5, character.jewel6}) {
         sum += jewel ? static_cast<float>(JewelStat(*jewel, stat)) : 0;
     }
     return static_cast<double>(sum);
@@ -243,12 +244,9 @@ void GiveTestJewels(Character& character, TestJewel mode, bool physical, bool un
 int WeaknessScore(const Character& character) {
     constexpr int FrailConstitution = 21;
     const std::array signs{
-        character.constitution < FrailConstitution,
-        JewelSum(character, MaxHp) <= 600,
-        JewelSum(character, DefPercent) < 85,
-        JewelSum(character, MdefPercent) < 85,
-        JewelSum(character, CriticalResist) <= 48,
-        JewelSum(character, Evade) < static_cast<double>(9.2F),
+        character.constitution < FrailConstitution, JewelSum(character, MaxHp) <= 600,
+        JewelSum(character, DefPercent) < 85,       JewelSum(character, MdefPercent) < 85,
+        JewelSum(character, CriticalResist) <= 48,  JewelSum(character, Evade) < static_cast<double>(9.2F),
     };
     return static_cast<int>(std::ranges::count(signs, true));
 }

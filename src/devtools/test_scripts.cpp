@@ -41,7 +41,8 @@ struct Band {
     int (*afterFail)(int level);
 };
 const std::array<Band, 3> Bands{{
-    {10, 90, &TestScript::UpgradeCounts::up1Success, &TestScript::UpgradeCounts::up1Fail, [](int level) { return level; }},
+    {10, 90, &TestScript::UpgradeCounts::up1Success, &TestScript::UpgradeCounts::up1Fail,
+     [](int level) { return level; }},
     {20, 65, &TestScript::UpgradeCounts::up11Success, &TestScript::UpgradeCounts::up11Fail,
      [](int level) { return level - 1; }},
     {30, 80, &TestScript::UpgradeCounts::up21Success, &TestScript::UpgradeCounts::up21Fail, [](int) { return 0; }},
@@ -118,7 +119,7 @@ void TestScript::OnClick2() {
 }
 
 std::string TestScript::CreateRandomSkillSet() {
-    static constexpr std::array Classes{Skill::Class::Warrior,    Skill::Class::Rogue,    Skill::Class::Hunter,
+    static constexpr std::array Classes{Skill::Class::Warrior,    Skill::Class::Rogue,      Skill::Class::Hunter,
                                         Skill::Class::Pyromancer, Skill::Class::Cryomancer, Skill::Class::Enhancer,
                                         Skill::Class::Curse,      Skill::Class::Holy};
     std::array<int, PlayerClasses.size()> points{};

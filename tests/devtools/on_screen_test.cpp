@@ -119,8 +119,9 @@ TEST_F(OnScreen, TheFontCheckReportsTextsBelowEighteen) {
     EXPECT_EQ(about("Tiny"), 1);
     EXPECT_EQ(about("Fine"), 0);
     EXPECT_EQ(about("StatInitializeButtonText"), 0);
-    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(
-                           "text.name : Tiny\nfont size : 17.9\ntext:parent.name : Inner\nparent.parent.name : Outer")));
+    EXPECT_THAT(lines,
+                testing::Contains(testing::HasSubstr(
+                    "text.name : Tiny\nfont size : 17.9\ntext:parent.name : Inner\nparent.parent.name : Outer")));
 }
 
 TEST_F(OnScreen, TheStrongBoxTrophyAndTheScriptsOfTheGame) {

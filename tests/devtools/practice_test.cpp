@@ -1,7 +1,8 @@
+#include "devtools/practice.hpp"
+
 #include <gmock/gmock.h>
 
 #include "dev_fixture.hpp"
-#include "devtools/practice.hpp"
 
 namespace quorvane {
 namespace {
@@ -46,12 +47,9 @@ TEST_F(PracticeScenes, ADroppedElementFindsItsPlaceOrStays) {
         int index;
     };
     const Case cases[] = {
-        {250, rows, false, true, Kind::ToPanel, 0},
-        {250, rows, true, false, Kind::JoinAtEnd, 3},
-        {250, rows, true, true, Kind::AtIndex, 1},
-        {150, rows, true, true, Kind::AtIndex, 2},
-        {50, rows, true, true, Kind::AtIndex, 2},
-        {350, rows, true, true, Kind::First, 0},
+        {250, rows, false, true, Kind::ToPanel, 0}, {250, rows, true, false, Kind::JoinAtEnd, 3},
+        {250, rows, true, true, Kind::AtIndex, 1},  {150, rows, true, true, Kind::AtIndex, 2},
+        {50, rows, true, true, Kind::AtIndex, 2},   {350, rows, true, true, Kind::First, 0},
         {250, {}, true, true, Kind::Stay, 0},
     };
     for (const Case& entry : cases) {

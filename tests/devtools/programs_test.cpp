@@ -46,8 +46,8 @@ constexpr const char* Simulated = R"({"testRandomBattlerLevel": 20, "testJewel":
                                       "fixCondition": "WinningFixed", "recordStreak": 1, "streakMax": 50})";
 
 TEST_F(DevProgram, TheSimulationRunsUnseenForTheBattlesAskedAndWritesItsCsv) {
-    EXPECT_EQ(Run({"--settings", Settings(Simulated), "simulate", "--headless", "--battles", "4", "--seed", "3", "--csv",
-                   "streaks"}),
+    EXPECT_EQ(Run({"--settings", Settings(Simulated), "simulate", "--headless", "--battles", "4", "--seed", "3",
+                   "--csv", "streaks"}),
               0);
     EXPECT_THAT(Output(), HasSubstr("battle 4/4"));
     EXPECT_THAT(Output(), HasSubstr("4 battles: allies won"));

@@ -1,9 +1,10 @@
+#include "devtools/random_battler.hpp"
+
 #include <gmock/gmock.h>
 
 #include "data/skill_list.hpp"
 #include "data/table_files.hpp"
 #include "dev_fixture.hpp"
-#include "devtools/random_battler.hpp"
 
 namespace quorvane {
 namespace {
@@ -41,9 +42,9 @@ TEST_F(RandomBattlers, StatPointsClassPointsAndSkillsFollowTheLevel) {
     const BaseStats& stats = *battler;
     EXPECT_EQ(stats.strength + stats.dexterity + stats.intelligence + stats.constitution + stats.wisdom + stats.luck,
               6 + 4 + 2 * 30 - 2);
-    EXPECT_EQ(std::max({stats.strength, stats.dexterity, stats.intelligence, stats.constitution, stats.wisdom,
-                        stats.luck}),
-              1 + 4 + 2 * 30 - 2)
+    EXPECT_EQ(
+        std::max({stats.strength, stats.dexterity, stats.intelligence, stats.constitution, stats.wisdom, stats.luck}),
+        1 + 4 + 2 * 30 - 2)
         << "every point goes to the favoured stat";
     EXPECT_EQ(ClassPoints(*battler), 5);
     EXPECT_LE(battler->skills.size(), 5U);

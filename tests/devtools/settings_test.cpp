@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "data/character.hpp"
+#include "dev_fixture.hpp"
 #include "devtools/dev_settings.hpp"
 #include "platform/files.hpp"
 #include "support/temporary_folder.hpp"
-#include "dev_fixture.hpp"
 
 namespace quorvane {
 namespace {

@@ -1,9 +1,10 @@
+#include "devtools/simulation.hpp"
+
 #include <gmock/gmock.h>
 
 #include "battle/battler.hpp"
 #include "data/character.hpp"
 #include "dev_fixture.hpp"
-#include "devtools/simulation.hpp"
 #include "devtools/test_battle.hpp"
 #include "platform/files.hpp"
 #include "support/temporary_folder.hpp"
@@ -170,8 +171,8 @@ TEST_F(Simulation, ACsvLineHas48CellsAMemberAndTheStreak) {
     first->talentList = {Talent::FirstAttackDamage30};
     const Battlers team{MakeBattler(*first), MakeBattler(*first)};
     team[1]->jewel1 = std::make_shared<Equipment>();
-    for (EquipmentPtr* socket : {&team[0]->jewel1, &team[0]->jewel2, &team[0]->jewel3, &team[0]->jewel4,
-                                 &team[0]->jewel5, &team[0]->jewel6}) {
+    for (EquipmentPtr* socket :
+         {&team[0]->jewel1, &team[0]->jewel2, &team[0]->jewel3, &team[0]->jewel4, &team[0]->jewel5, &team[0]->jewel6}) {
         *socket = std::make_shared<Equipment>();
         (*socket)->maxHp = 100;
         (*socket)->evade = static_cast<double>(4.2F);
@@ -184,8 +185,7 @@ TEST_F(Simulation, ACsvLineHas48CellsAMemberAndTheStreak) {
     EXPECT_EQ(cells[20], "25.2") << "Evade, in its shortest form";
     EXPECT_THAT(std::vector(cells.begin() + 32, cells.begin() + 35), ElementsAre("힐", "가르기", ""));
     EXPECT_EQ(std::count(cells.begin() + 32, cells.begin() + 44, ""), 10);
-    EXPECT_THAT(std::vector(cells.begin() + 44, cells.begin() + 48),
-                ElementsAre("FirstAttackDamage30", "", "", ""));
+    EXPECT_THAT(std::vector(cells.begin() + 44, cells.begin() + 48), ElementsAre("FirstAttackDamage30", "", "", ""));
     // The second member wears one jewel of five missing: all sixteen sums are 0.
     EXPECT_EQ(std::count(cells.begin() + 48 + 16, cells.begin() + 48 + 32, "0"), 16);
     EXPECT_EQ(cells[48 + 32], "x");
@@ -212,9 +212,10 @@ TEST_F(Simulation, TheSummaryOfAMemberNamesItsStatsSkillsAndClasses) {
     character.luck = 4;
     character.holy = 5;
     const Battler member(character);
-    EXPECT_EQ(Battle::MemberSummary(member, false, "힐/"),
-              "힘 : 1 민첩 : 1 콘 : 1 럭 : 4 인트 : 1 위즈 : 1 종족 : Human\n스킬 : 힐/\n\n전사 : 0 도적 : 0 사냥꾼 : 0 "
-              "화염 : 0냉기 : 0 강화 : 0 저주 : 0 신성 : 5");
+    EXPECT_EQ(
+        Battle::MemberSummary(member, false, "힐/"),
+        "힘 : 1 민첩 : 1 콘 : 1 럭 : 4 인트 : 1 위즈 : 1 종족 : Human\n스킬 : 힐/\n\n전사 : 0 도적 : 0 사냥꾼 : 0 "
+        "화염 : 0냉기 : 0 강화 : 0 저주 : 0 신성 : 5");
     EXPECT_THAT(Battle::MemberSummary(member, true, ""), HasSubstr("\n스킬 : \n\n\n전사 : 0"));
 }
 

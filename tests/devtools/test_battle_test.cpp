@@ -1,3 +1,5 @@
+#include "devtools/test_battle.hpp"
+
 #include <gmock/gmock.h>
 
 #include "battle/battler.hpp"
@@ -7,7 +9,6 @@
 #include "data/enemy_db.hpp"
 #include "data/skill_list.hpp"
 #include "dev_fixture.hpp"
-#include "devtools/test_battle.hpp"
 
 namespace quorvane {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(TestBattles, SkillTestSteppingWrapsPastTheHeaderRow) {
     Settings().testEnemy = {Fighter(5)};
     test.testSkillIndex = 1;
     Battle::TestSkillSetting(Settings());
-    const std::string first = Game::skillListDB.Cell(1, 0);
+    const std::string& first = Game::skillListDB.Cell(1, 0);
     EXPECT_THAT(Settings().testAlly[0]->skills, ElementsAre(first));
     EXPECT_THAT(Settings().testEnemy[0]->skills, ElementsAre(first));
 }

@@ -249,7 +249,8 @@ TEST_F(BattleRewards, TheQuizPaysOnceInHalfAnHourButAlwaysLetsThePlayerPass) {
 
 TEST_F(BattleRewards, AnExplorationServesDevelopersOnly) {
     const int before = Stored().money;
-    for (const char* name : {"GainTrophy", "GainLostMoney", "GainScrolls", "AddStrongBoxTrophy", "ForceAltarNeedGold"}) {
+    for (const char* name :
+         {"GainTrophy", "GainLostMoney", "GainScrolls", "AddStrongBoxTrophy", "ForceAltarNeedGold"}) {
         Refuses(name);
     }
     EXPECT_EQ(Stored().money, before) << "an ordinary account is granted nothing";
