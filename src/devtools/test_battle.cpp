@@ -118,6 +118,9 @@ Routine TestProcess() {
     View().SetBattleUI();
     InitializeAverageDeal();
     state.testBattle = true;
+    // Whatever was fought last, a test battle is no mode's: no tower clock, no waves, no rewards.
+    state.battleType = BattleType::None;
+    state.enemyCharacters.clear();
     state.doNotResist = settings.doNotResist;
     state.onEnd = [](Outcome /*outcome*/) { Start(ReBattleToTestBattle()); };
     ClearCharacterList();

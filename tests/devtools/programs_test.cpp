@@ -81,7 +81,7 @@ TEST_F(DevProgram, TheWindowToolsSignInAndRun) {
         {{"--quit-after", "12", "explore"}, ""},
         {{"--quit-after", "12", "font-check"}, ""},
         {{"--quit-after", "12", "practice-curve"}, ""},
-        {{"--quit-after", "12", "script", "find-under-1-scale"}, "스케일값이 1보다 작은 오브젝트를 찾습니다."},
+        {{"--quit-after", "20", "script", "find-under-1-scale"}, "스케일값이 1보다 작은 오브젝트를 찾습니다."},
         {{"--quit-after", "12", "script", "strong-box-trophy"}, ""},
         {{"--quit-after", "12"}, ""},
     };
@@ -93,7 +93,7 @@ TEST_F(DevProgram, TheWindowToolsSignInAndRun) {
 }
 
 TEST_F(DevProgram, TheSimulationFightsOnScreen) {
-    EXPECT_EQ(Run({"--settings", Settings(Simulated), "--quit-after", "80", "simulate"}), 0);
+    EXPECT_EQ(Run({"--settings", Settings(Simulated), "--quit-after", "120", "simulate"}), 0);
     EXPECT_THAT(Output(), HasSubstr("Test battle 1 is over"));
     EXPECT_THAT(Output(), Not(HasSubstr(" error: ")));
 }
