@@ -50,7 +50,7 @@ void SpendStatPoints(Character& character) {
 }
 
 void Dress(Character& character, const Standing& standing) {
-    for (const std::string& line : Split(BuildCell(character.mainClass, "gear"), ",")) {
+    for (const std::string& line : BuildGear(character.mainClass)) {
         const bool accessory = line == "belt" || line == "ring" || line == "signet" || line == "amulet";
         const int upgrade = standing.gearUpgrade / (accessory ? UpgradesForEachAccessoryUpgrade : 1);
         const EquipmentPtr piece = EquipmentData::GetEquipmentData(line + std::to_string(standing.gearGrade), upgrade);
@@ -70,6 +70,14 @@ void EquipSkills(Character& character, const std::vector<std::string>& codes) {
 }
 
 }  // namespace
+
+std::vector<std::string> BuildSkills(Skill::Class skillClass) {
+    return Split(BuildCell(skillClass, "skills"), ",");
+}
+
+std::vector<std::string> BuildGear(Skill::Class skillClass) {
+    return Split(BuildCell(skillClass, "gear"), ",");
+}
 
 Standing StandingAfterGroup(int group) {
     if (group < 1) {
@@ -102,7 +110,7 @@ CharacterPtr MakeAdventurer(Skill::Class skillClass, const Standing& standing) {
     if (standing.gearGrade > 0) {
         Dress(*character, standing);
     }
-    EquipSkills(*character, Split(BuildCell(skillClass, "skills"), ","));
+    EquipSkills(*character, BuildSkills(skillClass));
     return character;
 }
 

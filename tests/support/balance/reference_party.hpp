@@ -23,6 +23,10 @@ Standing StandingAfterGroup(int group);
 /// That level, with what the last group finished by then has provided.
 Standing StandingAtLevel(int level);
 
+/// A class's usual skills, best first, and the lines of its gear (`sources/builds.tsv`).
+std::vector<std::string> BuildSkills(Skill::Class skillClass);
+std::vector<std::string> BuildGear(Skill::Class skillClass);
+
 /// A character of one class with its usual stats, gear and skills.
 CharacterPtr MakeAdventurer(Skill::Class skillClass, const Standing& standing);
 

@@ -1,0 +1,81 @@
+// Plays a new account through the whole game, two hours a day, and prints where it stands each day.
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "data/game.hpp"
+#include "platform/random.hpp"
+#include "support/playthrough/scripted_player.hpp"
+#include "support/server/test_backend.hpp"
+
+namespace quorvane::playthrough {
+namespace {
+
+/// Every mode that the player should have used by the end.
+const std::vector<std::string> AllModes{"stages",        "boss stages",   "raids",        "experience dungeon",
+                                        "gold dungeon",  "jewel dungeon", "witch dungeon", "labyrinth",
+                                        "arena rivals",  "arena fights",  "tower",         "crafting",
+                                        "upgrade",       "daily ticket",  "daily quests",  "special shop"};
+
+void PrintLine(const DayLine& line, int seconds) {
+    fmt::print("{:>3}  {:<10}  {:>3}  {:>5}  {:>4}  {:>5}  {:>8}  {:>6}  {:>6}  {}\n", line.day,
+               fmt::format("{}", fmt::join(line.topLevels, "/")), line.characters, line.stage, line.boss, line.quest,
+               line.gold, fmt::format("{}+{}/{}", line.gearGrade, line.gearUpgrade, line.awaken), seconds,
+               fmt::join(line.opened, ", "));
+}
+
+}  // namespace
+}  // namespace quorvane::playthrough
+
+int main(int argc, char** argv) {
+    using namespace quorvane;
+    using namespace quorvane::playthrough;
+    int days = 90;
+    std::uint64_t seed = 1;
+    CLI::App app{"A scripted player's way through the game"};
+    app.add_option("--days", days, "Days to play")->check(CLI::PositiveNumber);
+    app.add_option("--seed", seed, "Seed of the dice");
+    CLI11_PARSE(app, argc, argv);
+
+    SeedRandom(seed);
+    Game::tables = server::SharedContent()->tables;
+    Playthrough playthrough;
+    const int lastStage = Game::stageDB.LineSize() - 1;
+    const int lastQuest = Game::variousDataDB.GetInt("maxQuestNumber");
+
+    fmt::print("day  levels      who  stage  boss  quest      gold    gear  battles  first used\n");
+    const DayLine hour = playthrough.PlayDay(Playthrough::SecondsADay / 2);
+    fmt::print("first hour: stage {}, quest {}, levels {}\n", hour.stage, hour.quest, fmt::join(hour.topLevels, "/"));
+    DayLine line = playthrough.GoOn(Playthrough::SecondsADay / 2);
+    PrintLine(line, line.battles);
+
+    int stageDay = 0;
+    int questDay = 0;
+    int stall = 0;
+    int longestStall = 0;
+    DayLine previous = line;
+    for (int day = 2; day <= days && (stageDay == 0 || questDay == 0); ++day) {
+        line = playthrough.PlayDay();
+        PrintLine(line, line.battles);
+        const bool moved = line.stage > previous.stage || line.quest > previous.quest || line.boss > previous.boss;
+        stall = moved ? 0 : stall + 1;
+        longestStall = std::max(longestStall, stall);
+        stageDay = stageDay == 0 && line.stage >= lastStage ? day : stageDay;
+        questDay = questDay == 0 && line.quest >= lastQuest ? day : questDay;
+        previous = line;
+    }
+
+    std::vector<std::string> unused;
+    for (const std::string& mode : AllModes) {
+        if (!playthrough.Player().ModesUsed().contains(mode)) {
+            unused.push_back(mode);
+        }
+    }
+    fmt::print("last stage ({}) on day {}; last main quest ({}) on day {}; longest stall {} days\n", lastStage,
+               stageDay, lastQuest, questDay, longestStall);
+    fmt::print("modes never used: {}\n", unused.empty() ? "none" : fmt::format("{}", fmt::join(unused, ", ")));
+    for (const std::string& fault : playthrough.Player().Faults()) {
+        fmt::print("fault: {}\n", fault);
+    }
+}

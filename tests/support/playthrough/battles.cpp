@@ -1,0 +1,298 @@
+// The scripted player's battles in every mode. The fights are the engine's; the rewards are the server's.
+
+#include <algorithm>
+#include <numeric>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "data/arena_rules.hpp"
+#include "data/chance.hpp"
+#include "data/dungeons.hpp"
+#include "data/game.hpp"
+#include "data/labyrinth_map.hpp"
+#include "data/party_presets.hpp"
+#include "data/stage_groups.hpp"
+#include "data/unlock_contents.hpp"
+#include "platform/random.hpp"
+#include "support/balance/trials.hpp"
+#include "support/playthrough/scripted_player.hpp"
+#include "support/server/test_backend.hpp"
+
+namespace quorvane::playthrough {
+namespace {
+
+using Grade = Character::MonsterGrade;
+
+/// After a lost stage the party farms the last cleared one this many times before it tries again.
+constexpr int FarmingFights = 3;
+/// A mode that was lost today is not tried again until the next round of chores.
+constexpr int LabyrinthFightsPerRound = 6;
+
+struct DungeonEntry {
+    const Dungeon& dungeon;
+    bool (*isUnlocked)(const PlayerData&, const Tables&);
+    BattleType type;
+    std::string_view mode;
+};
+
+const std::array DungeonEntries{
+    DungeonEntry{Dungeons::Exp, UnlockContents::CheckUnlockExpDungeon, BattleType::ExpDungeon, "experience dungeon"},
+    DungeonEntry{Dungeons::Gold, UnlockContents::CheckUnlockGoldDungeon, BattleType::GoldDungeon, "gold dungeon"},
+    DungeonEntry{Dungeons::Jewel, UnlockContents::CheckUnlockJewelDungeon, BattleType::JewelDungeon,
+                 "jewel dungeon"},
+    DungeonEntry{Dungeons::Witch, nullptr, BattleType::WitchDungeon, "witch dungeon"},
+};
+
+/// The labyrinth's draws, as the battle entry makes them.
+Wave LabyrinthEnemies(int mapLevel) {
+    struct Draw {
+        int least;
+        int most;
+        Grade grade;
+        int count;
+    };
+    std::vector<Draw> draws;
+    if (mapLevel == MapLevel::Elite) {
+        draws = {{15, 30, Grade::Elite, 4}, {15, 30, Grade::Named, 1}};
+    } else if (mapLevel == MapLevel::Boss) {
+        draws = {{20, 40, Grade::Named, 3}};
+    } else {
+        const int roll = Calculator::GetRandom(1, 8);
+        const int size = roll <= 2 ? 4 : (roll == 8 ? 6 : 5);
+        for (int member = 0; member < size; ++member) {
+            draws.push_back({10, 20, Calculator::GetRandom(1, 7) == 1 ? Grade::Elite : Grade::NormalMonster, 1});
+        }
+    }
+    Wave wave;
+    for (const Draw& draw : draws) {
+        for (int added = 0; added < draw.count; ++added) {
+            if (CharacterPtr monster = EnemyDB::RandomMonster(draw.least, draw.most, draw.grade)) {
+                wave.push_back(std::move(monster));
+            }
+        }
+    }
+    return wave;
+}
+
+}  // namespace
+
+/// The strongest of the roster, the warrior in front and the holy one at the back.
+std::vector<int> ScriptedPlayer::Party(std::size_t size) const {
+    std::vector<int> indexes(data_.characters.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    std::ranges::sort(indexes, {}, [&](int index) { return std::pair{-data_.characters[index]->level, index}; });
+    indexes.resize(std::min(size, indexes.size()));
+    const auto place = [&](int index) {
+        const Skill::Class skillClass = data_.characters[index]->mainClass;
+        return std::pair{skillClass == Skill::Class::Warrior ? 0 : (skillClass == Skill::Class::Holy ? 2 : 1), index};
+    };
+    std::ranges::sort(indexes, {}, place);
+    return indexes;
+}
+
+std::string ScriptedPlayer::PartyText(const std::vector<int>& party) const {
+    return fmt::format("{}", fmt::join(party, ","));
+}
+
+bool ScriptedPlayer::PlayStage(int stage) {
+    const std::vector<int> party = Party(MaxStagePartySize);
+    const std::string code = std::to_string(stage);
+    if (!Fight(party, Game::stageDB.GetStageMonsterData(code), BattleType::Stage).Won()) {
+        return false;
+    }
+    Call("AfterBattleGetExp", fmt::format("{}/{}/{}/False", stage, PartyText(party), stage));
+    Used("stages");
+    Reload();
+    return true;
+}
+
+void ScriptedPlayer::PlayStages() {
+    const int next = data_.clearedStage + 1;
+    const bool isLast = next >= Game::stageDB.LineSize();
+    if (!isLast && stageLosses_ % (FarmingFights + 1) == 0) {
+        stageLosses_ = PlayStage(next) ? 0 : stageLosses_ + 1;
+        return;
+    }
+    PlayStage(std::max(data_.clearedStage, 1));
+    if (!isLast) {
+        ++stageLosses_;
+    }
+}
+
+/// The next boss when it is open, then repeats of the highest for the bounty tickets.
+void ScriptedPlayer::PlayBosses() {
+    const BossStage& bosses = Game::bossStageDB;
+    const std::vector<int> party = Party(MaxStagePartySize);
+    const auto fight = [&](int boss) {
+        if (!Fight(party, bosses.GetBossStageMonsterData(std::to_string(boss)), BattleType::BossStage).Won()) {
+            return false;
+        }
+        Call("AfterBossBattle", fmt::format("{}/{}/False", boss, PartyText(party)));
+        Used("boss stages");
+        Reload();
+        return true;
+    };
+    const int next = data_.clearedBoss + 1;
+    if (next < bosses.LineSize() && bosses.GetRequireClearStage(next) <= data_.clearedStage) {
+        fight(next);
+    }
+    while (HasTime() && data_.clearedBoss > 0 && data_.bountyTicket > 0 &&
+           UnlockContents::CheckUnlockBounty(data_, Game::tables) && fight(data_.clearedBoss)) {
+    }
+}
+
+void ScriptedPlayer::PlayRaids() {
+    if (!UnlockContents::CheckUnlockRaid(data_, Game::tables)) {
+        return;
+    }
+    for (int raid = 1; raid <= OfferedRaidRows(data_) && raid < Game::raidStageDB.LineSize() && HasTime(); ++raid) {
+        const std::string code = std::to_string(raid);
+        if (std::ranges::count(data_.clearedRaid, code) == 0 &&
+            Fight(Party(MaxPartySize), balance::RaidEncounter(raid).waves, BattleType::RaidBattle).Won()) {
+            Call("ClearRaid", code);
+            Used("raids");
+            Reload();
+        }
+    }
+}
+
+void ScriptedPlayer::PlayDungeons() {
+    for (const DungeonEntry& entry : DungeonEntries) {
+        if (entry.isUnlocked != nullptr && !entry.isUnlocked(data_, Game::tables)) {
+            continue;
+        }
+        int level = std::min(data_.*entry.dungeon.cleared + 1, Dungeon::MaxLevel);
+        while (HasTime() && level > 0 && Count(entry.dungeon.ticket) > 0 &&
+               Dungeons::Fee(level, Game::tables) <= data_.money) {
+            Wave enemies;
+            for (const std::string& name : entry.dungeon.Enemies(level)) {
+                enemies.push_back(EnemyDB::GetData(name));
+            }
+            const int enemyLevel = enemies.front()->level;
+            if (!Fight(Party(MaxPartySize), {enemies}, entry.type).Won()) {
+                level = std::min(level - 1, data_.*entry.dungeon.cleared);
+                continue;
+            }
+            const Dungeons::Check check = Dungeons::CheckOf(level, Game::tables);
+            Call(entry.dungeon.rewardFunction, fmt::format("{}/{}/{}/{}", level, check.code, check.word, enemyLevel));
+            Used(std::string(entry.mode));
+            Reload();
+            level = std::min(data_.*entry.dungeon.cleared + 1, Dungeon::MaxLevel);
+        }
+    }
+}
+
+void ScriptedPlayer::PlayLabyrinth() {
+    if (!UnlockContents::CheckUnlockLabyrinth(data_, Game::tables)) {
+        return;
+    }
+    for (int fight = 0; fight < LabyrinthFightsPerRound && HasTime() && data_.labyrinthKey > 0; ++fight) {
+        LabyrinthMap map(data_, Game::tables);
+        if (data_.labyBossPosition.empty() || map.IsAnyBossBeaten() || !map.Entrance()) {
+            Call("ResetLabyrinth", "0");
+            Reload();
+            map = LabyrinthMap(data_, Game::tables);
+        }
+        if (!map.IsPlaced()) {
+            Call("SetLabyrinthPosition", map.Entrance()->Text());
+            Reload();
+            map = LabyrinthMap(data_, Game::tables);
+        }
+        // The nearest cells first, and a boss only when nothing else is left in reach.
+        std::optional<LabyrinthCell> target;
+        int targetLevel = MapLevel::Boss + 1;
+        for (int y = 0; y < map.Rows(); ++y) {
+            for (int x = 0; x < map.Columns(); ++x) {
+                const LabyrinthCell cell{x, y};
+                const std::optional<int> level = map.MapLevelOf(cell);
+                if (level && !map.IsExplored(cell) && map.IsWithinReach(cell) && *level < targetLevel) {
+                    target = cell;
+                    targetLevel = *level;
+                }
+            }
+        }
+        if (!target) {
+            return;
+        }
+        Call("ReduceLabyrinthKey");
+        if (Fight(Party(MaxPartySize), {LabyrinthEnemies(targetLevel)}, BattleType::Labyrinth).Won()) {
+            Call("MoveLabyrinth", target->Text());
+            Used("labyrinth");
+        }
+        Reload();
+    }
+}
+
+void ScriptedPlayer::PlayArena() {
+    if (!UnlockContents::CheckUnlockArena(data_, Game::tables)) {
+        return;
+    }
+    std::vector<int> party = Party(MaxPartySize);
+    std::vector<std::string> ids;
+    for (const int index : party) {
+        ids.push_back(data_.characters[index]->id);
+    }
+    if (Call("SaveDefenseDeck", fmt::format("{}", fmt::join(ids, ",")))) {
+        Used("arena defence");
+    }
+    Reload();
+    bool rivalsHold = data_.clearedArenaRival >= Arena::RivalCount;
+    while (HasTime() && data_.arenaKey > 0) {
+        if (!rivalsHold) {
+            const int rival = data_.clearedArenaRival;
+            Call("ReduceArenaKey");
+            if (Fight(party, balance::RivalEncounter(rival).waves, BattleType::ArenaRival).Won()) {
+                Call("VictoryArenaRival", std::to_string(rival));
+                Used("arena rivals");
+            } else {
+                rivalsHold = true;
+            }
+            Reload();
+            while (Call("GetArenaRivalReward")) {
+                Reload();
+            }
+            continue;
+        }
+        const Leaderboard board = client_.Ask(request::GetLeaderboardAroundPlayer{std::string(ArenaLeaderboard), 10});
+        std::vector<std::string> opponents;
+        for (const LeaderboardEntry& entry : board) {
+            if (entry.accountId != client_.AccountId()) {
+                opponents.push_back(entry.accountId);
+            }
+        }
+        if (opponents.empty()) {
+            return;
+        }
+        const std::string opponent = GameRandom().Pick(opponents);
+        const PlayerData defender = server::StoredPlayer(*backend_, opponent);
+        Wave defence;
+        for (const std::string& id : defender.arenaDefenseDeck) {
+            if (CharacterPtr member = id.empty() ? nullptr : defender.FindCharacter(id)) {
+                defence.push_back(std::make_shared<Character>(*member));
+            }
+        }
+        Call("ReduceArenaPvPKey", opponent);
+        if (Fight(party, {defence}, BattleType::ArenaPvP).Won()) {
+            Call("VictoryPvPArena", opponent);
+            Used("arena fights");
+        }
+        Reload();
+    }
+}
+
+/// One climb a day.
+void ScriptedPlayer::PlayTower() {
+    if (towerDay_ == day_ || !UnlockContents::CheckUnlockTower(data_, Game::tables)) {
+        return;
+    }
+    towerDay_ = day_;
+    Fight(Party(MaxPartySize), {}, BattleType::Tower);
+    if (const int record = Battle::state.towerRecord; record > 0) {
+        Call("ResultTower", std::to_string(record));
+        Used("tower");
+        Reload();
+    }
+}
+
+}  // namespace quorvane::playthrough
