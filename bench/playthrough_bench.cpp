@@ -25,6 +25,13 @@ void PrintLine(const DayLine& line, int seconds) {
                fmt::join(line.opened, ", "));
 }
 
+void PrintFights(const DayLine& line) {
+    for (const auto& [mode, count] : line.fights) {
+        fmt::print("     {} {}/{}", mode, count.second, count.first);
+    }
+    fmt::print("\n");
+}
+
 }  // namespace
 }  // namespace quorvane::playthrough
 
@@ -36,6 +43,8 @@ int main(int argc, char** argv) {
     CLI::App app{"A scripted player's way through the game"};
     app.add_option("--days", days, "Days to play")->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "Seed of the dice");
+    bool verbose = false;
+    app.add_flag("--fights", verbose, "Also print the day's battles by mode, won of fought");
     CLI11_PARSE(app, argc, argv);
 
     SeedRandom(seed);
@@ -58,6 +67,9 @@ int main(int argc, char** argv) {
     for (int day = 2; day <= days && (stageDay == 0 || questDay == 0); ++day) {
         line = playthrough.PlayDay();
         PrintLine(line, line.battles);
+        if (verbose) {
+            PrintFights(line);
+        }
         const bool moved = line.stage > previous.stage || line.quest > previous.quest || line.boss > previous.boss;
         stall = moved ? 0 : stall + 1;
         longestStall = std::max(longestStall, stall);

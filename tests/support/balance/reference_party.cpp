@@ -6,6 +6,7 @@
 
 #include "data/game.hpp"
 #include "data/growth.hpp"
+#include "data/skill_rules.hpp"
 #include "data/table_files.hpp"
 #include "platform/random.hpp"
 
@@ -36,18 +37,6 @@ const std::string& BuildCell(Skill::Class skillClass, std::string_view column) {
     return Builds.Cell(Builds.FindRow(ClassWord(skillClass)).value(), column);
 }
 
-/// Each point goes to the stat that is furthest below its share.
-void SpendStatPoints(Character& character) {
-    static const DBProcess Roles = Source("roles");
-    const int role = Roles.FindRow(BuildCell(character.mainClass, "role")).value();
-    const auto need = [&](const BaseStatField& stat) {
-        return static_cast<double>(Roles.Int(role, stat.name)) / (character.*stat.value);
-    };
-    character.InitStat();
-    while (Calculator::GetRemainStatPoint(character) > 0) {
-        ++(character.*std::ranges::max(BaseStatFields, {}, need).value);
-    }
-}
 
 void Dress(Character& character, const Standing& standing) {
     for (const std::string& line : BuildGear(character.mainClass)) {
@@ -58,18 +47,34 @@ void Dress(Character& character, const Standing& standing) {
     }
 }
 
-/// Equips the first skills of the list that the character may use.
+/// Equips the first skills of the list that the character may use. As for a player, a top-tier skill needs a
+/// character made with a creation stone, and it takes one at most.
 void EquipSkills(Character& character, const std::vector<std::string>& codes) {
     character.skills.clear();
+    int topTierSkills = character.isCreateStone ? 1 : 0;
     for (const std::string& code : codes) {
-        if (std::ssize(character.skills) < Calculator::MaxSkillCount(character) &&
-            SkillList::GetSkillData(code)->CheckUsable(character)) {
+        const SkillPtr skill = SkillList::GetSkillData(code);
+        const bool isTopTier = skill->skillRequireClassLevel == SkillRules::TopTier;
+        if (std::ssize(character.skills) < Calculator::MaxSkillCount(character) && skill->CheckUsable(character) &&
+            (!isTopTier || topTierSkills > 0)) {
             character.skills.push_back(code);
+            topTierSkills -= isTopTier ? 1 : 0;
         }
     }
 }
 
 }  // namespace
+
+void InvestStatPoints(Character& character) {
+    static const DBProcess Roles = Source("roles");
+    const int role = Roles.FindRow(BuildCell(character.mainClass, "role")).value();
+    const auto need = [&](const BaseStatField& stat) {
+        return static_cast<double>(Roles.Int(role, stat.name)) / std::max(character.*stat.value, 1);
+    };
+    while (Calculator::GetRemainStatPoint(character) > 0) {
+        ++(character.*std::ranges::max(BaseStatFields, {}, need).value);
+    }
+}
 
 std::vector<std::string> BuildSkills(Skill::Class skillClass) {
     return Split(BuildCell(skillClass, "skills"), ",");
@@ -103,7 +108,8 @@ CharacterPtr MakeAdventurer(Skill::Class skillClass, const Standing& standing) {
     character->awaken = standing.awaken;
     character->mainClass = skillClass;
     character->SetClassPoints(skillClass, standing.skillTier);
-    SpendStatPoints(*character);
+    character->InitStat();
+    InvestStatPoints(*character);
     if (character->intelligence > character->strength) {
         character->basicAttack = Character::BasicAttackType::MagicHit;
     }

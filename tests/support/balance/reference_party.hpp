@@ -23,6 +23,10 @@ Standing StandingAfterGroup(int group);
 /// That level, with what the last group finished by then has provided.
 Standing StandingAtLevel(int level);
 
+/// Spends a character's free stat points as its class's role shares them out: each goes to the stat that is furthest
+/// below its share.
+void InvestStatPoints(Character& character);
+
 /// A class's usual skills, best first, and the lines of its gear (`sources/builds.tsv`).
 std::vector<std::string> BuildSkills(Skill::Class skillClass);
 std::vector<std::string> BuildGear(Skill::Class skillClass);

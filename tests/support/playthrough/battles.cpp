@@ -26,6 +26,7 @@ using Grade = Character::MonsterGrade;
 
 /// After a lost stage the party farms the last cleared one this many times before it tries again.
 constexpr int FarmingFights = 3;
+constexpr int FarmingStepDown = 2;
 /// A mode that was lost today is not tried again until the next round of chores.
 constexpr int LabyrinthFightsPerRound = 6;
 
@@ -95,6 +96,13 @@ std::string ScriptedPlayer::PartyText(const std::vector<int>& party) const {
     return fmt::format("{}", fmt::join(party, ","));
 }
 
+bool ScriptedPlayer::Won(const Battle::MatchResult& result, const std::string& battle) {
+    if (!result.Won()) {
+        lostToday_.insert(battle);
+    }
+    return result.Won();
+}
+
 bool ScriptedPlayer::PlayStage(int stage) {
     const std::vector<int> party = Party(MaxStagePartySize);
     const std::string code = std::to_string(stage);
@@ -111,10 +119,18 @@ void ScriptedPlayer::PlayStages() {
     const int next = data_.clearedStage + 1;
     const bool isLast = next >= Game::stageDB.LineSize();
     if (!isLast && stageLosses_ % (FarmingFights + 1) == 0) {
-        stageLosses_ = PlayStage(next) ? 0 : stageLosses_ + 1;
+        if (PlayStage(next)) {
+            stageLosses_ = 0;
+            farmStage_ = data_.clearedStage;
+        } else {
+            ++stageLosses_;
+        }
         return;
     }
-    PlayStage(std::max(data_.clearedStage, 1));
+    farmStage_ = std::clamp(farmStage_, 1, std::max(data_.clearedStage, 1));
+    if (!PlayStage(farmStage_)) {
+        farmStage_ -= FarmingStepDown;
+    }
     if (!isLast) {
         ++stageLosses_;
     }
@@ -125,7 +141,9 @@ void ScriptedPlayer::PlayBosses() {
     const BossStage& bosses = Game::bossStageDB;
     const std::vector<int> party = Party(MaxStagePartySize);
     const auto fight = [&](int boss) {
-        if (!Fight(party, bosses.GetBossStageMonsterData(std::to_string(boss)), BattleType::BossStage).Won()) {
+        const std::string name = fmt::format("boss {}", boss);
+        if (!MayTry(name) ||
+            !Won(Fight(party, bosses.GetBossStageMonsterData(std::to_string(boss)), BattleType::BossStage), name)) {
             return false;
         }
         Call("AfterBossBattle", fmt::format("{}/{}/False", boss, PartyText(party)));
@@ -148,8 +166,9 @@ void ScriptedPlayer::PlayRaids() {
     }
     for (int raid = 1; raid <= OfferedRaidRows(data_) && raid < Game::raidStageDB.LineSize() && HasTime(); ++raid) {
         const std::string code = std::to_string(raid);
-        if (std::ranges::count(data_.clearedRaid, code) == 0 &&
-            Fight(Party(MaxPartySize), balance::RaidEncounter(raid).waves, BattleType::RaidBattle).Won()) {
+        const std::string name = "raid " + code;
+        if (std::ranges::count(data_.clearedRaid, code) == 0 && MayTry(name) &&
+            Won(Fight(Party(MaxPartySize), balance::RaidEncounter(raid).waves, BattleType::RaidBattle), name)) {
             Call("ClearRaid", code);
             Used("raids");
             Reload();
@@ -162,7 +181,12 @@ void ScriptedPlayer::PlayDungeons() {
         if (entry.isUnlocked != nullptr && !entry.isUnlocked(data_, Game::tables)) {
             continue;
         }
-        int level = std::min(data_.*entry.dungeon.cleared + 1, Dungeon::MaxLevel);
+        const std::string name(entry.mode);
+        const auto levelToTry = [&] {
+            const int cleared = data_.*entry.dungeon.cleared;
+            return MayTry(name) ? std::min(cleared + 1, Dungeon::MaxLevel) : cleared;
+        };
+        int level = levelToTry();
         while (HasTime() && level > 0 && Count(entry.dungeon.ticket) > 0 &&
                Dungeons::Fee(level, Game::tables) <= data_.money) {
             Wave enemies;
@@ -171,14 +195,18 @@ void ScriptedPlayer::PlayDungeons() {
             }
             const int enemyLevel = enemies.front()->level;
             if (!Fight(Party(MaxPartySize), {enemies}, entry.type).Won()) {
-                level = std::min(level - 1, data_.*entry.dungeon.cleared);
+                if (level <= data_.*entry.dungeon.cleared) {
+                    break;
+                }
+                lostToday_.insert(name);
+                level = levelToTry();
                 continue;
             }
             const Dungeons::Check check = Dungeons::CheckOf(level, Game::tables);
             Call(entry.dungeon.rewardFunction, fmt::format("{}/{}/{}/{}", level, check.code, check.word, enemyLevel));
-            Used(std::string(entry.mode));
+            Used(name);
             Reload();
-            level = std::min(data_.*entry.dungeon.cleared + 1, Dungeon::MaxLevel);
+            level = levelToTry();
         }
     }
 }

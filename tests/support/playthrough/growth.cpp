@@ -34,9 +34,10 @@ constexpr int MaxGrade = 7;
 /// A recipe may lead through this many others.
 constexpr int DeepestRecipe = 6;
 /// The share of the gold that one piece may take, and one round of upgrades.
-constexpr int PiecePercent = 40;
+constexpr int PiecePercent = 60;
 constexpr int UpgradePercent = 25;
 constexpr int UpgradeAttempts = 6;
+constexpr int UpgradesForEachGrade = 3;
 
 std::string_view ClassName(Skill::Class skillClass) {
     return EnumName(skillClass);
@@ -100,7 +101,7 @@ void ScriptedPlayer::Develop() {
 void ScriptedPlayer::DevelopCharacter(int index) {
     LearnSkills(index);
     Character edited = *data_.characters[index];
-    CharacterRules::AutoInvest(edited, 1);
+    balance::InvestStatPoints(edited);
     edited.SetClassPoints(edited.mainClass, std::min(SkillRules::TopTier, edited.ClassPoints(edited.mainClass) +
                                                                               Calculator::GetRemainSkillPoint(edited)));
     std::vector<std::string> skills;
@@ -300,7 +301,9 @@ void ScriptedPlayer::Upgrade(int index) {
     for (const Slot slot : EquipSlots) {
         for (int attempt = 0; attempt < UpgradeAttempts; ++attempt) {
             const EquipmentPtr piece = data_.characters[index]->Slot(slot);
-            if (!piece || !Calculator::CheckThisEquipmentIsWeaponOrArmor(*piece) || piece->CheckFullUpgrade(Game::tables)) {
+            // Gold beyond this goes to the next grade, which is worth more than further levels of this one.
+            if (!piece || !Calculator::CheckThisEquipmentIsWeaponOrArmor(*piece) || piece->CheckFullUpgrade(Game::tables) ||
+                piece->upgrade >= piece->grade * UpgradesForEachGrade) {
                 break;
             }
             const std::int64_t budget = data_.money * UpgradePercent / 100;

@@ -18,6 +18,11 @@ constexpr std::string_view AccountName = "Wanderer";
 constexpr double SecondsBetweenBattles = 4;
 constexpr int FightsBetweenChores = 8;
 
+/// In the order of `BattleType`.
+constexpr std::array<std::string_view, 15> BattleNames{
+    "none",         "stage",        "boss",       "explore",     "rival", "arena",  "jewel", "gold",
+    "witch",        "experience",   "tutorial",   "labyrinth",   "tower", "raid",   "castle"};
+
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(std::shared_ptr<server::Backend> backend, VirtualClock& clock)
@@ -60,6 +65,8 @@ void ScriptedPlayer::Used(const std::string& mode) {
 void ScriptedPlayer::StartDay() {
     ++day_;
     openedToday_.clear();
+    fightsToday_.clear();
+    lostToday_.clear();
     client_.Ask(request::GetAccountInfo{});  // the day's resets
     Reload();
 }
@@ -94,6 +101,9 @@ Battle::MatchResult ScriptedPlayer::Fight(const std::vector<int>& party, std::ve
     const Battle::MatchResult result = Battle::PlayBattle(std::move(match));
     ++battles_;
     wins_ += result.Won() ? 1 : 0;
+    auto& [fought, won] = fightsToday_[std::string(BattleNames.at(static_cast<std::size_t>(type)))];
+    ++fought;
+    won += result.Won() ? 1 : 0;
     Spend(result.seconds + SecondsBetweenBattles);
     return result;
 }
@@ -107,6 +117,7 @@ DayLine ScriptedPlayer::Summary(int day) const {
                  .gold = data_.money,
                  .battles = battles_,
                  .wins = wins_,
+                 .fights = fightsToday_,
                  .opened = openedToday_};
     for (const CharacterPtr& character : data_.characters) {
         line.topLevels.push_back(character->level);

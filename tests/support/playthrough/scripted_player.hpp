@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +32,8 @@ struct DayLine {
     int awaken = 0;
     int battles = 0;
     int wins = 0;
+    /// Battles of the day by mode: fought, won.
+    std::map<std::string, std::pair<int, int>> fights;
     /// Modes used for the first time that day.
     std::vector<std::string> opened;
 };
@@ -85,6 +88,9 @@ private:
     [[nodiscard]] std::vector<int> Party(std::size_t size) const;
     [[nodiscard]] std::string PartyText(const std::vector<int>& party) const;
     bool PlayStage(int stage);
+    /// Whether the battle of that name is worth a try today, and a note when it was lost.
+    [[nodiscard]] bool MayTry(const std::string& battle) const { return !lostToday_.contains(battle); }
+    bool Won(const Battle::MatchResult& result, const std::string& battle);
     void PlayStages();
     void PlayBosses();
     void PlayRaids();
@@ -101,10 +107,15 @@ private:
     int battles_ = 0;
     int wins_ = 0;
     int stageLosses_ = 0;
+    /// The stage that the party repeats between tries of the next; it steps down when it is lost.
+    int farmStage_ = 1;
+    /// What has been lost today is not tried again until tomorrow.
+    std::set<std::string> lostToday_;
     int towerDay_ = -1;
     int day_ = 0;
     std::set<std::string> modesUsed_;
     std::vector<std::string> openedToday_;
+    std::map<std::string, std::pair<int, int>> fightsToday_;
     std::vector<std::string> faults_;
 };
 
