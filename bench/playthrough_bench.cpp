@@ -13,10 +13,10 @@ namespace quorvane::playthrough {
 namespace {
 
 /// Every mode that the player should have used by the end.
-const std::vector<std::string> AllModes{"stages",        "boss stages",   "raids",        "experience dungeon",
-                                        "gold dungeon",  "jewel dungeon", "witch dungeon", "labyrinth",
-                                        "arena rivals",  "arena fights",  "tower",         "crafting",
-                                        "upgrade",       "daily ticket",  "daily quests",  "special shop"};
+const std::vector<std::string> AllModes{"stages",       "boss stages",   "raids",         "experience dungeon",
+                                        "gold dungeon", "jewel dungeon", "witch dungeon", "labyrinth",
+                                        "arena rivals", "arena fights",  "tower",         "crafting",
+                                        "upgrade",      "daily ticket",  "daily quests",  "special shop"};
 
 void PrintLine(const DayLine& line, int seconds) {
     fmt::print("{:>3}  {:<10}  {:>3}  {:>5}  {:>4}  {:>5}  {:>8}  {:>6}  {:>6}  {}\n", line.day,

@@ -34,14 +34,14 @@ TEST_F(FirstDays, OpenTheGameAtItsIntendedPace) {
     const DayLine first = playthrough.GoOn(Playthrough::SecondsADay / 2);
     EXPECT_GE(first.stage, Tunable("stg3max")) << "the first day ends past the third group";
     const DayLine second = playthrough.PlayDay();
-    const DayLine third = playthrough.PlayDay();
-    EXPECT_GT(third.stage, second.stage);
-    EXPECT_GT(third.quest, first.quest);
-    EXPECT_EQ(third.characters, 5);
-    EXPECT_GE(third.topLevels.back(), 20) << "awakening opens";
-    EXPECT_THAT(playthrough.Player().ModesUsed(),
-                IsSupersetOf({"stages", "boss stages", "equipment", "crafting", "upgrade", "daily ticket",
-                              "daily quests", "jewel dungeon", "experience dungeon", "gold dungeon", "special shop"}));
+    EXPECT_GT(second.stage, first.stage);
+    EXPECT_GT(second.quest, first.quest);
+    EXPECT_EQ(second.characters, 5);
+    EXPECT_GE(second.topLevels.back(), 20) << "awakening opens";
+    EXPECT_THAT(
+        playthrough.Player().ModesUsed(),
+        IsSupersetOf({"stages", "boss stages", "equipment", "crafting", "upgrade", "daily ticket", "daily quests",
+                      "jewel dungeon", "experience dungeon", "gold dungeon", "special shop", "promotion"}));
     EXPECT_THAT(playthrough.Player().Faults(), testing::IsEmpty());
 }
 

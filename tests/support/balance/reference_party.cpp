@@ -37,7 +37,6 @@ const std::string& BuildCell(Skill::Class skillClass, std::string_view column) {
     return Builds.Cell(Builds.FindRow(ClassWord(skillClass)).value(), column);
 }
 
-
 void Dress(Character& character, const Standing& standing) {
     for (const std::string& line : BuildGear(character.mainClass)) {
         const bool accessory = line == "belt" || line == "ring" || line == "signet" || line == "amulet";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -40,8 +41,7 @@ struct DungeonEntry {
 const std::array DungeonEntries{
     DungeonEntry{Dungeons::Exp, UnlockContents::CheckUnlockExpDungeon, BattleType::ExpDungeon, "experience dungeon"},
     DungeonEntry{Dungeons::Gold, UnlockContents::CheckUnlockGoldDungeon, BattleType::GoldDungeon, "gold dungeon"},
-    DungeonEntry{Dungeons::Jewel, UnlockContents::CheckUnlockJewelDungeon, BattleType::JewelDungeon,
-                 "jewel dungeon"},
+    DungeonEntry{Dungeons::Jewel, UnlockContents::CheckUnlockJewelDungeon, BattleType::JewelDungeon, "jewel dungeon"},
     DungeonEntry{Dungeons::Witch, nullptr, BattleType::WitchDungeon, "witch dungeon"},
 };
 
@@ -78,18 +78,36 @@ Wave LabyrinthEnemies(int mapLevel) {
 
 }  // namespace
 
-/// The strongest of the roster, the warrior in front and the holy one at the back.
+/// The classes in the order in which they join a party, which is also their order in it: the warrior in front.
+constexpr std::array PartyClasses{Skill::Class::Warrior, Skill::Class::Hunter, Skill::Class::Holy,
+                                  Skill::Class::Pyromancer, Skill::Class::Rogue};
+
+/// One of each class by `PartyClasses`, the highest of a class, and then the highest of the rest.
 std::vector<int> ScriptedPlayer::Party(std::size_t size) const {
     std::vector<int> indexes(data_.characters.size());
     std::iota(indexes.begin(), indexes.end(), 0);
-    std::ranges::sort(indexes, {}, [&](int index) { return std::pair{-data_.characters[index]->level, index}; });
-    indexes.resize(std::min(size, indexes.size()));
-    const auto place = [&](int index) {
-        const Skill::Class skillClass = data_.characters[index]->mainClass;
-        return std::pair{skillClass == Skill::Class::Warrior ? 0 : (skillClass == Skill::Class::Holy ? 2 : 1), index};
+    const auto rank = [&](int index) {
+        const Character& member = *data_.characters[index];
+        const auto place = std::ranges::find(PartyClasses, member.mainClass) - PartyClasses.begin();
+        return std::tuple{place, -member.level, index};
     };
-    std::ranges::sort(indexes, {}, place);
-    return indexes;
+    std::ranges::sort(indexes, {}, rank);
+    std::vector<int> party;
+    for (const int index : indexes) {
+        const auto sameClass = [&](int member) {
+            return data_.characters[member]->mainClass == data_.characters[index]->mainClass;
+        };
+        if (party.size() < size && std::ranges::none_of(party, sameClass)) {
+            party.push_back(index);
+        }
+    }
+    for (const int index : indexes) {
+        if (party.size() < size && std::ranges::count(party, index) == 0) {
+            party.push_back(index);
+        }
+    }
+    std::ranges::sort(party, {}, rank);
+    return party;
 }
 
 std::string ScriptedPlayer::PartyText(const std::vector<int>& party) const {
@@ -190,8 +208,8 @@ void ScriptedPlayer::PlayDungeons() {
         while (HasTime() && level > 0 && Count(entry.dungeon.ticket) > 0 &&
                Dungeons::Fee(level, Game::tables) <= data_.money) {
             Wave enemies;
-            for (const std::string& name : entry.dungeon.Enemies(level)) {
-                enemies.push_back(EnemyDB::GetData(name));
+            for (const std::string& enemy : entry.dungeon.Enemies(level)) {
+                enemies.push_back(EnemyDB::GetData(enemy));
             }
             const int enemyLevel = enemies.front()->level;
             if (!Fight(Party(MaxPartySize), {enemies}, entry.type).Won()) {

@@ -1,5 +1,7 @@
 // How the scripted player grows its roster: new characters, stats, skills, gear and the items that help them.
 
+#include "data/growth.hpp"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -11,7 +13,6 @@
 #include "data/equipment_rules.hpp"
 #include "data/game.hpp"
 #include "data/gold_shop.hpp"
-#include "data/growth.hpp"
 #include "data/party_presets.hpp"
 #include "data/recipes.hpp"
 #include "data/skill_rules.hpp"
@@ -70,9 +71,8 @@ bool IsAccessory(Slot slot) {
 
 void ScriptedPlayer::CreateCharacters() {
     for (const Skill::Class skillClass : RosterClasses) {
-        const bool has = std::ranges::any_of(data_.characters, [&](const CharacterPtr& c) {
-            return c->mainClass == skillClass;
-        });
+        const bool has =
+            std::ranges::any_of(data_.characters, [&](const CharacterPtr& c) { return c->mainClass == skillClass; });
         if (has || !CharacterRules::CanCreateClass(skillClass, data_, Game::tables) ||
             data_.money < CharacterRules::CreationCost(data_)) {
             continue;
@@ -124,6 +124,7 @@ void ScriptedPlayer::DevelopCharacter(int index) {
     if (UnlockContents::CheckUnlockEquipment(data_, Game::tables)) {
         Dress(index);
         Upgrade(index);
+        UpgradeAccessories(index);
     }
     if (UnlockContents::CheckUnlockJewel(data_, Game::tables)) {
         DressJewels(index);
@@ -187,7 +188,8 @@ bool ScriptedPlayer::Obtain(const std::string& code, std::int64_t count, std::in
             return false;
         }
     }
-    for (const int portion : recipe.MakesEquipment() ? std::vector<int>(crafts, 1) : Portions(crafts, CraftingMultiples)) {
+    for (const int portion :
+         recipe.MakesEquipment() ? std::vector<int>(crafts, 1) : Portions(crafts, CraftingMultiples)) {
         Call("CraftingMulti", fmt::format("{}/{}", recipe.itemBaseData, portion));
     }
     Used("crafting");
@@ -201,11 +203,12 @@ void ScriptedPlayer::SortDrops() {
         const std::vector<std::string> lines = balance::BuildGear(data_.characters[index]->mainClass);
         for (std::size_t position = 0; position < data_.equipInventory.size(); ++position) {
             const EquipmentPtr piece = data_.equipInventory[position];
-            const std::string line = piece ? piece->itemCode.substr(0, piece->itemCode.find_first_of("0123456789")) : "";
+            const std::string line =
+                piece ? piece->itemCode.substr(0, piece->itemCode.find_first_of("0123456789")) : "";
             if (!piece || std::ranges::count(lines, line) == 0) {
                 continue;
             }
-            const EquipmentPtr& worn = data_.characters[index]->Slot(piece->type);
+            const EquipmentPtr worn = data_.characters[index]->Slot(piece->type);
             if (worn && std::pair{worn->grade, worn->upgrade} >= std::pair{piece->grade, piece->upgrade}) {
                 continue;
             }
@@ -233,7 +236,7 @@ void ScriptedPlayer::SortDrops() {
 void ScriptedPlayer::Dress(int index) {
     for (const std::string& line : balance::BuildGear(data_.characters[index]->mainClass)) {
         const EquipmentPtr first = EquipmentData::GetEquipmentData(line + "1");
-        const EquipmentPtr& worn = data_.characters[index]->Slot(first->type);
+        const EquipmentPtr worn = data_.characters[index]->Slot(first->type);
         const int wornGrade = worn ? worn->grade : 0;
         for (int grade = MaxGrade; grade > wornGrade; --grade) {
             const std::string code = line + std::to_string(grade);
@@ -245,8 +248,8 @@ void ScriptedPlayer::Dress(int index) {
             if (!Obtain(code, 1, 0) || data_.equipInventory.size() <= before) {
                 break;
             }
-            const auto bought = std::ranges::find(data_.equipInventory, code,
-                                                  [](const EquipmentPtr& piece) { return piece ? piece->itemCode : ""; });
+            const auto bought = std::ranges::find(
+                data_.equipInventory, code, [](const EquipmentPtr& piece) { return piece ? piece->itemCode : ""; });
             if (bought == data_.equipInventory.end()) {
                 break;
             }
@@ -265,9 +268,11 @@ void ScriptedPlayer::Dress(int index) {
 /// Wears the best jewel of each kind, and upgrades the worn ones with what the stones allow.
 void ScriptedPlayer::DressJewels(int index) {
     for (const Slot slot : JewelSlots) {
-        const auto grade = [slot](const EquipmentPtr& jewel) { return jewel && jewel->type == slot ? jewel->grade : 0; };
+        const auto grade = [slot](const EquipmentPtr& jewel) {
+            return jewel && jewel->type == slot ? jewel->grade : 0;
+        };
         const auto best = std::ranges::max_element(data_.jewelInventory, {}, grade);
-        const EquipmentPtr& worn = data_.characters[index]->Slot(slot);
+        const EquipmentPtr worn = data_.characters[index]->Slot(slot);
         if (best == data_.jewelInventory.end() || grade(*best) <= (worn ? worn->grade : 0)) {
             continue;
         }
@@ -302,8 +307,8 @@ void ScriptedPlayer::Upgrade(int index) {
         for (int attempt = 0; attempt < UpgradeAttempts; ++attempt) {
             const EquipmentPtr piece = data_.characters[index]->Slot(slot);
             // Gold beyond this goes to the next grade, which is worth more than further levels of this one.
-            if (!piece || !Calculator::CheckThisEquipmentIsWeaponOrArmor(*piece) || piece->CheckFullUpgrade(Game::tables) ||
-                piece->upgrade >= piece->grade * UpgradesForEachGrade) {
+            if (!piece || !Calculator::CheckThisEquipmentIsWeaponOrArmor(*piece) ||
+                piece->CheckFullUpgrade(Game::tables) || piece->upgrade >= piece->grade * UpgradesForEachGrade) {
                 break;
             }
             const std::int64_t budget = data_.money * UpgradePercent / 100;
@@ -315,9 +320,32 @@ void ScriptedPlayer::Upgrade(int index) {
                 break;
             }
             const bool chance = TakesChanceStones(*piece);
-            Call("WeaponUpgrade",
-                 fmt::format("-1/{}/{}/{}/{}", chance, chance, index, EnumName(slot)));
+            Call("WeaponUpgrade", fmt::format("-1/{}/{}/{}/{}", chance, chance, index, EnumName(slot)));
             Used("upgrade");
+            Reload();
+        }
+    }
+}
+
+/// Upgrades its accessories with copies of them, bought or crafted while they are within a share of the gold. A miss
+/// destroys the accessory, and `Dress` buys it again.
+void ScriptedPlayer::UpgradeAccessories(int index) {
+    for (const Slot slot : {Slot::Belt, Slot::Ring, Slot::Necklace}) {
+        for (int attempt = 0; attempt < UpgradeAttempts; ++attempt) {
+            const EquipmentPtr piece = data_.characters[index]->Slot(slot);
+            if (!piece || piece->CheckFullUpgrade(Game::tables) || piece->upgrade >= piece->grade ||
+                Price(piece->itemCode, 1) * 100 > data_.money * PiecePercent || !Obtain(piece->itemCode, 1, 0)) {
+                break;
+            }
+            const auto copy = std::ranges::find_if(data_.equipInventory, [&](const EquipmentPtr& each) {
+                return each && each->itemCode == piece->itemCode && each->upgrade == 0;
+            });
+            if (copy == data_.equipInventory.end()) {
+                break;
+            }
+            Call("AccessoryUpgrade",
+                 fmt::format("-1,{},{},{}", copy - data_.equipInventory.begin(), index, EnumName(slot)));
+            Used("accessory upgrade");
             Reload();
         }
     }
@@ -347,7 +375,8 @@ void ScriptedPlayer::UseItems() {
     }
     for (const int index : party) {
         const Character& member = *data_.characters[index];
-        const std::string_view stone = member.awaken < Character::MaxAwaken ? CharacterRules::AwakenStones.at(member.awaken) : "";
+        const std::string_view stone =
+            member.awaken < Character::MaxAwaken ? CharacterRules::AwakenStones.at(member.awaken) : "";
         if (!stone.empty() && Count(stone) > 0 && UnlockContents::CheckUnlockAwaken(data_, Game::tables)) {
             Call("Awaken", std::to_string(index));
             Used("awakening");
@@ -366,7 +395,8 @@ void ScriptedPlayer::UseItems() {
     for (int kind = CharacterRules::ScrollKinds; kind >= 1; --kind) {
         const std::string code = CharacterRules::ScrollItemCode(kind);
         while (Count(code) > 0 && !party.empty()) {
-            const int lowest = *std::ranges::min_element(party, {}, [&](int index) { return data_.characters[index]->level; });
+            const int lowest =
+                *std::ranges::min_element(party, {}, [&](int index) { return data_.characters[index]->level; });
             if (data_.characters[lowest]->level >= Character::MaxLevel ||
                 CharacterRules::ScrollGold(kind, 1, Game::tables) > data_.money ||
                 !Call("UseExpScroll", fmt::format("{}/{}/1/0/0", lowest, kind))) {

@@ -19,9 +19,9 @@ constexpr double SecondsBetweenBattles = 4;
 constexpr int FightsBetweenChores = 8;
 
 /// In the order of `BattleType`.
-constexpr std::array<std::string_view, 15> BattleNames{
-    "none",         "stage",        "boss",       "explore",     "rival", "arena",  "jewel", "gold",
-    "witch",        "experience",   "tutorial",   "labyrinth",   "tower", "raid",   "castle"};
+constexpr std::array<std::string_view, 15> BattleNames{"none",     "stage",     "boss",  "explore", "rival",
+                                                       "arena",    "jewel",     "gold",  "witch",   "experience",
+                                                       "tutorial", "labyrinth", "tower", "raid",    "castle"};
 
 }  // namespace
 
@@ -128,7 +128,8 @@ DayLine ScriptedPlayer::Summary(int day) const {
         const Character& member = *data_.characters[index];
         line.awaken = std::max(line.awaken, member.awaken);
         for (const Equipment::EquipType slot : EquipSlots) {
-            if (const EquipmentPtr& piece = member.Slot(slot); piece && Calculator::CheckThisEquipmentIsWeaponOrArmor(*piece)) {
+            if (const EquipmentPtr& piece = member.Slot(slot);
+                piece && Calculator::CheckThisEquipmentIsWeaponOrArmor(*piece)) {
                 ++pieces;
                 line.gearGrade += piece->grade;
                 line.gearUpgrade += piece->upgrade;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "battle/headless.hpp"
-#include "platform/clock.hpp"
 #include "data/player_data.hpp"
+#include "platform/clock.hpp"
 #include "protocol/blocking_client.hpp"
 #include "server/backend.hpp"
 
@@ -73,6 +73,7 @@ private:
     void SortDrops();
     void Dress(int index);
     void Upgrade(int index);
+    void UpgradeAccessories(int index);
     void DressJewels(int index);
     void UseItems();
     bool Obtain(const std::string& code, std::int64_t count, std::int64_t spare);
