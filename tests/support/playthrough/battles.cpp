@@ -274,7 +274,7 @@ void ScriptedPlayer::PlayArena() {
     if (!UnlockContents::CheckUnlockArena(data_, Game::tables)) {
         return;
     }
-    std::vector<int> party = Party(MaxPartySize);
+    const std::vector<int> party = Party(MaxPartySize);
     std::vector<std::string> ids;
     for (const int index : party) {
         ids.push_back(data_.characters[index]->id);
@@ -283,48 +283,62 @@ void ScriptedPlayer::PlayArena() {
         Used("arena defence");
     }
     Reload();
+    // Rivals while they fall, then other players.
     bool rivalsHold = data_.clearedArenaRival >= Arena::RivalCount;
     while (HasTime() && data_.arenaKey > 0) {
-        if (!rivalsHold) {
-            const int rival = data_.clearedArenaRival;
-            Call("ReduceArenaKey");
-            if (Fight(party, balance::RivalEncounter(rival).waves, BattleType::ArenaRival).Won()) {
-                Call("VictoryArenaRival", std::to_string(rival));
-                Used("arena rivals");
-            } else {
-                rivalsHold = true;
+        if (rivalsHold) {
+            if (!FightOpponent(party)) {
+                return;
             }
-            Reload();
-            while (Call("GetArenaRivalReward")) {
-                Reload();
-            }
-            continue;
+        } else {
+            rivalsHold = !FightRival(party);
         }
-        const Leaderboard board = client_.Ask(request::GetLeaderboardAroundPlayer{std::string(ArenaLeaderboard), 10});
-        std::vector<std::string> opponents;
-        for (const LeaderboardEntry& entry : board) {
-            if (entry.accountId != client_.AccountId()) {
-                opponents.push_back(entry.accountId);
-            }
-        }
-        if (opponents.empty()) {
-            return;
-        }
-        const std::string opponent = GameRandom().Pick(opponents);
-        const PlayerData defender = server::StoredPlayer(*backend_, opponent);
-        Wave defence;
-        for (const std::string& id : defender.arenaDefenseDeck) {
-            if (CharacterPtr member = id.empty() ? nullptr : defender.FindCharacter(id)) {
-                defence.push_back(std::make_shared<Character>(*member));
-            }
-        }
-        Call("ReduceArenaPvPKey", opponent);
-        if (Fight(party, {defence}, BattleType::ArenaPvP).Won()) {
-            Call("VictoryPvPArena", opponent);
-            Used("arena fights");
-        }
+    }
+}
+
+bool ScriptedPlayer::FightRival(const std::vector<int>& party) {
+    const int rival = data_.clearedArenaRival;
+    Call("ReduceArenaKey");
+    const bool won = Fight(party, balance::RivalEncounter(rival).waves, BattleType::ArenaRival).Won();
+    if (won) {
+        Call("VictoryArenaRival", std::to_string(rival));
+        Used("arena rivals");
+    }
+    Reload();
+    while (Call("GetArenaRivalReward")) {
         Reload();
     }
+    return won;
+}
+
+/// One of the players beside this one on the ladder, and false when there is none.
+bool ScriptedPlayer::FightOpponent(const std::vector<int>& party) {
+    constexpr int Neighbours = 10;
+    std::vector<std::string> opponents;
+    for (const LeaderboardEntry& entry :
+         client_.Ask(request::GetLeaderboardAroundPlayer{std::string(ArenaLeaderboard), Neighbours})) {
+        if (entry.accountId != client_.AccountId()) {
+            opponents.push_back(entry.accountId);
+        }
+    }
+    if (opponents.empty()) {
+        return false;
+    }
+    const std::string opponent = GameRandom().Pick(opponents);
+    const PlayerData defender = server::StoredPlayer(*backend_, opponent);
+    Wave defence;
+    for (const std::string& id : defender.arenaDefenseDeck) {
+        if (CharacterPtr member = id.empty() ? nullptr : defender.FindCharacter(id)) {
+            defence.push_back(std::make_shared<Character>(*member));
+        }
+    }
+    Call("ReduceArenaPvPKey", opponent);
+    if (Fight(party, {defence}, BattleType::ArenaPvP).Won()) {
+        Call("VictoryPvPArena", opponent);
+        Used("arena fights");
+    }
+    Reload();
+    return true;
 }
 
 /// One climb a day.

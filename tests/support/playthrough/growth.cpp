@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
+#include <ranges>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -47,10 +49,10 @@ std::string_view ClassName(Skill::Class skillClass) {
 /// Splits a count into the amounts that a shop or a recipe takes at once, largest first.
 std::vector<int> Portions(std::int64_t count, std::span<const int> sizes) {
     std::vector<int> portions;
-    for (auto size = sizes.rbegin(); size != sizes.rend(); ++size) {
-        while (count >= *size && *size > 1) {
-            portions.push_back(*size);
-            count -= *size;
+    for (const int size : std::views::reverse(sizes)) {
+        while (count >= size && size > 1) {
+            portions.push_back(size);
+            count -= size;
         }
     }
     portions.insert(portions.end(), static_cast<std::size_t>(count), 1);
@@ -232,36 +234,40 @@ void ScriptedPlayer::SortDrops() {
     }
 }
 
+/// The best piece of a line above `wornGrade` that the gold allows.
+std::optional<std::string> ScriptedPlayer::PieceToBuy(const std::string& line, int wornGrade, bool isAccessory) const {
+    for (int grade = MaxGrade; grade > wornGrade; --grade) {
+        const std::string code = line + std::to_string(grade);
+        const std::int64_t price = Game::equipmentDB.HasCode(code) ? Price(code, 1) : Unaffordable;
+        if (isAccessory ? price <= data_.money / 2 : price * 100 <= data_.money * PiecePercent) {
+            return code;
+        }
+    }
+    return std::nullopt;
+}
+
 /// Wears the best grade of each line of its build that the gold allows, or keeps what it has.
 void ScriptedPlayer::Dress(int index) {
     for (const std::string& line : balance::BuildGear(data_.characters[index]->mainClass)) {
-        const EquipmentPtr first = EquipmentData::GetEquipmentData(line + "1");
-        const EquipmentPtr worn = data_.characters[index]->Slot(first->type);
-        const int wornGrade = worn ? worn->grade : 0;
-        for (int grade = MaxGrade; grade > wornGrade; --grade) {
-            const std::string code = line + std::to_string(grade);
-            const std::int64_t price = Game::equipmentDB.HasCode(code) ? Price(code, 1) : Unaffordable;
-            if (IsAccessory(first->type) ? price > data_.money / 2 : price * 100 > data_.money * PiecePercent) {
-                continue;
-            }
-            const std::size_t before = data_.equipInventory.size();
-            if (!Obtain(code, 1, 0) || data_.equipInventory.size() <= before) {
-                break;
-            }
-            const auto bought = std::ranges::find(
-                data_.equipInventory, code, [](const EquipmentPtr& piece) { return piece ? piece->itemCode : ""; });
-            if (bought == data_.equipInventory.end()) {
-                break;
-            }
-            const auto position = bought - data_.equipInventory.begin();
-            if (worn) {
-                Call("Unequip", fmt::format("{},{}", EnumName(first->type), index));
-            }
-            Call("Equip", fmt::format("{},{}", position, index));
-            Used("equipment");
-            Reload();
-            break;
+        const Slot slot = EquipmentData::GetEquipmentData(line + "1")->type;
+        const EquipmentPtr worn = data_.characters[index]->Slot(slot);
+        const std::optional<std::string> code = PieceToBuy(line, worn ? worn->grade : 0, IsAccessory(slot));
+        if (!code || !Obtain(*code, 1, 0)) {
+            continue;
         }
+        const auto bought = std::ranges::find_if(data_.equipInventory, [&](const EquipmentPtr& piece) {
+            return piece && piece->itemCode == *code && piece->upgrade == 0;
+        });
+        if (bought == data_.equipInventory.end()) {
+            continue;
+        }
+        const auto position = bought - data_.equipInventory.begin();
+        if (worn) {
+            Call("Unequip", fmt::format("{},{}", EnumName(slot), index));
+        }
+        Call("Equip", fmt::format("{},{}", position, index));
+        Used("equipment");
+        Reload();
     }
 }
 
@@ -351,7 +357,8 @@ void ScriptedPlayer::UpgradeAccessories(int index) {
     }
 }
 
-/// Opens boxes and pockets, turns keys and tickets into their currencies, and feeds fruit and scrolls to the party.
+/// Opens boxes and pockets, turns keys and tickets into their currencies, and feeds fruit, stones and scrolls to the
+/// party.
 void ScriptedPlayer::UseItems() {
     for (const JewelBox& box : JewelBoxes) {
         if (const int count = Count(box.itemCode); count > 0) {
@@ -364,48 +371,50 @@ void ScriptedPlayer::UseItems() {
         }
     }
     Reload();
-    const std::vector<int> party = Party(MaxPartySize);
+    for (const int index : Party(MaxPartySize)) {
+        Feed(index);
+    }
+    UseScrolls();
+}
+
+void ScriptedPlayer::Feed(int index) {
     for (const CharacterRules::Fruit& fruit : CharacterRules::Fruits) {
-        for (const int index : party) {
-            while (Count(fruit.itemCode) > 0 && (*data_.characters[index]).*fruit.raises < fruit.cap) {
-                Call(fruit.function, std::to_string(index));
-                Reload();
-            }
-        }
-    }
-    for (const int index : party) {
-        const Character& member = *data_.characters[index];
-        const std::string_view stone =
-            member.awaken < Character::MaxAwaken ? CharacterRules::AwakenStones.at(member.awaken) : "";
-        if (!stone.empty() && Count(stone) > 0 && UnlockContents::CheckUnlockAwaken(data_, Game::tables)) {
-            Call("Awaken", std::to_string(index));
-            Used("awakening");
+        while (Count(fruit.itemCode) > 0 && (*data_.characters[index]).*fruit.raises < fruit.cap &&
+               Call(fruit.function, std::to_string(index))) {
             Reload();
         }
     }
-    for (const int index : party) {
-        if (Count("createStone") > 0 && !data_.characters[index]->isCreateStone &&
-            UnlockContents::CheckUnlockPromotion(data_, Game::tables)) {
-            Call("UseCreateStone", std::to_string(index));
-            Used("promotion");
-            Reload();
-        }
+    const int awaken = data_.characters[index]->awaken;
+    if (awaken < Character::MaxAwaken && Count(CharacterRules::AwakenStones.at(awaken)) > 0 &&
+        UnlockContents::CheckUnlockAwaken(data_, Game::tables) && Call("Awaken", std::to_string(index))) {
+        Used("awakening");
+        Reload();
     }
-    // Scrolls go to whoever of the party lags furthest behind.
+    if (Count("createStone") > 0 && !data_.characters[index]->isCreateStone &&
+        UnlockContents::CheckUnlockPromotion(data_, Game::tables) && Call("UseCreateStone", std::to_string(index))) {
+        Used("promotion");
+        Reload();
+    }
+}
+
+/// Scrolls go to whoever of the party lags furthest behind.
+void ScriptedPlayer::UseScrolls() {
+    const std::vector<int> party = Party(MaxPartySize);
+    if (party.empty()) {
+        return;
+    }
     for (int kind = CharacterRules::ScrollKinds; kind >= 1; --kind) {
         const std::string code = CharacterRules::ScrollItemCode(kind);
-        while (Count(code) > 0 && !party.empty()) {
+        while (Count(code) > 0 && CharacterRules::ScrollGold(kind, 1, Game::tables) <= data_.money) {
             const int lowest =
                 *std::ranges::min_element(party, {}, [&](int index) { return data_.characters[index]->level; });
             if (data_.characters[lowest]->level >= Character::MaxLevel ||
-                CharacterRules::ScrollGold(kind, 1, Game::tables) > data_.money ||
                 !Call("UseExpScroll", fmt::format("{}/{}/1/0/0", lowest, kind))) {
                 break;
             }
             Reload();
         }
     }
-    Reload();
 }
 
 }  // namespace quorvane::playthrough

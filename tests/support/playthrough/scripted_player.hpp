@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -76,6 +77,9 @@ private:
     void UpgradeAccessories(int index);
     void DressJewels(int index);
     void UseItems();
+    void Feed(int index);
+    void UseScrolls();
+    [[nodiscard]] std::optional<std::string> PieceToBuy(const std::string& line, int wornGrade, bool isAccessory) const;
     bool Obtain(const std::string& code, std::int64_t count, std::int64_t spare);
     [[nodiscard]] std::int64_t Price(const std::string& code, std::int64_t count, int depth = 0) const;
 
@@ -98,6 +102,8 @@ private:
     void PlayDungeons();
     void PlayLabyrinth();
     void PlayArena();
+    bool FightRival(const std::vector<int>& party);
+    bool FightOpponent(const std::vector<int>& party);
     void PlayTower();
 
     std::shared_ptr<server::Backend> backend_;
