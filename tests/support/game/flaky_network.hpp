@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "protocol/simulated_transport.hpp"
+
+namespace quorvane {
+
+/// A line to the back end that goes wrong at random, but the same way for the same seed: answers come late, get lost on
+/// the way there or back, or are refused. Give it to `SimulatedTransport::SetMishapSource` through `Source`.
+class FlakyNetwork {
+public:
+    using Mishap = SimulatedTransport::Mishap;
+
+    explicit FlakyNetwork(std::uint64_t seed) : random_(seed) {}
+
+    /// While calm, every request goes through at once.
+    void SetCalm(bool calm) { calm_ = calm; }
+    Mishap Next(const SimulatedTransport::SentRequest& request);
+
+    [[nodiscard]] int Mishaps() const { return mishaps_; }
+
+private:
+    std::mt19937_64 random_;
+    bool calm_ = true;
+    int mishaps_ = 0;
+};
+
+}  // namespace quorvane
