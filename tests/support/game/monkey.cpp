@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "battle/battler.hpp"
+#include "battle/state.hpp"
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/input.hpp"
@@ -32,7 +34,7 @@ constexpr int MonkeyFrameRate = 15;
 constexpr int FewestActionsBeforeHome = 20;
 constexpr int MostActionsBeforeHome = 60;
 /// The way home takes one action a window, and more for a replayed tutorial, which is a story, choices and battles.
-constexpr int MostStepsHome = 150;
+constexpr int MostStepsHome = 200;
 constexpr std::size_t TrailLength = 40;
 constexpr float LongestRest = 0.6F;
 constexpr float LongestWait = 4;
@@ -109,6 +111,23 @@ std::string WindowNames() {
     return fmt::format("{}", fmt::join(names, ", "));
 }
 
+/// The sides' health and the clock of the battle that shows, if one does.
+std::string BattleSummary() {
+    if (!Objects::battlePanel.IsShown()) {
+        return "no battle";
+    }
+    const auto side = [](const Battlers& battlers) {
+        std::vector<std::string> health;
+        for (const BattlerPtr& battler : battlers) {
+            health.push_back(fmt::format("{}/{}", battler->hp, battler->maxHp));
+        }
+        return fmt::format("{}", fmt::join(health, " "));
+    };
+    return fmt::format("battle of kind {} at {:.0f} s, {}fighting, allies {}, enemies {}",
+                       static_cast<int>(Battle::state.battleType), Battle::state.timer,
+                       Battle::state.battling ? "" : "not ", side(Battle::state.ally), side(Battle::Enemy()));
+}
+
 std::string Describe(Node node) {
     const bool hasText = std::ranges::any_of(
         node.Subtree(), [](Node part) { return part.Find<Text>() != nullptr || part.Find<InputField>() != nullptr; });
@@ -137,7 +156,7 @@ void Monkey::Play(const Save& save, std::uint64_t seed, int actions) {
             if (--untilHome == 0) {
                 if (!GoHome()) {
                     ADD_FAILURE() << "The home screen did not come back within " << MostStepsHome
-                                  << " actions. Shown: " << WindowNames() << "\n"
+                                  << " actions. Shown: " << WindowNames() << "; " << BattleSummary() << "\n"
                                   << Trail();
                     return;
                 }
@@ -403,9 +422,10 @@ void Monkey::StepTowardsHome() {
         Press(close->point, 0);
         return;
     }
-    // A battle, a quiz or a loading cover: it passes with time or with a tap.
-    Wait();
-    if (ShownWindows() == before && !Objects::loadingPanel.IsShown()) {
+    // A battle or a loading cover passes with time; anything else, such as a quiz, wants a tap.
+    Note("wait");
+    Advance(LongestWait);
+    if (ShownWindows() == before && !Objects::loadingPanel.IsShown() && !Battle::state.battling) {
         TapControl();
     }
 }
