@@ -85,9 +85,26 @@ std::string FormatIsoTime(UtcTime time) {
     return date::format(std::locale::classic(), "%FT%TZ", time);
 }
 
+namespace {
+
+/// The date library reads a malformed seconds field as a NaN and converts that before it fails, which is undefined, so
+/// the fixed part of the shape is checked first.
+bool HasDateAndTimeShape(std::string_view text) {
+    constexpr std::string_view Shape = "0000-00-00T00:00:00";
+    return text.size() >= Shape.size() &&
+           std::ranges::equal(Shape, text.substr(0, Shape.size()), [](char shape, char actual) {
+               return shape == '0' ? actual >= '0' && actual <= '9' : shape == actual;
+           });
+}
+
+}  // namespace
+
 std::optional<UtcTime> ParseIsoTime(std::string_view text) {
     std::string normal{text};
     std::ranges::replace(normal, ' ', 'T');
+    if (!HasDateAndTimeShape(normal)) {
+        return std::nullopt;
+    }
     std::istringstream in{normal};
     in.imbue(std::locale::classic());
 

@@ -29,6 +29,8 @@ TEST(Clock, ReadsIsoTimes) {
         {"9999-12-31T23:59:59Z", "9999-12-31T23:59:59.000Z"},
         {"2026-02-30T05:06:07Z", "none"},
         {"2026-03-04T05:06:07Zulu", "none"},
+        {"2026-03-04T05:06:A7Z", "none"},
+        {"2026-03-04T05:06", "none"},
         {"", "none"},
     };
     for (const auto& [text, expected] : cases) {
