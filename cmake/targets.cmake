@@ -32,9 +32,9 @@ function(link_parts program)
     target_link_libraries(${program} PRIVATE ${program}_parts)
 endfunction()
 
-# A layer of src/. Its include root holds links to its own folders only, so including upwards does not compile.
+# A layer of src/. FUZZED layers are instrumented for tests/fuzz in the checked build. Its include root holds links to its own folders only, so including upwards does not compile.
 function(add_layer name)
-    cmake_parse_arguments(layer "SCREENS" "EXCEPT" "FOLDERS;USES;HIDES" ${ARGN})
+    cmake_parse_arguments(layer "SCREENS;FUZZED" "EXCEPT" "FOLDERS;USES;HIDES" ${ARGN})
     set(root ${CMAKE_BINARY_DIR}/layers/${name})
     foreach(folder IN LISTS layer_FOLDERS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS src/${folder}/*.cpp)
@@ -59,6 +59,9 @@ function(add_layer name)
     else()
         target_compile_options(${target} PRIVATE ${QUORVANE_CORE_OPTIONS})
         target_precompile_headers(${target} REUSE_FROM precompiled_core)
+    endif()
+    if(layer_FUZZED)
+        target_compile_options(${target} PRIVATE ${QUORVANE_FUZZED_OPTIONS})
     endif()
 endfunction()
 

@@ -25,6 +25,10 @@ if(QUORVANE_CHECKED)
     add_link_options(${sanitizers})
     # The low layers hold the hot loops; screens and tests are quicker to compile unoptimised.
     set(QUORVANE_CORE_OPTIONS -O1)
+    # What the fuzz targets read is counted, so that libFuzzer sees which inputs reach new code.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        set(QUORVANE_FUZZED_OPTIONS -fsanitize-coverage=inline-8bit-counters,pc-table,trace-cmp)
+    endif()
 endif()
 
 find_program(MOLD mold)
