@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string_view>
 
 #include "platform/log.hpp"
@@ -24,6 +25,17 @@ inline Choice Choose(std::string_view input, std::size_t count) {
         return {.index = 0, .rest = input};
     }
     return {.index = static_cast<unsigned char>(input.front()) % count, .rest = input.substr(1)};
+}
+
+/// Runs what may throw for bad data, as the project's code does by design, and tells whether it did.
+template <class Attempt>
+bool Throws(Attempt&& attempt) {
+    try {
+        attempt();
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
 }
 
 /// Bad data is logged and passed over, which is what is under test; the lines would only slow it down.

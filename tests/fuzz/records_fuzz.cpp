@@ -2,7 +2,6 @@
 // accepts, the writer writes back in a form that reads the same.
 
 #include <cstdlib>
-#include <exception>
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -52,17 +51,13 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto [index, text] = fuzz::Choose(fuzz::Text(data, size), Readers.size());
     Json stored;
-    try {
-        stored = ParseStoredValue(text);
-    } catch (const std::exception&) {
+    if (fuzz::Throws([&] { stored = ParseStoredValue(text); })) {
         return 0;
     }
     const Reading& read = Readers.at(index);
     for (const OnWrongType onWrongType : {OnWrongType::Throw, OnWrongType::KeepDefault}) {
         Json written;
-        try {
-            written = read(stored, onWrongType);
-        } catch (const std::exception&) {
+        if (fuzz::Throws([&] { written = read(stored, onWrongType); })) {
             continue;
         }
         // Outside the try: a record that the writer wrote must read back, and the same.

@@ -1,7 +1,6 @@
 // The gateway's reading of a server function's log lines, in the running game: the lines of one answer, one a line of
 // the input. A malformed line is logged and passed over, so only a crash counts.
 
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -27,10 +26,7 @@ public:
         reader.Read(lines);
         reader.ShowGains();
         for (const std::string& line : lines) {
-            try {
-                CloudScriptResultLog::ReadRewardNotice(line);
-            } catch (const std::exception&) {
-            }
+            fuzz::Throws([&] { CloudScriptResultLog::ReadRewardNotice(line); });
         }
         Frames(2);
         Settle();
