@@ -33,10 +33,11 @@ TEST_P(Monkeys, NeverCrashLogAnErrorOrLoseTheWayHome) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     fmt::print(
         "monkey on {} with seed {}: {} actions ({} taps, {} long presses, {} drags, {} wheels, {} typed, {} "
-        "backs, {} waits), {} battles, {} homecomings (longest {} steps), {} restarts, {} mishaps, {:.0f} s\n",
+        "backs, {} waits), {} battles, {} homecomings (longest {} steps), {} restarts, {} of {} requests went wrong, "
+        "{:.0f} s\n",
         GetParam().name, seed, tally.actions, tally.taps, tally.longPresses, tally.drags, tally.wheels, tally.typed,
-        tally.backs, tally.waits, tally.battles, tally.homecomings, tally.longestWayHome, tally.restarts, Mishaps(),
-        took.count());
+        tally.backs, tally.waits, tally.battles, tally.homecomings, tally.longestWayHome, tally.restarts,
+        Line().Mishaps(), Line().Requests(), took.count());
 }
 
 INSTANTIATE_TEST_SUITE_P(Accounts, Monkeys,

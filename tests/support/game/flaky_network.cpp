@@ -23,9 +23,7 @@ constexpr double LongestDelaySeconds = 6;
 }  // namespace
 
 FlakyNetwork::Mishap FlakyNetwork::Next(const SimulatedTransport::SentRequest& /*request*/) {
-    if (calm_) {
-        return {};
-    }
+    ++requests_;
     Mishap mishap;
     int roll = std::uniform_int_distribution{0, 99}(random_);
     for (const auto& [fault, percent] : FaultOdds) {

@@ -15,15 +15,14 @@ public:
 
     explicit FlakyNetwork(std::uint64_t seed) : random_(seed) {}
 
-    /// While calm, every request goes through at once.
-    void SetCalm(bool calm) { calm_ = calm; }
     Mishap Next(const SimulatedTransport::SentRequest& request);
 
+    [[nodiscard]] int Requests() const { return requests_; }
     [[nodiscard]] int Mishaps() const { return mishaps_; }
 
 private:
     std::mt19937_64 random_;
-    bool calm_ = true;
+    int requests_ = 0;
     int mishaps_ = 0;
 };
 

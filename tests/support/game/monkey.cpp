@@ -141,10 +141,8 @@ void Monkey::Play(const Save& save, std::uint64_t seed, int actions) {
     SeedRandom(seed);
     trace_ = std::getenv("QUORVANE_MONKEY_TRACE") != nullptr;
     network_.emplace(seed);
-    Network().SetMishapSource([this](const auto& request) { return network_->Next(request); });
     StartAs(save);
-    network_->SetCalm(false);
-    GameTime::SetFrameRate(MonkeyFrameRate);
+    Unsettle();
     try {
         int untilHome = Roll(FewestActionsBeforeHome, MostActionsBeforeHome);
         for (int action = 0; action < actions; ++action) {
@@ -266,14 +264,14 @@ void Monkey::DragSomething() {
 }
 
 void Monkey::WheelList() {
-    if (const auto list = PickReachable(IsList)) {
-        const auto notches = static_cast<float>(Roll(-4, 4));
-        Note(fmt::format("wheel {} on {}", notches, Describe(list->node)));
-        ++tally_.wheels;
-        Send({.type = EventType::Wheel, .position = list->point, .wheel = {0, notches}});
-        Send({.type = EventType::PointerLeave, .position = list->point});
-        Rest();
-    }
+    const auto list = PickReachable(IsList);
+    const Vec2 point = list ? list->point : Canvas::ToScreen(AnyPoint());
+    const auto notches = static_cast<float>(Roll(-4, 4));
+    Note(fmt::format("wheel {} on {}", notches, list ? Describe(list->node) : "anything"));
+    ++tally_.wheels;
+    Send({.type = EventType::Wheel, .position = point, .wheel = {0, notches}});
+    Send({.type = EventType::PointerLeave, .position = point});
+    Rest();
 }
 
 void Monkey::TypeText() {
@@ -338,6 +336,12 @@ void Monkey::Rest() {
     Advance(RollFloat(0, LongestRest));
 }
 
+void Monkey::Unsettle() {
+    // Each launch has a line of its own.
+    Network().SetMishapSource([this](const auto& request) { return network_->Next(request); });
+    GameTime::SetFrameRate(MonkeyFrameRate);
+}
+
 Vec2 Monkey::AnyPoint() {
     const Vec2 half = Canvas::Size() / 2;
     return {RollFloat(-half.x, half.x), RollFloat(-half.y, half.y)};
@@ -349,10 +353,8 @@ bool Monkey::RestartIfEnded() {
     }
     Note("the game ended; start it again");
     ++tally_.restarts;
-    network_->SetCalm(true);
     Restart();
-    network_->SetCalm(false);
-    GameTime::SetFrameRate(MonkeyFrameRate);
+    Unsettle();
     return true;
 }
 

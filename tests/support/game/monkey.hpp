@@ -41,7 +41,7 @@ protected:
     /// Signs in on the account and plays `actions` actions, stopping at the first fault.
     void Play(const Save& save, std::uint64_t seed, int actions);
     [[nodiscard]] const Tally& Tallied() const { return tally_; }
-    [[nodiscard]] int Mishaps() const { return network_ ? network_->Mishaps() : 0; }
+    [[nodiscard]] const FlakyNetwork& Line() const { return *network_; }
 
 private:
     enum class Kind : std::uint8_t { Tap, TapAnywhere, LongPress, Drag, Wheel, Type, Back, Wait };
@@ -57,6 +57,8 @@ private:
     void PressBack();
     void Wait();
 
+    /// After a launch, which is made on a sound line, the line goes wrong.
+    void Unsettle();
     /// Whether the last action ended the game; then it is started again.
     bool RestartIfEnded();
     /// Presses back and closes windows until the home screen shows; false if it does not within bounds.
