@@ -24,6 +24,20 @@ const std::string& DecoyHash() {
     return Hash;
 }
 
+/// The caller's player decoded on this thread from the records last noted for its session, or null.
+std::unique_ptr<Player::Loaded> DecodeAhead(const RecentRecords& recent, std::string_view token, const Tables& tables) {
+    std::optional<KeyedTexts> records = recent.OfSession(token);
+    if (!records) {
+        return nullptr;
+    }
+    try {
+        return Player::Decode(std::move(*records), tables);
+    } catch (const std::exception&) {
+        // The transaction decodes the stored records again and reports what is wrong with them.
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 struct Backend::Envelope {
@@ -113,6 +127,16 @@ Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope
     return {};
 }
 
+FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Envelope& envelope) {
+    // Decoding the player is much of a call's work, so it is done here, in parallel with the queue's.
+    std::unique_ptr<Player::Loaded> decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
+    return Transact([&](const World& world) {
+        Caller caller = Authenticate(world, envelope.token);
+        recentRecords_.NoteSession(envelope.token, caller.account.id);
+        return server::Serve(world, caller, request, std::move(decodedAhead));
+    });
+}
+
 bool Backend::RecordWebForm(std::string_view text) {
     return Guarded("Storing a web-log form",
                    [&] { WithWorld([&](const World& world) { Logs::AddWebForm(world.database, text, world.now); }); });
@@ -140,7 +164,11 @@ void Backend::WithPlayer(std::string_view accountId, const std::function<void(Pl
 
 void Backend::WithWorld(const std::function<void(const World&)>& action) {
     queue_.Run([&] {
-        const World world{.database = database_, .content = *content_, .settings = settings_, .now = Now()};
+        const World world{.database = database_,
+                          .content = *content_,
+                          .settings = settings_,
+                          .now = Now(),
+                          .recentRecords = &recentRecords_};
         CloseFinishedWeek(world);
         action(world);
     });

@@ -9,6 +9,7 @@
 
 #include "protocol/requests.hpp"
 #include "protocol/transport.hpp"
+#include "server/recent_records.hpp"
 #include "server/services/throttle.hpp"
 #include "server/settings.hpp"
 #include "server/storage/commit_queue.hpp"
@@ -65,9 +66,11 @@ private:
     LoginResult Serve(const request::LoginWithGameServices& request, const Envelope& envelope);
     LoginResult Serve(const request::LoginWithEmail& request, const Envelope& envelope);
     Acknowledgement Serve(const request::LinkEmail& request, const Envelope& envelope);
+    FunctionResult Serve(const request::ExecuteFunction& request, const Envelope& envelope);
 
     std::shared_ptr<const Content> content_;
     Throttle throttle_;
+    RecentRecords recentRecords_;
     /// These two are used only inside the queue.
     Settings settings_;
     Database database_;

@@ -15,11 +15,13 @@ namespace quorvane::server {
 /// What a server function works with. From `World` it has `content`, `settings`, `now` and `database`.
 class Call : public World {
 public:
-    Call(const World& world, Session& callerSession, Account account, Parameter callParameter)
+    /// `decodedAhead` is passed to the caller's player.
+    Call(const World& world, Session& callerSession, Account account, Parameter callParameter,
+         std::unique_ptr<Player::Loaded> decodedAhead = nullptr)
         : World(world),
           tables(world.content.tables),
           parameter(std::move(callParameter)),
-          player(world, std::move(account)),
+          player(world, std::move(account), std::move(decodedAhead)),
           session(callerSession) {}
 
     /// Pass these to the rules in data/: their defaults are the client's.

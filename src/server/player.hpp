@@ -22,7 +22,28 @@ inline constexpr std::chrono::days GiftLife{60};
 /// One account's records during one transaction: read on first use, changed in place, and written by `Save`.
 class Player {
 public:
-    Player(const World& world, Account account) : world_(world), account_(std::move(account)) {}
+    /// The decoded records. The currencies, which change with the time, and what the leaderboards follow are read
+    /// in the transaction.
+    struct Loaded {
+        KeyedTexts stored;
+        PlayerData data;
+        std::map<std::string, std::string, std::less<>> state;
+        /// Stored pieces that the tables no longer know, by record key or character id, as JSON. They read as empty
+        /// places and are written back as they were, so that a mistake in a table destroys nothing.
+        std::map<std::string, std::string, std::less<>> unreadable;
+        bool exists = false;
+        // As they were read, to tell what the leaderboards must follow.
+        int arenaScore = 0;
+        int towerRecord = 0;
+        decltype(PlayerData::arenaDefenseDeck) defenseDeck;
+    };
+
+    /// Decodes records outside any transaction. Throws for records that cannot be read.
+    static std::unique_ptr<Loaded> Decode(KeyedTexts stored, const Tables& tables);
+
+    /// `decodedAhead` is used in place of decoding if the stored records are still the texts that it was decoded from.
+    Player(const World& world, Account account, std::unique_ptr<Loaded> decodedAhead = nullptr)
+        : world_(world), account_(std::move(account)), ahead_(std::move(decodedAhead)) {}
 
     [[nodiscard]] const std::string& Id() const { return account_.id; }
     [[nodiscard]] const Account& GetAccount() const { return account_; }
@@ -84,21 +105,8 @@ public:
     void Save();
 
 private:
-    struct Loaded {
-        KeyedTexts stored;
-        PlayerData data;
-        std::map<std::string, std::string, std::less<>> state;
-        /// Stored pieces that the tables no longer know, by record key or character id, as JSON. They read as empty
-        /// places and are written back as they were, so that a mistake in a table destroys nothing.
-        std::map<std::string, std::string, std::less<>> unreadable;
-        bool exists = false;
-        // As they were read, to tell what the leaderboards must follow.
-        int arenaScore = 0;
-        int towerRecord = 0;
-        decltype(PlayerData::arenaDefenseDeck) defenseDeck;
-    };
-
     Loaded& Load();
+    void Note() const;
     void Put(const char* key, const std::string& text);
     void SaveScores();
     int& Counter(std::string_view what);
@@ -106,6 +114,7 @@ private:
 
     World world_;
     Account account_;
+    std::unique_ptr<Loaded> ahead_;
     std::unique_ptr<Loaded> loaded_;
 };
 

@@ -10,6 +10,7 @@
 #include "server/content.hpp"
 #include "server/currencies.hpp"
 #include "server/player.hpp"
+#include "server/recent_records.hpp"
 #include "server/storage/records.hpp"
 #include "server/storage/scores.hpp"
 
@@ -111,20 +112,14 @@ std::string Player::TakeState(std::string_view key) {
     return value;
 }
 
-Player::Loaded& Player::Load() {
-    if (loaded_) {
-        return *loaded_;
-    }
+std::unique_ptr<Player::Loaded> Player::Decode(KeyedTexts stored, const Tables& tables) {
     auto loaded = std::make_unique<Loaded>();
-    KeyedTexts& stored = loaded->stored;
-    stored = Records::All(world_.database, Id());
-    loaded->exists = stored.contains(UserDataKey::PlayerData);
-
+    loaded->stored = std::move(stored);
+    loaded->exists = loaded->stored.contains(UserDataKey::PlayerData);
     PlayerData& data = loaded->data;
     data.arenaScore = PlayerData::DefaultArenaScore;
     if (loaded->exists) {
-        const auto json = [&](const char* key) { return Json::parse(stored.at(key)); };
-        const Tables& tables = world_.content.tables;
+        const auto json = [&](const char* key) { return Json::parse(loaded->stored.at(key)); };
         const auto inventory = [&](const char* key) {
             return LoadInventory(json(key), key, tables, loaded->unreadable);
         };
@@ -138,14 +133,35 @@ Player::Loaded& Player::Load() {
         data.arenaScore = json(UserDataKey::ArenaScore).get<int>();
         json(Records::StateKey).get_to(loaded->state);
     }
-    data.backendID = Id();
-    ReadCurrencies(stored[Records::CurrenciesKey], world_, data);
+    return loaded;
+}
 
+Player::Loaded& Player::Load() {
+    if (loaded_) {
+        return *loaded_;
+    }
+    KeyedTexts stored = Records::All(world_.database, Id());
+    std::unique_ptr<Loaded> ahead = std::move(ahead_);
+    std::unique_ptr<Loaded> loaded =
+        ahead && ahead->stored == stored ? std::move(ahead) : Decode(std::move(stored), world_.content.tables);
+
+    PlayerData& data = loaded->data;
+    data.backendID = Id();
+    const auto currencies = loaded->stored.find(Records::CurrenciesKey);
+    ReadCurrencies(currencies == loaded->stored.end() ? std::string_view() : currencies->second, world_, data);
     loaded->arenaScore = data.arenaScore;
     loaded->towerRecord = data.getTowerReward;
     loaded->defenseDeck = data.arenaDefenseDeck;
     loaded_ = std::move(loaded);
+    Note();
     return *loaded_;
+}
+
+void Player::Note() const {
+    // Computer-run accounts never call.
+    if (world_.recentRecords != nullptr && !account_.computer) {
+        world_.recentRecords->Note(Id(), loaded_->stored);
+    }
 }
 
 void Player::Save() {
@@ -168,6 +184,7 @@ void Player::Save() {
     Put(Records::CurrenciesKey, WriteCurrencies(data));
     Put(Records::StateKey, Json(loaded_->state).dump());
     SaveScores();
+    Note();
 }
 
 void Player::Put(const char* key, const std::string& text) {

@@ -5,6 +5,7 @@
 namespace quorvane::server {
 
 class Database;
+class RecentRecords;
 struct Content;
 struct Settings;
 
@@ -14,6 +15,8 @@ struct World {
     const Content& content;
     const Settings& settings;
     Instant now;
+    /// Where players note the records that they read and write. Null notes nothing.
+    RecentRecords* recentRecords = nullptr;
 };
 
 }  // namespace quorvane::server

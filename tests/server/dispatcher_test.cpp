@@ -1,5 +1,6 @@
 #include "data/game.hpp"
 #include "server/parameter.hpp"
+#include "server/storage/records.hpp"
 #include "support/server/function_test.hpp"
 
 namespace quorvane::server {
@@ -68,6 +69,40 @@ TEST_F(Dispatcher, PiecesThatTheTablesNoLongerKnowAreNotDestroyed) {
     EXPECT_THAT(records.at("Characters"), HasSubstr("retiredWorn"));
     EXPECT_THAT(records.at("EquipInventory"), ::testing::AllOf(HasSubstr("retiredSpare"), Not(HasSubstr("sword1"))));
     EXPECT_TRUE(log.Take("reading a stored piece"));
+}
+
+TEST_F(Dispatcher, APlayerDecodedAheadIsTakenOnlyWhileItsTextsAreStillStored) {
+    const int storedMoney = Stored().money;
+    backend->WithWorld([&](const World& world) {
+        const Account account = Accounts::Find(world.database, client.AccountId()).value();
+        const auto moneyWhenDecodedAheadFrom = [&](KeyedTexts texts) {
+            std::unique_ptr<Player::Loaded> ahead = Player::Decode(std::move(texts), world.content.tables);
+            ahead->data.money = 12345;
+            return Player(world, account, std::move(ahead)).Data().money;
+        };
+        KeyedTexts texts = Records::All(world.database, account.id);
+        EXPECT_EQ(moneyWhenDecodedAheadFrom(texts), 12345);
+        texts[Records::StateKey] = R"({"open":"yes"})";
+        EXPECT_EQ(moneyWhenDecodedAheadFrom(texts), storedMoney);
+    });
+}
+
+TEST_F(Dispatcher, ACallStartsFromWhatIsStoredAfterARefusalOrARollBack) {
+    const std::string other = AddPlayer("Other").AccountId();
+    EXPECT_THAT(Succeeds("ProbeEarn"), ElementsAre("1"));
+    EXPECT_THAT(Refuses("ProbeEnding", "refuse/" + other), ElementsAre("refused"));
+    EXPECT_THAT(Succeeds("ProbeEarn"), ElementsAre("2"));
+
+    // Records that were written and then rolled back, as when a commit fails, were seen by the queue all the same.
+    const auto writeAndRollBack = [&](const World& world) {
+        Player player(world, Accounts::Find(world.database, client.AccountId()).value());
+        player.Data().itemList.ironOre += 100;
+        player.Save();
+        throw std::runtime_error("rolled back");
+    };
+    EXPECT_THROW(backend->WithWorld(writeAndRollBack), std::runtime_error);
+    EXPECT_THAT(Succeeds("ProbeEarn"), ElementsAre("3"));
+    EXPECT_EQ(Stored().itemList.ironOre, 3);
 }
 
 TEST(ParameterText, OnlyExactValuesPass) {

@@ -24,7 +24,8 @@ void Admit(Call& call, Needs needs) {
     Validate(needs < Needs::Player || call.player.Exists(), "the account has no player yet");
 }
 
-FunctionResult Run(const World& world, const Caller& caller, const request::ExecuteFunction& request) {
+FunctionResult Run(const World& world, const Caller& caller, const request::ExecuteFunction& request,
+                   std::unique_ptr<Player::Loaded> decodedAhead) {
     const std::string parameter = request.parameter.value_or("");
     const std::string callHash = Digest(fmt::format("{}:{}", request.name, parameter));
     if (const auto stored = Sessions::FindAnswer(world.database, caller.session, request.requestId)) {
@@ -36,7 +37,7 @@ FunctionResult Run(const World& world, const Caller& caller, const request::Exec
 
     Database::Savepoint savepoint(world.database);
     Session session = caller.session;
-    Call call(world, session, caller.account, Parameter(parameter));
+    Call call(world, session, caller.account, Parameter(parameter), std::move(decodedAhead));
     Admit(call, function->second.needs);
     const Answer answer = function->second.run(call);
     FunctionResult result = answer.Result();
@@ -54,9 +55,10 @@ FunctionResult Run(const World& world, const Caller& caller, const request::Exec
 
 }  // namespace
 
-FunctionResult Serve(const World& world, Caller& caller, const request::ExecuteFunction& request) {
+FunctionResult Serve(const World& world, Caller& caller, const request::ExecuteFunction& request,
+                     std::unique_ptr<Player::Loaded> decodedAhead) {
     try {
-        return Run(world, caller, request);
+        return Run(world, caller, request, std::move(decodedAhead));
     } catch (const Refusal& refusal) {
         return refusal.answer.Result();
     } catch (const BadRequest& problem) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "protocol/requests.hpp"
+#include "server/player.hpp"
 #include "server/storage/accounts.hpp"
 #include "server/storage/sessions.hpp"
 #include "server/world.hpp"
@@ -40,7 +41,9 @@ KeyedTexts Serve(const World& world, Caller& caller, const request::GetUserData&
 Currencies Serve(const World& world, Caller& caller, const request::GetCurrencies& request);
 Leaderboard Serve(const World& world, Caller& caller, const request::GetLeaderboard& request);
 Leaderboard Serve(const World& world, Caller& caller, const request::GetLeaderboardAroundPlayer& request);
-/// Runs a server function. Unless it answers "True", it leaves the database as it was.
-FunctionResult Serve(const World& world, Caller& caller, const request::ExecuteFunction& request);
+/// Runs a server function. Unless it answers "True", it leaves the database as it was. `decodedAhead` may hold the
+/// caller's player as decoded before the transaction (see `Player`).
+FunctionResult Serve(const World& world, Caller& caller, const request::ExecuteFunction& request,
+                     std::unique_ptr<Player::Loaded> decodedAhead = nullptr);
 
 }  // namespace quorvane::server
