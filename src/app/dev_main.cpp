@@ -141,6 +141,10 @@ int main(int argumentCount, char** arguments) {
     script->add_option("name", command.tool.script, "Which one")->required()->check(CLI::IsMember(AllScripts()));
     tool("practice-curve", "A projectile flying along a curve between two points, again and again",
          DevGame::Tool::CurvePractice);
+    tool("practice-scroll", "A list of 10000 entries that reuses 15 rows; its button Start sets it up",
+         DevGame::Tool::ScrollPractice);
+    tool("practice-drag", "Elements to drag into a list, within it and out of it", DevGame::Tool::DragPractice);
+    tool("practice-line", "A line that joins two points", DevGame::Tool::LinePractice);
     tool("font-check", "Logs, every 3 s, the texts whose font is too small", DevGame::Tool::FontCheck);
     app.require_subcommand(0, 1);
     CLI11_PARSE(app, argumentCount, arguments);

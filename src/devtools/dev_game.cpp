@@ -10,6 +10,7 @@
 #include "devtools/dev_panel.hpp"
 #include "devtools/editor_checks.hpp"
 #include "devtools/practice.hpp"
+#include "devtools/random_pictures.hpp"
 #include "devtools/test_battle.hpp"
 #include "devtools/test_scripts.hpp"
 #include "engine/frame_loop.hpp"
@@ -24,6 +25,12 @@ namespace {
 constexpr float EnterDelay = 0.2F;
 using Clock = std::chrono::steady_clock;
 
+/// A scene of its own over the hidden home screen.
+void OpenOverHome(void (*open)()) {
+    Objects::mainPanel.Hide();
+    open();
+}
+
 const std::map<std::string, std::function<void()>, std::less<>>& InGame() {
     static const std::map<std::string, std::function<void()>, std::less<>> scripts{
         {"open-link", [] { StartRoutine(TestScript::cccccccccccc()); }},
@@ -32,6 +39,8 @@ const std::map<std::string, std::function<void()>, std::less<>>& InGame() {
         {"strong-box-trophy", [] { StartRoutine(TestScript::dddddd()); }},
         {"first-talent", TestScript::OnClick2},
         {"log-loop", [] { StartRoutine(TestLog::LL()); }},
+        {"random-face", [] { OpenOverHome(OpenRandomFace); }},
+        {"random-equip-image", [] { OpenOverHome(OpenRandomEquipImage); }},
     };
     return scripts;
 }
@@ -72,8 +81,16 @@ void OpenTool(const Options& options) {
             StartRoutine(EditorDetector::UpdateOne());
             return;
         case Tool::CurvePractice:
-            Objects::mainPanel.Hide();
-            Practice::OpenCurveTest();
+            OpenOverHome(Practice::OpenCurveTest);
+            return;
+        case Tool::ScrollPractice:
+            OpenOverHome(Practice::OpenScrollOptimizeTest);
+            return;
+        case Tool::DragPractice:
+            OpenOverHome(Practice::OpenDragTest);
+            return;
+        case Tool::LinePractice:
+            OpenOverHome(Practice::OpenLineRendererPractice);
             return;
         case Tool::Script:
             if (const auto script = InGame().find(options.script); script != InGame().end()) {

@@ -9,7 +9,18 @@
 /// What the developers' build does in the running game, beside playing it.
 namespace quorvane::DevGame {
 
-enum class Tool : std::uint8_t { Play, TestBattle, Simulation, Explore, FontCheck, Script, CurvePractice };
+enum class Tool : std::uint8_t {
+    Play,
+    TestBattle,
+    Simulation,
+    Explore,
+    FontCheck,
+    Script,
+    CurvePractice,
+    ScrollPractice,
+    DragPractice,
+    LinePractice,
+};
 
 struct Options {
     Tool tool = Tool::Play;

@@ -7,7 +7,8 @@
 #include "engine/routines/routine.hpp"
 #include "engine/scene/node.hpp"
 
-/// The rules of the practice scenes: a recycled scroll list, a curve flight and a reorderable list.
+/// The practice scenes and their rules: a recycled scroll list, a curve flight, a reorderable list and a two-point
+/// line. Each scene opens over whatever is shown.
 namespace quorvane::Practice {
 
 // Curve flight.
@@ -21,6 +22,8 @@ Routine CurveFlight(Node projectile, Node start, Node target);
 void OpenCurveTest();
 
 // Recycled scroll list.
+/// A list of 10000 numbered entries drawn by 15 rows, set up by its button "Start".
+void OpenScrollOptimizeTest();
 /// The vertical distance between the first two rows, or 0 while there are fewer than two.
 float RowInterval(const std::vector<float>& rowYs);
 /// The first entry shown for a scroll position (1 at the top, 0 at the bottom).
@@ -28,7 +31,17 @@ float ScrollValueResult(float positionY, int maxCount, int renderViewCount);
 /// How many rows a list creates.
 int RowsToCreate(int maxCount, int keepObjCount);
 
-// Reorderable list: where a dropped element goes.
+// Two-point line.
+/// A line that joins the objects "startPos" and "targetPos" every frame.
+void OpenLineRendererPractice();
+
+// Reorderable list.
+/// The list "Scroll View" and the "Panel" beside it, with elements to drag between and within them.
+void OpenDragTest();
+/// The reorderable list's set-up, named as its first draft was: finds the list, its content and the panel in `canvas`,
+/// and logs where the pointer is.
+void qwerty(Node canvas);
+/// Where a dropped element goes.
 struct Drop {
     enum class Kind : std::uint8_t { ToPanel, JoinAtEnd, AtIndex, First, Stay } kind = Kind::Stay;
     /// For AtIndex: the element's new place; for JoinAtEnd and the last row, the end of the list.

@@ -7,9 +7,13 @@
 #include "devtools/dev_panel.hpp"
 #include "devtools/editor_checks.hpp"
 #include "devtools/practice.hpp"
+#include "devtools/random_pictures.hpp"
 #include "devtools/test_battle.hpp"
 #include "devtools/test_scripts.hpp"
+#include "engine/effects/ribbon.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/widgets/image.hpp"
+#include "engine/widgets/scroll_view.hpp"
 #include "platform/device.hpp"
 #include "support/game/battle_journey.hpp"
 
@@ -161,6 +165,142 @@ TEST_F(OnScreen, TheProjectileOfTheCurvePracticeFliesBetweenItsPointsAgainAndAga
     EXPECT_GT(projectile.Position().y, (start.y + Named("CurveTest/2").Position().y) / 2) << "it bends to the left";
     Advance(1.05F);
     EXPECT_LT((projectile.Position() - start).Length(), 100) << "and starts again";
+}
+
+/// The numbers of the rows of the recycled list that are in view, lowest first.
+std::vector<int> ShownNumbers() {
+    const Node viewport = Named("ScrollOptimizeTest/Scroll View").Child("Viewport");
+    std::vector<int> numbers;
+    for (const Node row : viewport.Child("Content").Children()) {
+        if (row.IsShown() && viewport.CanvasRect().Contains(row.CanvasRect().Center())) {
+            numbers.push_back(std::stoi(row.ChildAt(0).GetText()));
+        }
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+/// Whether the numbers follow one another without a gap.
+bool InARow(const std::vector<int>& numbers) {
+    return std::ranges::adjacent_find(numbers, [](int one, int next) { return next != one + 1; }) == numbers.end();
+}
+
+TEST_F(OnScreen, TheRecycledListReusesItsRowsForTheEntriesFurtherOn) {
+    StartAs(saves::Level12);
+    Objects::mainPanel.Hide();
+    Practice::OpenScrollOptimizeTest();
+    Frames(1);
+    Tap(Named("ScrollOptimizeTest/Start"));
+    Frames(3);
+    EXPECT_FALSE(Named("ScrollOptimizeTest/Start").IsInteractable()) << "it is set up once";
+    EXPECT_EQ(Named("ScrollOptimizeTest/Scroll View").Child("Viewport/Content").ChildCount(), 1 + 15);
+    EXPECT_EQ(ShownNumbers().front(), 0);
+
+    const Node list = Named("ScrollOptimizeTest/Scroll View");
+    Drag(list, {0, 1500});
+    Frames(2);
+    const std::vector<int> further = ShownNumbers();
+    ASSERT_GE(further.size(), 7U);
+    EXPECT_TRUE(InARow(further));
+    EXPECT_GE(further.front(), 8) << "the rows that left the top came back below with the next numbers";
+    EXPECT_TRUE(log.Take(",위로 갔다."));
+    Shot("practice-scroll");
+
+    Drag(list, {0, -3000});
+    Frames(2);
+    EXPECT_EQ(ShownNumbers().front(), 0) << "back at the top, the list starts at 0 again";
+    EXPECT_TRUE(InARow(ShownNumbers())) << testing::PrintToString(ShownNumbers());
+}
+
+TEST_F(OnScreen, ADraggedElementJoinsLeavesOrMovesWithinTheList) {
+    StartAs(saves::Level12);
+    Objects::mainPanel.Hide();
+    Practice::OpenDragTest();
+    Frames(2);
+    const Node content = Named("Canvas/Scroll View").Child("Viewport/Content");
+    const Node panel = Named("Canvas/Panel");
+    const auto order = [&] {
+        std::string names;
+        for (const Node element : content.Children()) {
+            names += element.ChildAt(0).GetText();
+        }
+        return names;
+    };
+    ASSERT_EQ(order(), "12345");
+
+    // From the panel into the list: it joins at the end.
+    const Node six = Named("Canvas/Panel/Element 6");
+    Drag(six, content.ChildAt(2).CanvasRect().Center() - six.CanvasRect().Center());
+    Frames(2);
+    EXPECT_EQ(order(), "123456");
+    // The last element dragged above the first becomes the first.
+    Drag(six, content.ChildAt(0).CanvasRect().Center() + Vec2{0, 60} - six.CanvasRect().Center());
+    Frames(2);
+    EXPECT_EQ(order(), "612345");
+    EXPECT_TRUE(log.Take("맨 처음으로 이동"));
+    // Dropped between the second and the third, it takes the third place.
+    const Node four = content.ChildAt(4);
+    Drag(four, (content.ChildAt(1).CanvasRect().Center() + content.ChildAt(2).CanvasRect().Center()) / 2 -
+                   four.CanvasRect().Center());
+    Frames(2);
+    EXPECT_EQ(order(), "614235");
+    // Out of the list, onto the panel.
+    const Node one = content.ChildAt(1);
+    Drag(one, panel.CanvasRect().Center() + Vec2{0, -250} - one.CanvasRect().Center());
+    Frames(2);
+    EXPECT_EQ(order(), "64235");
+    EXPECT_EQ(one.Parent(), panel);
+    Shot("practice-drag");
+}
+
+TEST_F(OnScreen, TheLineJoinsItsTwoPointsWhereverTheyGo) {
+    StartAs(saves::Level12);
+    Objects::mainPanel.Hide();
+    Practice::OpenLineRendererPractice();
+    Frames(1);
+    const Node target = Named("LineRendererPractice/targetPos");
+    target.SetPosition({300, -400});
+    Frames(1);
+    const std::vector<Vec2> points = Named("LineRendererPractice/Line").Get<LineRenderer>().Points();
+    ASSERT_EQ(points.size(), 2U);
+    EXPECT_EQ(points[0], Named("LineRendererPractice/startPos").WorldPosition());
+    EXPECT_EQ(points[1], target.WorldPosition());
+    Shot("practice-line");
+}
+
+TEST_F(OnScreen, SpaceFillsThePictureSlotsAnewEachTime) {
+    StartAs(saves::Level12);
+    Objects::mainPanel.Hide();
+    struct Filler {
+        void (*open)();
+        const char* panel;
+        const char* shot;
+    };
+    for (const Filler filler : {Filler{OpenRandomFace, "avatar Panel", "random-face"},
+                                Filler{OpenRandomEquipImage, "equip panel", "random-equip-image"}}) {
+        filler.open();
+        Frames(1);
+        const auto pictures = [&] {
+            std::vector<std::string> paths;
+            for (const Node slot : Named(filler.panel).Children()) {
+                paths.push_back(slot.Child("Picture").Get<Image>().GetSprite().Path());
+            }
+            return paths;
+        };
+        PressKey(Key::Space);
+        Frames(1);
+        const std::vector<std::string> first = pictures();
+        EXPECT_TRUE(std::ranges::none_of(first, [](const std::string& path) {
+            return path.empty() || path.ends_with("/") ||
+                   path.find("temporary", path.find('/') + 1) != std::string::npos;
+        })) << testing::PrintToString(first);
+        Shot(filler.shot);
+        PressKey(Key::Space);
+        Frames(1);
+        EXPECT_NE(pictures(), first) << "a second press draws anew";
+        Named(filler.panel).Destroy();
+        Frames(1);
+    }
 }
 
 }  // namespace

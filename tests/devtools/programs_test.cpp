@@ -92,6 +92,21 @@ TEST_F(DevProgram, TheWindowToolsSignInAndRun) {
     }
 }
 
+TEST_F(DevProgram, ThePracticeScenesAndThePictureFillersOpen) {
+    const WindowRun runs[] = {
+        {{"--quit-after", "12", "practice-scroll"}, ""},
+        {{"--quit-after", "12", "practice-drag"}, "mouse position: "},
+        {{"--quit-after", "12", "practice-line"}, ""},
+        {{"--quit-after", "12", "script", "random-face"}, ""},
+        {{"--quit-after", "12", "script", "random-equip-image"}, ""},
+    };
+    for (const WindowRun& run : runs) {
+        EXPECT_EQ(Run(run.arguments), 0) << Output();
+        EXPECT_THAT(Output(), HasSubstr(run.sign)) << run.arguments.back();
+        EXPECT_THAT(Output(), Not(HasSubstr(" error: "))) << run.arguments.back();
+    }
+}
+
 TEST_F(DevProgram, TheSimulationFightsOnScreen) {
     EXPECT_EQ(Run({"--settings", Settings(Simulated), "--quit-after", "120", "simulate"}), 0);
     EXPECT_THAT(Output(), HasSubstr("Test battle 1 is over"));

@@ -1,6 +1,7 @@
 #include "engine/scene/input.hpp"
 
 #include <algorithm>
+#include <bitset>
 
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/lifecycle.hpp"
@@ -34,6 +35,8 @@ struct State {
     Node focus;
     bool backPressed = false;
     bool anyPressed = false;
+    /// The keys that went down in this frame.
+    std::bitset<256> keysPressed;
 };
 
 State state;
@@ -209,6 +212,7 @@ void HandleKeyboard(const InputEvent& event) {
     const bool taken = OfferTo(Focus(), [&](Component& component) { return component.OnKeyboard(event); });
     if (event.type == InputEvent::Type::KeyDown && !event.repeat) {
         state.anyPressed = true;
+        state.keysPressed.set(static_cast<std::size_t>(event.key));
         state.backPressed = state.backPressed || (event.key == Key::Escape && !taken);
     }
 }
@@ -231,6 +235,10 @@ bool BackPressed() {
 
 bool AnyPressed() {
     return state.anyPressed;
+}
+
+bool KeyPressed(Key key) {
+    return state.keysPressed.test(static_cast<std::size_t>(key));
 }
 
 bool IsPointerDown() {
@@ -262,6 +270,7 @@ void SetFocus(Node node) {
 void BeginFrame() {
     state.backPressed = false;
     state.anyPressed = false;
+    state.keysPressed.reset();
 }
 
 void Dispatch(const InputEvent& event) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/node.hpp"
+#include "engine/window/input_event.hpp"
 
 namespace quorvane {
-
-struct InputEvent;
 
 /// The pointer and the keyboard, as the scene sees them.
 namespace Input {
@@ -16,6 +15,8 @@ inline constexpr float LongPressSeconds = 0.5F;
 bool BackPressed();
 /// Whether a key or the pointer's button went down in this frame.
 bool AnyPressed();
+/// Whether that key went down in this frame, wherever the keyboard's focus is.
+bool KeyPressed(Key key);
 bool IsPointerDown();
 /// Pixels from the lower left corner of the window.
 Vec2 PointerPosition();
