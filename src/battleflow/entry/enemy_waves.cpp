@@ -10,6 +10,7 @@
 #include "data/chance.hpp"
 #include "data/dungeons.hpp"
 #include "data/game.hpp"
+#include "data/labyrinth_enemies.hpp"
 #include "data/labyrinth_map.hpp"
 #include "modes/arena/arena_opponents.hpp"
 
@@ -23,15 +24,6 @@ constexpr int RivalTeamSize = 5;
 constexpr int OnceAwakenedLevel = 20;
 constexpr int TwiceAwakenedLevel = 30;
 
-struct Levels {
-    int least;
-    int most;
-};
-
-constexpr Levels LabyrinthLevels{10, 20};
-constexpr Levels LabyrinthEliteLevels{15, 30};
-constexpr Levels LabyrinthBossLevels{20, 40};
-
 Wave Present(Wave wave) {
     std::erase(wave, nullptr);
     return wave;
@@ -40,36 +32,6 @@ Wave Present(Wave wave) {
 Wave& FirstWave() {
     std::vector<Wave>& waves = Battle::state.enemyCharacters;
     return waves.empty() ? waves.emplace_back() : waves.front();
-}
-
-/// As a rule `usual`; one fewer twice in eight, and one more once in eight.
-int DrawGroupSize(int usual) {
-    const int roll = GetRandom(1, 8);
-    if (roll <= 2) {
-        return usual - 1;
-    }
-    return roll == 8 ? usual + 1 : usual;
-}
-
-void AddOneByOne(Wave& wave, Levels levels, Grade grade, int count) {
-    for (int added = 0; added < count; ++added) {
-        wave.push_back(EnemyDB::RandomMonster(levels.least, levels.most, grade));
-    }
-}
-
-Wave LabyrinthEnemies(int mapLevel) {
-    Wave wave;
-    if (mapLevel == MapLevel::Normal || mapLevel == MapLevel::Entrance) {
-        for (int left = DrawGroupSize(5); left > 0; --left) {
-            AddOneByOne(wave, LabyrinthLevels, GetRandom(1, 7) == 1 ? Grade::Elite : Grade::NormalMonster, 1);
-        }
-    } else if (mapLevel == MapLevel::Elite) {
-        AddOneByOne(wave, LabyrinthEliteLevels, Grade::Elite, 4);
-        AddOneByOne(wave, LabyrinthEliteLevels, Grade::Named, 1);
-    } else if (mapLevel == MapLevel::Boss) {
-        AddOneByOne(wave, LabyrinthBossLevels, Grade::Named, 3);
-    }
-    return Present(wave);
 }
 
 std::vector<Wave> NamedWaves(const NamedBattleTable& table, const std::string& code) {
@@ -108,7 +70,7 @@ void Calculator::AddRandomEnemies(int minLevel, int maxLevel, Grade grade, int c
 }
 
 void Calculator::AddExploreNormalEnemies(int minLevel, int maxLevel) {
-    AddRandomEnemies(minLevel, maxLevel, Grade::NormalMonster, DrawGroupSize(3));
+    AddRandomEnemies(minLevel, maxLevel, Grade::NormalMonster, Calculator::DrawGroupSize(3));
 }
 
 Wave SettingBattle::SetArenaRival(int rivalNumber) {
@@ -155,7 +117,7 @@ std::vector<Wave> EnterBattle::PendingWaves() {
         case BattleType::ArenaPvP:
             return {SettingBattle::SetArenaPvP(arenaNumber)};
         case BattleType::Labyrinth:
-            return {LabyrinthEnemies(labyrinthMapLevel)};
+            return {Calculator::LabyrinthEnemies(labyrinthMapLevel)};
         default:
             break;
     }

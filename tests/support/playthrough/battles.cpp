@@ -11,6 +11,7 @@
 #include "data/chance.hpp"
 #include "data/dungeons.hpp"
 #include "data/game.hpp"
+#include "data/labyrinth_enemies.hpp"
 #include "data/labyrinth_map.hpp"
 #include "data/party_presets.hpp"
 #include "data/stage_groups.hpp"
@@ -22,8 +23,6 @@
 
 namespace quorvane::playthrough {
 namespace {
-
-using Grade = Character::MonsterGrade;
 
 /// After a lost stage the party farms the last cleared one this many times before it tries again.
 constexpr int FarmingFights = 3;
@@ -44,37 +43,6 @@ const std::array DungeonEntries{
     DungeonEntry{Dungeons::Jewel, UnlockContents::CheckUnlockJewelDungeon, BattleType::JewelDungeon, "jewel dungeon"},
     DungeonEntry{Dungeons::Witch, nullptr, BattleType::WitchDungeon, "witch dungeon"},
 };
-
-/// The labyrinth's draws, as the battle entry makes them.
-Wave LabyrinthEnemies(int mapLevel) {
-    struct Draw {
-        int least;
-        int most;
-        Grade grade;
-        int count;
-    };
-    std::vector<Draw> draws;
-    if (mapLevel == MapLevel::Elite) {
-        draws = {{15, 30, Grade::Elite, 4}, {15, 30, Grade::Named, 1}};
-    } else if (mapLevel == MapLevel::Boss) {
-        draws = {{20, 40, Grade::Named, 3}};
-    } else {
-        const int roll = Calculator::GetRandom(1, 8);
-        const int size = roll <= 2 ? 4 : (roll == 8 ? 6 : 5);
-        for (int member = 0; member < size; ++member) {
-            draws.push_back({10, 20, Calculator::GetRandom(1, 7) == 1 ? Grade::Elite : Grade::NormalMonster, 1});
-        }
-    }
-    Wave wave;
-    for (const Draw& draw : draws) {
-        for (int added = 0; added < draw.count; ++added) {
-            if (CharacterPtr monster = EnemyDB::RandomMonster(draw.least, draw.most, draw.grade)) {
-                wave.push_back(std::move(monster));
-            }
-        }
-    }
-    return wave;
-}
 
 }  // namespace
 
@@ -262,7 +230,7 @@ void ScriptedPlayer::PlayLabyrinth() {
             return;
         }
         Call("ReduceLabyrinthKey");
-        if (Fight(Party(MaxPartySize), {LabyrinthEnemies(targetLevel)}, BattleType::Labyrinth).Won()) {
+        if (Fight(Party(MaxPartySize), {Calculator::LabyrinthEnemies(targetLevel)}, BattleType::Labyrinth).Won()) {
             Call("MoveLabyrinth", target->Text());
             Used("labyrinth");
         }
