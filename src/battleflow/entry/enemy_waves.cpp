@@ -18,7 +18,6 @@ namespace quorvane {
 namespace {
 
 using Grade = Character::MonsterGrade;
-using Calculator::GetRandom;
 
 constexpr int RivalTeamSize = 5;
 constexpr int OnceAwakenedLevel = 20;
