@@ -251,7 +251,7 @@ Routine UseEffect(Use use) {
     if (selectedScroll != 0) {
         RenderAfterUseExp();
     }
-    RenderSkillList::ReloadConditionSkillPanel();
+    RenderSkillList::RenderCharacterSkillList();
 }
 
 void Send() {

@@ -181,10 +181,6 @@ void Render() {
     }
 }
 
-void ReloadConditionSkillPanel() {
-    RenderCharacterSkillList();
-}
-
 void RenderUseSkillList() {
     if (!IsOnShow()) {
         return;
