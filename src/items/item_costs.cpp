@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/game.hpp"
+#include "data/localize.hpp"
 #include "items/item_icons.hpp"
 #include "ui/effects.hpp"
 
@@ -10,6 +11,10 @@ namespace quorvane {
 
 int HeldAmount(std::string_view code) {
     return code == GoldCode ? Game::player->money : Game::player->itemList.GetItemCount(code);
+}
+
+std::string LabelWithHeld(std::string_view key, std::string_view code) {
+    return fmt::format("{} ({})", Localize::Get(key), HeldAmount(code));
 }
 
 void AddCostRow(Node list, std::string_view code, std::int64_t needed) {
