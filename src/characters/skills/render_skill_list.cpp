@@ -126,6 +126,32 @@ void DrawPointsLeft(const Character& character) {
     Objects::nextGetSkillPointLevelText.SetText(nextLevel > 0 ? Labelled("다음스킬포인트획득", nextLevel) : "");
 }
 
+/// Returns how many it lists.
+int ListUsedSkills(Node rows, const Character& character) {
+    Calculator::ResetObjectList(rows);
+    int used = 0;
+    for (const std::string& code : character.skills) {
+        if (const SkillPtr skill = SkillList::GetSkillData(code)) {
+            const Node row = AddRow(rows);
+            Assign(row, skill);
+            row.Child("number").SetText(std::to_string(++used));
+            row.Child("text").SetText(skill->GetNameLanguage());
+        }
+    }
+    return used;
+}
+
+/// How many of the character's slots are taken, and the level that opens the next.
+void DrawSkillSlots(Node rows, int used, const Character& character) {
+    const int slots = Calculator::MaxSkillCount(character);
+    const int nextLevel = Calculator::NextIncreaseMaxSkillCountLevel(character);
+    rows.Nearest("UsedSkillCountText").SetText(fmt::format("{} / {}", used, slots));
+    rows.Nearest("plus").SetShown(used < slots);
+    rows.Nearest("nextSkillCountIncreaseLevel")
+        .SetShown(nextLevel > 0)
+        .SetText(fmt::format("{} {} : {}", Localize::Get("레벨"), nextLevel, Localize::Get("스킬사용개수증가")));
+}
+
 void SwitchRenderSkillKind() {
     SoundManager::Click();
     const bool showsAll = renderSkillKind == RenderSkillKind::All;
@@ -185,26 +211,8 @@ void RenderUseSkillList() {
     if (!IsOnShow()) {
         return;
     }
-    const Character& character = Current();
     const Node rows = Objects::usedSkillListViewContents;
-    Calculator::ResetObjectList(rows);
-    int used = 0;
-    for (const std::string& code : character.skills) {
-        if (const SkillPtr skill = SkillList::GetSkillData(code)) {
-            const Node row = AddRow(rows);
-            Assign(row, skill);
-            row.Child("number").SetText(std::to_string(++used));
-            row.Child("text").SetText(skill->GetNameLanguage());
-        }
-    }
-
-    const int slots = Calculator::MaxSkillCount(character);
-    const int nextLevel = Calculator::NextIncreaseMaxSkillCountLevel(character);
-    rows.Nearest("UsedSkillCountText").SetText(fmt::format("{} / {}", used, slots));
-    rows.Nearest("plus").SetShown(used < slots);
-    rows.Nearest("nextSkillCountIncreaseLevel")
-        .SetShown(nextLevel > 0)
-        .SetText(fmt::format("{} {} : {}", Localize::Get("레벨"), nextLevel, Localize::Get("스킬사용개수증가")));
+    DrawSkillSlots(rows, ListUsedSkills(rows, Current()), Current());
 }
 
 void RenderCharacterSkillList() {
