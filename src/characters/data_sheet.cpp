@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/battler.hpp"
+#include "characters/character_looks.hpp"
 #include "characters/panel_parts.hpp"
 #include "data/character_rules.hpp"
 #include "data/growth.hpp"

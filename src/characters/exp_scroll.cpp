@@ -7,7 +7,9 @@
 
 #include "backend/gateway.hpp"
 #include "backend/notices.hpp"
+#include "characters/character_looks.hpp"
 #include "characters/count_button.hpp"
+#include "characters/entries.hpp"
 #include "characters/panel_parts.hpp"
 #include "characters/set_character_data.hpp"
 #include "characters/skills/render_skill_list.hpp"
@@ -16,6 +18,7 @@
 #include "data/numbers.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/tween/tween.hpp"
+#include "items/item_costs.hpp"
 #include "items/item_information.hpp"
 #include "platform/shutdown.hpp"
 #include "ui/objects.hpp"

@@ -4,6 +4,7 @@
 
 #include "data/game.hpp"
 #include "data/localize.hpp"
+#include "data/numbers.hpp"
 #include "items/item_icons.hpp"
 #include "ui/effects.hpp"
 
@@ -15,6 +16,12 @@ int HeldAmount(std::string_view code) {
 
 std::string LabelWithHeld(std::string_view key, std::string_view code) {
     return fmt::format("{} ({})", Localize::Get(key), HeldAmount(code));
+}
+
+std::string PriceText(std::int64_t held, std::int64_t price) {
+    const std::string shown = Calculator::PointWrite(price);
+    return fmt::format("{} / {}", Calculator::PointWrite(held),
+                       held < price ? "<color=red>" + shown + "</color>" : shown);
 }
 
 void AddCostRow(Node list, std::string_view code, std::int64_t needed) {
