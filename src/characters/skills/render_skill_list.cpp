@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/notices.hpp"
 #include "characters/panel_parts.hpp"
 #include "characters/set_character_data.hpp"
 #include "characters/skills/render_skill_information.hpp"
@@ -20,7 +21,6 @@
 #include "platform/shutdown.hpp"
 #include "ui/effects.hpp"
 #include "ui/gain_notices.hpp"
-#include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/portraits.hpp"
 #include "ui/sound_manager.hpp"
@@ -156,8 +156,7 @@ void SwitchRenderSkillKind() {
     SoundManager::Click();
     const bool showsAll = renderSkillKind == RenderSkillKind::All;
     if (showsAll && Calculator::GetInvestSkillPointCount(Current()) == 0) {
-        SoundManager::Error();
-        Notification::Show(Localize::Get("스킬포인트를사용해라"));
+        Notices::Problem("스킬포인트를사용해라");
         return;
     }
     renderSkillKind = showsAll ? RenderSkillKind::UsableClass : RenderSkillKind::All;

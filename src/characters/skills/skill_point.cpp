@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/notices.hpp"
 #include "characters/panel_parts.hpp"
 #include "characters/set_character_data.hpp"
 #include "characters/skills/render_skill_list.hpp"
@@ -15,11 +16,6 @@
 namespace quorvane {
 namespace {
 
-void Refuse(std::string_view key) {
-    SoundManager::Error();
-    Notification::Show(Localize::Get(key));
-}
-
 const ComponentType<SkillPoint> SkillPointType{"SkillPoint"};
 const Handlers SkillPointHandlers{{"SkillPoint.Plus", &SkillPoint::Plus}};
 
@@ -30,19 +26,19 @@ void SkillPoint::Plus() const {
     Character& character = SetCharacterData::Current();
     const int points = character.ClassPoints(what);
     if (!SkillRules::IsClassOpen(what)) {
-        return Refuse(ClassLockKey(what));
+        return Notices::Problem(ClassLockKey(what));
     }
     if (points >= SkillRules::TopTier) {
-        return Refuse("클래스최대임");
+        return Notices::Problem("클래스최대임");
     }
     if (Calculator::GetRemainSkillPoint(character) <= 0) {
-        return Refuse("스킬포인트부족");
+        return Notices::Problem("스킬포인트부족");
     }
     if (points == 0) {
         SoundManager::Ok();
         const auto isInvested = [&](Skill::Class skillClass) { return character.ClassPoints(skillClass) > 0; };
         if (std::ranges::count_if(PlayerClasses, isInvested) >= SkillRules::MostClasses) {
-            return Refuse("클래스세개불가");
+            return Notices::Problem("클래스세개불가");
         }
     }
     character.SetClassPoints(what, points + 1);
