@@ -8,6 +8,7 @@
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
 #include "backend/logs/logging.hpp"
+#include "backend/notices.hpp"
 #include "data/game.hpp"
 #include "data/recipes.hpp"
 #include "data/unlock_contents.hpp"
@@ -158,8 +159,7 @@ void StepMultiple(int by) {
 
 void OnCrafted(const std::string& itemBaseData) {
     GetServerData::GetAllData({.andThen = ShowCraftingData});
-    Notification::Show(Localize::Get("제작완료"));
-    SoundManager::Ok();
+    Notices::Success("제작완료");
     Logging::Log("Crafting", itemBaseData);
 }
 

@@ -7,10 +7,8 @@
 #include "characters/set_character_data.hpp"
 #include "characters/skills/render_skill_list.hpp"
 #include "data/growth.hpp"
-#include "data/localize.hpp"
 #include "data/skill_rules.hpp"
 #include "engine/scene/registry.hpp"
-#include "ui/notification.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane {
@@ -56,7 +54,7 @@ void SkillPoint::InitSkillPoints() {
         character.basicAttack = Character::BasicAttackType::NormalHit;
     }
     RenderSkillList::Edited();
-    Notification::Show(Localize::Get("스초완료"));
+    Notices::Say("스초완료");
     SetCharacterData::SaveCharacter();
 }
 
