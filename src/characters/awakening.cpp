@@ -116,8 +116,9 @@ void OnClick() {
     SoundManager::Click();
     const Node panel = Objects::awakenPanel;
     DrawPortrait(panel.Child("Portrait"), Current());
+    constexpr float UnearnedStarOpacity = 0.2F;
     for (const Node star : panel.Child("Stars").Children()) {
-        star.SetOpacity(star.SiblingIndex() < Current().awaken ? 1 : 0.2F);
+        star.SetOpacity(star.SiblingIndex() < Current().awaken ? 1 : UnearnedStarOpacity);
     }
     panel.Child("text").SetText(Describe(Current()));
     panel.Child("Button").SetShown(!IsFullyAwake()).SetSprite(HoldsStone() ? "button2/skillPoint" : "button2/deactive");

@@ -145,6 +145,29 @@ void OnClick(Node button) {
 
 }  // namespace CalibrateButton
 
+/// Healing as a basic attack needs a point in the holy class, unless it is chosen already.
+void RenderHealLock() {
+    constexpr float LockedTextOpacity = 0.4F;
+    const bool healLocked = Current().holy <= 0 && Current().basicAttack != Character::BasicAttackType::Heal;
+    for (const Node buttons : BasicAttack.Groups()) {
+        const Node heal = buttons.Child("heal");
+        heal.Child("Text").SetOpacity(healLocked ? LockedTextOpacity : 1);
+        if (healLocked) {
+            heal.SetSprite("button3/inactive");
+        }
+    }
+}
+
+void RenderSpeed(int speed) {
+    const Node behaviour = Objects::charactersPanel.Child("Behaviour");
+    const auto notch = static_cast<float>(FullSpeed - static_cast<int>(Current().lowSpeeding));
+    for (const Node place : {behaviour, Objects::modifySpeedPanel}) {
+        place.Child("SpeedSlider").Get<Slider>().SetValueSilently(notch);
+    }
+    behaviour.Child("SpeedValue").SetText(std::to_string(speed));
+    Objects::modifySpeedValueText.SetText(std::to_string(speed));
+}
+
 const Handlers SettingHandlers{
     {"SetCharacterData.ModifyBasicAttack", ModifyBasicAttack},
     {"SetCharacterData.ModifyTarget", ModifyTarget},
@@ -163,23 +186,8 @@ void RenderBattleSettings(int speed) {
     Tendency.Render();
     SkillOrder.Render();
     SkillUse.Render();
-
-    const bool healLocked = Current().holy <= 0 && Current().basicAttack != Character::BasicAttackType::Heal;
-    for (const Node buttons : BasicAttack.Groups()) {
-        const Node heal = buttons.Child("heal");
-        heal.Child("Text").SetOpacity(healLocked ? 0.4F : 1);
-        if (healLocked) {
-            heal.SetSprite("button3/inactive");
-        }
-    }
-
-    const Node behaviour = Objects::charactersPanel.Child("Behaviour");
-    const auto notch = static_cast<float>(FullSpeed - static_cast<int>(Current().lowSpeeding));
-    for (const Node place : {behaviour, Objects::modifySpeedPanel}) {
-        place.Child("SpeedSlider").Get<Slider>().SetValueSilently(notch);
-    }
-    behaviour.Child("SpeedValue").SetText(std::to_string(speed));
-    Objects::modifySpeedValueText.SetText(std::to_string(speed));
+    RenderHealLock();
+    RenderSpeed(speed);
 }
 
 }  // namespace quorvane::SetCharacterData

@@ -8,6 +8,8 @@
 #include "battleflow/entry/helper_character.hpp"
 #include "battleflow/entry/sortie_characters.hpp"
 #include "battleflow/results/repeat_battle.hpp"
+#include "characters/character_looks.hpp"
+#include "characters/entries.hpp"
 #include "characters/panel_parts.hpp"
 #include "characters/set_character_data.hpp"
 #include "data/game.hpp"

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/battler.hpp"
+#include "characters/character_looks.hpp"
 #include "characters/panel_parts.hpp"
 #include "data/character_rules.hpp"
 #include "data/growth.hpp"
@@ -77,10 +78,12 @@ void WriteCombatValues(Node sheet, const Battler& battler, int speed) {
 }
 
 void WriteTalents(Node section, const Character& character) {
+    constexpr float EmptySlotAlpha = 0.5F;
     section.SetShown(CharacterRules::OpenTalentSlots(Calculator::GetCharactersHighestLevel()) > 0);
     for (int slot = 0; slot < CharacterRules::TalentSlots; ++slot) {
         const bool held = slot < std::ssize(character.talentList);
-        RenderTalent(character, slot, section.Child(fmt::format("Talent{}", slot + 1))).SetAlpha(held ? 1 : 0.5F);
+        RenderTalent(character, slot, section.Child(fmt::format("Talent{}", slot + 1)))
+            .SetAlpha(held ? 1 : EmptySlotAlpha);
     }
 }
 

@@ -7,15 +7,18 @@
 
 #include "backend/gateway.hpp"
 #include "backend/notices.hpp"
+#include "characters/character_looks.hpp"
+#include "characters/count_button.hpp"
+#include "characters/entries.hpp"
 #include "characters/panel_parts.hpp"
 #include "characters/set_character_data.hpp"
 #include "characters/skills/render_skill_list.hpp"
 #include "data/character_rules.hpp"
 #include "data/game.hpp"
 #include "data/numbers.hpp"
-#include "engine/routines/game_time.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/tween/tween.hpp"
+#include "items/item_costs.hpp"
 #include "items/item_information.hpp"
 #include "platform/shutdown.hpp"
 #include "ui/objects.hpp"
@@ -64,9 +67,8 @@ void ShowLevel(const std::string& level) {
     Part("LevelText").SetText(fmt::format("{} {}", Current().name, level));
 }
 
-void RenderExpScrollsWindow() {
-    const Character& character = Current();
-    useScrollCount = 1;
+/// The held kinds of scroll, and whether there is any to choose.
+void RenderScrollChoice() {
     bool holdsAny = false;
     for (int kind = 1; kind <= CharacterRules::ScrollKinds; ++kind) {
         Slot(kind).SetShown(Held(kind) > 0);
@@ -79,7 +81,10 @@ void RenderExpScrollsWindow() {
     Part("ScrollUse").SetShown(holdsAny);
     Part("ChooseScrollText").Show().SetText(Localize::Get(IsAtMaxLevel() ? "최대레벨입니다" : "스크롤고르기"));
     Part("UseScrollArea").Hide();
+}
 
+/// The character as it stands, before any scroll is chosen.
+void RenderCurrentExp(const Character& character) {
     DrawPortrait(Part("Portrait"), character);
     ShowLevel(fmt::format("Lv. {}", character.level));
     Tween::Fill(Part("ExpAfterUse"), 0, 0);
@@ -87,6 +92,12 @@ void RenderExpScrollsWindow() {
     Part("ExpText").SetText(IsAtMaxLevel() ? "<color=yellow>MAX</color>"
                                            : fmt::format("{}%", ExpPercent(character.level, character.exp)));
     Part("ExpUpText").SetText("");
+}
+
+void RenderExpScrollsWindow() {
+    useScrollCount = 1;
+    RenderScrollChoice();
+    RenderCurrentExp(Current());
 }
 
 /// Shows where the chosen scrolls would lead.
@@ -153,47 +164,6 @@ void Down() {
     RenderAfterUseExp();
 }
 
-/// Steps once when pressed, and then faster and faster while it is held.
-template <void (*Step)()>
-class CountButton : public Component {
-public:
-    void MouseDown() {
-        isPush_ = true;
-        pushDuration_ = 0;
-        pushCount_ = 0;
-        Step();
-    }
-    void MouseUp() { isPush_ = false; }
-    void OnHide() override { MouseUp(); }
-
-    void Update() override {
-        if (!isPush_) {
-            return;
-        }
-        pushDuration_ += GameTime::Delta();
-        if (pushDuration_ > Interval()) {
-            pushDuration_ = 0;
-            ++pushCount_;
-            Step();
-        }
-    }
-
-private:
-    [[nodiscard]] float Interval() const {
-        constexpr std::array SecondsBeforeStep{std::pair{4, 0.5F}, std::pair{10, 0.2F}, std::pair{51, 0.05F}};
-        for (const auto& [steps, seconds] : SecondsBeforeStep) {
-            if (pushCount_ < steps) {
-                return seconds;
-            }
-        }
-        return 0.01F;
-    }
-
-    bool isPush_ = false;
-    float pushDuration_ = 0;
-    int pushCount_ = 0;
-};
-
 using ExpScrollUp = CountButton<Up>;
 using ExpScrollDown = CountButton<Down>;
 
@@ -222,14 +192,16 @@ void CountDown(const Use& use) {
         .Link(text);
 }
 
-Routine UseEffect(Use use) {
-    constexpr float LastFillSeconds = 1.8F;
-    Calculator::OnBlockPanel();
-    // This record is discarded by the reload, so the scrolls are never taken twice.
+/// This record is discarded by the reload, so the scrolls are never taken twice.
+void TakeScrolls(const Use& use) {
     *use.player->itemList.Find(CharacterRules::ScrollItemCode(use.kind)) -= use.count;
     CountDown(use);
-    Tween::Fill(Part("ExpAfterUse"), 0, 0);
+}
 
+/// Fills the bar once for each level gained, and then up to where the last level stands.
+Routine FillLevels(Use use) {
+    constexpr float LastFillSeconds = 1.8F;
+    Tween::Fill(Part("ExpAfterUse"), 0, 0);
     const Node bar = Part("ExpReal");
     for (int level = use.level; level < use.goal.level; ++level) {
         const float seconds = LevelSeconds(use.goal.level - level);
@@ -241,17 +213,27 @@ Routine UseEffect(Use use) {
     }
     co_await Tween::Fill(bar, ExpFill(use.goal.level, use.goal.exp), LastFillSeconds);
     SoundManager::Add(SoundManager::UseScrollComplete);
-    co_await WaitSeconds{1};
+}
 
-    Calculator::OffBlockPanel();
-    if (Held(use.kind) == 0 || IsAtMaxLevel()) {
+/// Keeps the chosen kind while more of it can be read.
+void RenderAfterEffect(int kind) {
+    if (Held(kind) == 0 || IsAtMaxLevel()) {
         selectedScroll = 0;
     }
     RenderExpScrollsWindow();
     if (selectedScroll != 0) {
         RenderAfterUseExp();
     }
-    RenderSkillList::ReloadConditionSkillPanel();
+    RenderSkillList::RenderCharacterSkillList();
+}
+
+Routine UseEffect(Use use) {
+    Calculator::OnBlockPanel();
+    TakeScrolls(use);
+    co_await FillLevels(use);
+    co_await WaitSeconds{1};
+    Calculator::OffBlockPanel();
+    RenderAfterEffect(use.kind);
 }
 
 void Send() {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "battle/battler.hpp"
+#include "characters/character_looks.hpp"
 #include "characters/panel_parts.hpp"
 #include "characters/skills/render_skill_list.hpp"
 #include "data/character_rules.hpp"

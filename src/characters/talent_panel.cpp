@@ -7,6 +7,7 @@
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
 #include "backend/notices.hpp"
+#include "characters/character_looks.hpp"
 #include "characters/panel_parts.hpp"
 #include "characters/set_character_data.hpp"
 #include "data/character_rules.hpp"

@@ -8,6 +8,7 @@
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
 #include "backend/logs/logging.hpp"
+#include "backend/notices.hpp"
 #include "data/game.hpp"
 #include "data/recipes.hpp"
 #include "data/unlock_contents.hpp"
@@ -70,23 +71,32 @@ void ShowResult(Node board, const Recipe& recipe) {
         recipe.MakesEquipment() ? EquipmentData::GetEquipmentData(code)->RenderEquipmentDataOnlyOption() : "");
 }
 
+/// What the chosen number of crafts takes, and whether the player has it.
+void ShowIngredients(Node board, const Recipe& recipe) {
+    const Node list = board.Descendant("ingredientList");
+    ResetObjectList(list);
+    for (const auto& [code, count] : recipe.costs) {
+        AddCostRow(list, code, count * CraftingCount());
+    }
+    board.Child("craftingButton")
+        .SetSprite(CanAfford(recipe, CraftingCount()) ? "button2/skillPoint" : "button2/unselect");
+}
+
+/// Equipment is made one piece at a time.
+void ShowCount(Node board, const Recipe& recipe) {
+    board.Child("craftingCountObj").SetText(std::to_string(CraftingCount()));
+    board.Child("increaseButton").SetShown(!recipe.MakesEquipment());
+    board.Child("decreaseButton").SetShown(!recipe.MakesEquipment());
+}
+
 void ShowCraftingData() {
     const Node board = Part("board").SetShown(chosen.has_value());
     if (!chosen) {
         return;
     }
     ShowResult(board, *chosen);
-    const Node list = board.Descendant("ingredientList");
-    ResetObjectList(list);
-    for (const auto& [code, count] : chosen->costs) {
-        AddCostRow(list, code, count * CraftingCount());
-    }
-    board.Child("craftingButton")
-        .SetSprite(CanAfford(*chosen, CraftingCount()) ? "button2/skillPoint" : "button2/unselect");
-    board.Child("craftingCountObj").SetText(std::to_string(CraftingCount()));
-    board.Child("increaseButton").SetShown(!chosen->MakesEquipment());
-    board.Child("decreaseButton").SetShown(!chosen->MakesEquipment());
-
+    ShowIngredients(board, *chosen);
+    ShowCount(board, *chosen);
     for (const Node row : Part("Recipes").Children()) {
         ShowSelected(row, row.Name() == chosen->itemBaseData);
     }
@@ -149,8 +159,7 @@ void StepMultiple(int by) {
 
 void OnCrafted(const std::string& itemBaseData) {
     GetServerData::GetAllData({.andThen = ShowCraftingData});
-    Notification::Show(Localize::Get("제작완료"));
-    SoundManager::Ok();
+    Notices::Success("제작완료");
     Logging::Log("Crafting", itemBaseData);
 }
 

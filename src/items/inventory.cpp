@@ -27,6 +27,7 @@ using Grid = CustomOptimizedScrollEquipment;
 constexpr Color OnColor{0, 1, 1, 1};
 constexpr Color OffColor{0.5F, 0.5F, 0.5F, 1};
 constexpr Color SortKeyColor = Color::FromBytes(255, 235, 4);
+constexpr float OffPictureAlpha = 0.6F;
 
 EquipFilter equipFilter;
 JewelFilter jewelFilter;
@@ -47,7 +48,7 @@ public:
         const Color tint = on ? OnColor : OffColor;
         ShowSelected(Owner(), on);
         Owner().FindChild("Mark").SetColor(isJewel && jewelFilter.IsSortKey(number_) ? SortKeyColor : tint);
-        Owner().FindChild("Picture").SetColor(on ? Color{} : OffColor.WithAlpha(0.6F));
+        Owner().FindChild("Picture").SetColor(on ? Color{} : OffColor.WithAlpha(OffPictureAlpha));
         if (const std::string_view key = JewelFilter::OptionKey(number_); !key.empty()) {
             Owner().Child("Mark").SetText(Localize::Get(key));
         }

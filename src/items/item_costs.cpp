@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "data/game.hpp"
+#include "data/localize.hpp"
+#include "data/numbers.hpp"
 #include "items/item_icons.hpp"
 #include "ui/effects.hpp"
 
@@ -10,6 +12,16 @@ namespace quorvane {
 
 int HeldAmount(std::string_view code) {
     return code == GoldCode ? Game::player->money : Game::player->itemList.GetItemCount(code);
+}
+
+std::string LabelWithHeld(std::string_view key, std::string_view code) {
+    return fmt::format("{} ({})", Localize::Get(key), HeldAmount(code));
+}
+
+std::string PriceText(std::int64_t held, std::int64_t price) {
+    const std::string shown = Calculator::PointWrite(price);
+    return fmt::format("{} / {}", Calculator::PointWrite(held),
+                       held < price ? "<color=red>" + shown + "</color>" : shown);
 }
 
 void AddCostRow(Node list, std::string_view code, std::int64_t needed) {

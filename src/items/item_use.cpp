@@ -4,6 +4,7 @@
 #include <array>
 
 #include "backend/get_server_data.hpp"
+#include "backend/notices.hpp"
 #include "characters/create_character.hpp"
 #include "characters/set_character_data.hpp"
 #include "data/equipment_rules.hpp"
@@ -85,8 +86,7 @@ void ReloadItems() {
 }
 
 void OnBountyTicketsGained() {
-    Notification::Show(Localize::Get("사용완료"));
-    SoundManager::Ok();
+    Notices::Success("사용완료");
     ReloadItems();
 }
 

@@ -146,10 +146,19 @@ void MoneyClick() {
     StartRoutine(AdReward(whatReward2, true));
 }
 
+void InitStat() {
+    Start(WhatReward::InitStat);
+}
+
+void SomeMoney() {
+    Start(WhatReward::SomeMoney);
+}
+
 const Handlers AdHandlers{
-    {"RewardAds.AdClick", AdClick},     {"RewardAds.MoneyClick", MoneyClick},
-    {"RewardAds.GoldenBox", GoldenBox}, {"RewardAds.InitStat", InitStat},
-    {"RewardAds.SomeMoney", SomeMoney}, {"RewardAds.InitSkillPoints", InitSkillPoints},
+    {"RewardAds.AdClick", AdClick},
+    {"RewardAds.MoneyClick", MoneyClick},
+    {"RewardAds.InitStat", InitStat},
+    {"RewardAds.SomeMoney", SomeMoney},
 };
 
 }  // namespace
@@ -161,18 +170,6 @@ void Choose(WhatReward kind) {
 
 void GoldenBox() {
     Start(WhatReward::GreatBox);
-}
-
-void InitStat() {
-    Start(WhatReward::InitStat);
-}
-
-void InitSkillPoints() {
-    Start(WhatReward::InitSkillPoints);
-}
-
-void SomeMoney() {
-    Start(WhatReward::SomeMoney);
 }
 
 }  // namespace quorvane::RewardAds

@@ -34,11 +34,7 @@ extern WhatReward whatReward2;
 /// Makes `kind` the subject of the offer panels' buttons. They act once for each choice.
 void Choose(WhatReward kind);
 
-// These start an ad at once, without a panel. Scenes bind them as "RewardAds.<name>".
-
+/// Starts the ad for the great box at once, without a panel.
 void GoldenBox();
-void InitStat();
-void InitSkillPoints();
-void SomeMoney();
 
 }  // namespace quorvane::RewardAds

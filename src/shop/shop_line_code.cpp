@@ -62,21 +62,25 @@ std::string CountedName(const GoodsTable& table, std::string_view token) {
     return count == 1 ? name : fmt::format("{} x{}", name, count);
 }
 
+/// What a token of an "item" cell with that mark says.
+struct TitleToken {
+    std::string_view mark;
+    std::string (*text)(std::string_view token);
+};
+
+constexpr auto TitleTokens = std::to_array<TitleToken>({
+    {"골드-", [](std::string_view token) { return ValueOf(token) + Localize::Get("골드"); }},
+    {"i-", [](std::string_view token) { return CountedName(Game::itemDB, token); }},
+    {"eq-", [](std::string_view token) { return CountedName(Game::equipmentDB, token); }},
+    {"various-", [](std::string_view token) { return Calculator::GetVariousData(ValueOf(token)); }},
+    {"lan-", [](std::string_view token) { return Localize::Get(ValueOf(token)); }},
+});
+
 std::string TextOf(std::string_view token) {
-    if (Contains(token, "골드-")) {
-        return ValueOf(token) + Localize::Get("골드");
-    }
-    if (Contains(token, "i-")) {
-        return CountedName(Game::itemDB, token);
-    }
-    if (Contains(token, "eq-")) {
-        return CountedName(Game::equipmentDB, token);
-    }
-    if (Contains(token, "various-")) {
-        return Calculator::GetVariousData(ValueOf(token));
-    }
-    if (Contains(token, "lan-")) {
-        return Localize::Get(ValueOf(token));
+    const auto* const known =
+        std::ranges::find_if(TitleTokens, [&](const TitleToken& title) { return Contains(token, title.mark); });
+    if (known != TitleTokens.end()) {
+        return known->text(token);
     }
     if (token == ArenaKeysToken) {
         return Localize::Get("아레나열쇠") + " x5";

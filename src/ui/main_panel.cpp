@@ -106,7 +106,7 @@ Routine MainPanel::OnMainPanel() {
     Quest::OnOffCompleteQuestButtonEffect();
     SetActiveFalseLockButton();
     StartRoutine(RenderGameEvent());
-    RenderSkillList::ReloadConditionSkillPanel();
+    RenderSkillList::RenderCharacterSkillList();
     UISetting::Set();
     SoundManager::BGM(SoundManager::menuBgm);
 

@@ -5,6 +5,7 @@
 #include "items/item_panel.hpp"
 #include "server/jewels.hpp"
 #include "support/game/journey.hpp"
+#include "support/rolls.hpp"
 #include "support/server/pieces.hpp"
 #include "ui/objects.hpp"
 

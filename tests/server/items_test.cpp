@@ -2,6 +2,7 @@
 #include "data/equipment_rules.hpp"
 #include "data/usable_items.hpp"
 #include "server/jewels.hpp"
+#include "support/rolls.hpp"
 #include "support/server/function_test.hpp"
 #include "support/server/pieces.hpp"
 

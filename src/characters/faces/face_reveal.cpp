@@ -87,31 +87,39 @@ std::vector<Node> DealCells(std::size_t count) {
     return cells;
 }
 
+/// Turns the cell over, with its grade beneath.
+void Flip(Node cell, const Staging& staging, int grade, Color color) {
+    SoundManager::Add(staging.sound);
+    Tween::Scale(cell.SetScale(PopScale), 1, PopSeconds);
+    Tween::Opacity(cell.Child("back"), 0, PopSeconds);
+    Tween::Opacity(cell.Child("portrait"), 1, staging.fade).Ease(Ease::OutCubic);
+    Tween::Fade(cell.Child("grade").SetText(Localize::Get(fmt::format("외렙{}", grade))).SetColor(color.WithAlpha(0)),
+                1, staging.fade);
+}
+
+/// The burst, the shaken table and the turning rays of the rarest grades.
+void Strike(Node cell, const Staging& staging, Color color) {
+    SoundManager::Add(SoundManager::ImpactStrike);
+    Burst(staging.impact, cell);
+    Calculator::ShakeObject(PopSeconds, staging.shake, Grid(), Vibrato);
+    Tween::RotateBy(cell.Child("rays").SetColor(color).Show(), -360, RayTurnSeconds).Ease(Ease::Linear).Loop();
+}
+
 Routine Uncover(Node cell, std::string code) {
     const int grade = FaceInven::GetGradeNumber(code);
     const Staging staging = Stagings.at(static_cast<std::size_t>(grade - FirstDrawnGrade));
     const Color color = Calculator::ShowFaceFrameColor(grade);
     const std::string face = Calculator::GetFaceImageCodeFileName(code);
-    const Node portrait = cell.Child("portrait");
-    DrawPortrait(portrait, face, face);
+    DrawPortrait(cell.Child("portrait"), face, face);
 
     Tween::Fade(cell.Child("glow").SetColor(color.WithAlpha(0)), 1, std::max(staging.suspense, PopSeconds));
     if (staging.suspense > 0) {
         Calculator::ShakeObject(staging.suspense, TrembleStrength, cell, Vibrato);
         co_await WaitSeconds{staging.suspense};
     }
-
-    SoundManager::Add(staging.sound);
-    Tween::Scale(cell.SetScale(PopScale), 1, PopSeconds);
-    Tween::Opacity(cell.Child("back"), 0, PopSeconds);
-    Tween::Opacity(portrait, 1, staging.fade).Ease(Ease::OutCubic);
-    Tween::Fade(cell.Child("grade").SetText(Localize::Get(fmt::format("외렙{}", grade))).SetColor(color.WithAlpha(0)),
-                1, staging.fade);
+    Flip(cell, staging, grade, color);
     if (!staging.impact.empty()) {
-        SoundManager::Add(SoundManager::ImpactStrike);
-        Burst(staging.impact, cell);
-        Calculator::ShakeObject(PopSeconds, staging.shake, Grid(), Vibrato);
-        Tween::RotateBy(cell.Child("rays").SetColor(color).Show(), -360, RayTurnSeconds).Ease(Ease::Linear).Loop();
+        Strike(cell, staging, color);
     }
     if (staging.linger > 0) {
         co_await WaitSeconds{staging.linger};

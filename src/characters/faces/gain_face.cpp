@@ -8,6 +8,7 @@
 
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
+#include "backend/notices.hpp"
 #include "data/face_draws.hpp"
 #include "data/game.hpp"
 #include "data/growth.hpp"
@@ -101,8 +102,7 @@ const Handlers DrawHandlers{{"GainFacePanelButton.OnClick", Open}, {"TakeOffSeal
 
 bool CheckInService(bool available) {
     if (!available) {
-        SoundManager::Error();
-        Notification::Show(Localize::Get("점검중"));
+        Notices::Problem("점검중");
     }
     return available;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/notices.hpp"
 #include "characters/characters_window.hpp"
 #include "characters/panel_parts.hpp"
 #include "characters/set_character_data.hpp"
@@ -9,7 +10,6 @@
 #include "engine/scene/registry.hpp"
 #include "platform/shutdown.hpp"
 #include "ui/main_status.hpp"
-#include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/sound_manager.hpp"
@@ -42,8 +42,7 @@ void SelectFace::Select() const {
     }
     const std::string face = Calculator::GetFaceImageCodeFileName(imageName);
     if (!IsFree(imageName) && CopiesInUse(face, character.get()) >= owned) {
-        SoundManager::Error();
-        Notification::Show(Localize::Get("다른캐릭사용중"));
+        Notices::Problem("다른캐릭사용중");
         return;
     }
 

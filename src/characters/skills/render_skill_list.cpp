@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/notices.hpp"
 #include "characters/panel_parts.hpp"
 #include "characters/set_character_data.hpp"
 #include "characters/skills/render_skill_information.hpp"
@@ -20,7 +21,6 @@
 #include "platform/shutdown.hpp"
 #include "ui/effects.hpp"
 #include "ui/gain_notices.hpp"
-#include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/portraits.hpp"
 #include "ui/sound_manager.hpp"
@@ -126,12 +126,37 @@ void DrawPointsLeft(const Character& character) {
     Objects::nextGetSkillPointLevelText.SetText(nextLevel > 0 ? Labelled("다음스킬포인트획득", nextLevel) : "");
 }
 
+/// Returns how many it lists.
+int ListUsedSkills(Node rows, const Character& character) {
+    Calculator::ResetObjectList(rows);
+    int used = 0;
+    for (const std::string& code : character.skills) {
+        if (const SkillPtr skill = SkillList::GetSkillData(code)) {
+            const Node row = AddRow(rows);
+            Assign(row, skill);
+            row.Child("number").SetText(std::to_string(++used));
+            row.Child("text").SetText(skill->GetNameLanguage());
+        }
+    }
+    return used;
+}
+
+/// How many of the character's slots are taken, and the level that opens the next.
+void DrawSkillSlots(Node rows, int used, const Character& character) {
+    const int slots = Calculator::MaxSkillCount(character);
+    const int nextLevel = Calculator::NextIncreaseMaxSkillCountLevel(character);
+    rows.Nearest("UsedSkillCountText").SetText(fmt::format("{} / {}", used, slots));
+    rows.Nearest("plus").SetShown(used < slots);
+    rows.Nearest("nextSkillCountIncreaseLevel")
+        .SetShown(nextLevel > 0)
+        .SetText(fmt::format("{} {} : {}", Localize::Get("레벨"), nextLevel, Localize::Get("스킬사용개수증가")));
+}
+
 void SwitchRenderSkillKind() {
     SoundManager::Click();
     const bool showsAll = renderSkillKind == RenderSkillKind::All;
     if (showsAll && Calculator::GetInvestSkillPointCount(Current()) == 0) {
-        SoundManager::Error();
-        Notification::Show(Localize::Get("스킬포인트를사용해라"));
+        Notices::Problem("스킬포인트를사용해라");
         return;
     }
     renderSkillKind = showsAll ? RenderSkillKind::UsableClass : RenderSkillKind::All;
@@ -181,34 +206,12 @@ void Render() {
     }
 }
 
-void ReloadConditionSkillPanel() {
-    RenderCharacterSkillList();
-}
-
 void RenderUseSkillList() {
     if (!IsOnShow()) {
         return;
     }
-    const Character& character = Current();
     const Node rows = Objects::usedSkillListViewContents;
-    Calculator::ResetObjectList(rows);
-    int used = 0;
-    for (const std::string& code : character.skills) {
-        if (const SkillPtr skill = SkillList::GetSkillData(code)) {
-            const Node row = AddRow(rows);
-            Assign(row, skill);
-            row.Child("number").SetText(std::to_string(++used));
-            row.Child("text").SetText(skill->GetNameLanguage());
-        }
-    }
-
-    const int slots = Calculator::MaxSkillCount(character);
-    const int nextLevel = Calculator::NextIncreaseMaxSkillCountLevel(character);
-    rows.Nearest("UsedSkillCountText").SetText(fmt::format("{} / {}", used, slots));
-    rows.Nearest("plus").SetShown(used < slots);
-    rows.Nearest("nextSkillCountIncreaseLevel")
-        .SetShown(nextLevel > 0)
-        .SetText(fmt::format("{} {} : {}", Localize::Get("레벨"), nextLevel, Localize::Get("스킬사용개수증가")));
+    DrawSkillSlots(rows, ListUsedSkills(rows, Current()), Current());
 }
 
 void RenderCharacterSkillList() {

@@ -6,10 +6,8 @@ namespace quorvane::RenderSkillList {
 /// Builds the eight class groups and their buttons from the skill table.
 void Render();
 
-/// Shows the classes and tiers that have been unlocked since the panel was drawn.
-void ReloadConditionSkillPanel();
-
-/// Redraw the current character's equipped skills and its class groups, and put its own classes first.
+/// Redraw the current character's equipped skills and its class groups, with the classes and tiers unlocked since,
+/// and put its own classes first.
 void RenderUseSkillList();
 void RenderCharacterSkillList();
 void SortUsingClassGroup();

@@ -2,23 +2,17 @@
 
 #include <algorithm>
 
+#include "backend/notices.hpp"
 #include "characters/panel_parts.hpp"
 #include "characters/set_character_data.hpp"
 #include "characters/skills/render_skill_list.hpp"
 #include "data/growth.hpp"
-#include "data/localize.hpp"
 #include "data/skill_rules.hpp"
 #include "engine/scene/registry.hpp"
-#include "ui/notification.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane {
 namespace {
-
-void Refuse(std::string_view key) {
-    SoundManager::Error();
-    Notification::Show(Localize::Get(key));
-}
 
 const ComponentType<SkillPoint> SkillPointType{"SkillPoint"};
 const Handlers SkillPointHandlers{{"SkillPoint.Plus", &SkillPoint::Plus}};
@@ -30,19 +24,19 @@ void SkillPoint::Plus() const {
     Character& character = SetCharacterData::Current();
     const int points = character.ClassPoints(what);
     if (!SkillRules::IsClassOpen(what)) {
-        return Refuse(ClassLockKey(what));
+        return Notices::Problem(ClassLockKey(what));
     }
     if (points >= SkillRules::TopTier) {
-        return Refuse("클래스최대임");
+        return Notices::Problem("클래스최대임");
     }
     if (Calculator::GetRemainSkillPoint(character) <= 0) {
-        return Refuse("스킬포인트부족");
+        return Notices::Problem("스킬포인트부족");
     }
     if (points == 0) {
         SoundManager::Ok();
         const auto isInvested = [&](Skill::Class skillClass) { return character.ClassPoints(skillClass) > 0; };
         if (std::ranges::count_if(PlayerClasses, isInvested) >= SkillRules::MostClasses) {
-            return Refuse("클래스세개불가");
+            return Notices::Problem("클래스세개불가");
         }
     }
     character.SetClassPoints(what, points + 1);
@@ -60,7 +54,7 @@ void SkillPoint::InitSkillPoints() {
         character.basicAttack = Character::BasicAttackType::NormalHit;
     }
     RenderSkillList::Edited();
-    Notification::Show(Localize::Get("스초완료"));
+    Notices::Say("스초완료");
     SetCharacterData::SaveCharacter();
 }
 

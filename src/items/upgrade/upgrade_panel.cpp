@@ -1,12 +1,11 @@
 #include "items/upgrade/upgrade_panel.hpp"
 
-#include <fmt/format.h>
-
 #include "data/game.hpp"
 #include "engine/scene/registry.hpp"
 #include "items/item_costs.hpp"
 #include "items/item_panel.hpp"
 #include "items/stat_lines.hpp"
+#include "items/upgrade/ingredient_choice.hpp"
 #include "platform/shutdown.hpp"
 #include "ui/effects.hpp"
 #include "ui/notification.hpp"
@@ -36,10 +35,6 @@ Node Part(std::string_view name) {
     return Objects::upgradePanel.Descendant(name);
 }
 
-std::string WithCount(std::string_view key, std::string_view itemCode) {
-    return fmt::format("{} ({})", Localize::Get(key), HeldAmount(itemCode));
-}
-
 std::string_view HelpKey(const Equipment& equip) {
     if (CheckJewel(equip)) {
         return "보강확률표시";
@@ -53,24 +48,28 @@ std::string_view HelpKey(const Equipment& equip) {
     return equip.upgrade >= ChanceStoneLevel ? "help:무방강11~20" : "help:무방강0~10";
 }
 
+/// A stone's toggle, shown while the player holds one. A stone that is no longer held is no longer used.
+void ShowStoneToggle(std::size_t stone) {
+    const std::string_view code = ChanceStoneCodes[stone];
+    const bool isHeld = HeldAmount(code) > 0;
+    bool& isUsed = target.useIncreaseProbStone[stone];
+    isUsed = isUsed && isHeld;
+    const Node toggle = Part("usingItemChecking").Child(code).SetShown(isHeld);
+    ShowSelected(toggle, isUsed);
+    RenderItemIcon(toggle.Child("itemIcon"), code);
+    toggle.Child("check").SetShown(isUsed);
+    toggle.Child("text").SetText(LabelWithHeld(ChanceStoneKeys[stone], code));
+}
+
 /// The two toggles, and the help text that depends on them.
 void SetStoneCheckUI() {
     const bool takesStones = TakesChanceStones(*target.equip);
     std::string help = Localize::Get(HelpKey(*target.equip));
     bool offersAny = false;
     for (std::size_t stone = 0; stone < ChanceStoneCodes.size(); ++stone) {
-        const std::string_view code = ChanceStoneCodes[stone];
-        const bool isHeld = HeldAmount(code) > 0;
-        bool& isUsed = target.useIncreaseProbStone[stone];
-        isUsed = isUsed && isHeld;
-        offersAny = offersAny || (isHeld && takesStones);
-
-        const Node toggle = Part("usingItemChecking").Child(code).SetShown(isHeld);
-        ShowSelected(toggle, isUsed);
-        RenderItemIcon(toggle.Child("itemIcon"), code);
-        toggle.Child("check").SetShown(isUsed);
-        toggle.Child("text").SetText(WithCount(ChanceStoneKeys[stone], code));
-        if (isUsed && takesStones) {
+        ShowStoneToggle(stone);
+        offersAny = offersAny || (takesStones && HeldAmount(ChanceStoneCodes[stone]) > 0);
+        if (takesStones && target.useIncreaseProbStone[stone]) {
             help = ReplaceAll(help, PlainChance, RaisedChances[stone]);
         }
     }
@@ -147,49 +146,6 @@ void AddButton() {
     ShowButtons();
 }
 
-void Open(OwnedPiece ingredient) {
-    target.ingredient = std::move(ingredient);
-    offersRun = false;
-    UpgradePanel::ShowUpgradePanel();
-    OnPanel(Objects::upgradePanel);
-}
-
-void ChooseIngredient(const OwnedPiece& ingredient) {
-    SoundManager::Click();
-    OffPanel(Objects::specifyItemInvenPanel);
-    Open(ingredient);
-}
-
-void OnClickLightUpgradeStone() {
-    if (HeldAmount(LightUpgradeStoneCode) > 0) {
-        ChooseIngredient({});
-    } else {
-        Notification::NotifyErrorSound("빛석없음");
-    }
-}
-
-void RenderSpecifyItemInvenPanel() {
-    const Node window = Objects::specifyItemInvenPanel;
-    const Node list = Objects::specifyItemView.Child("Viewport/Content");
-    ResetObjectList(list);
-    bool listsAny = false;
-    for (int index = 0; index < std::ssize(Game::player->equipInventory); ++index) {
-        const OwnedPiece twin = OwnedPiece::InInventory(index, false);
-        if (index == target.equip.index || !IsIngredientFor(*twin, *target.equip)) {
-            continue;
-        }
-        const Node row = AddRow(list).SetName(fmt::format("Ingredient {}", index));
-        RenderItemIconInventory(row.Child("icon"), *twin);
-        row.Child("nameText").SetText(twin->GetNameAndUpgradeValue());
-        row.Child("useButton").OnClick([twin] { ChooseIngredient(twin); });
-        listsAny = true;
-    }
-    window.Descendant("emptyText").SetShown(!listsAny);
-    window.Descendant("UseAccessoryStoneButton")
-        .SetShown(HeldAmount(LightUpgradeStoneCode) > 0)
-        .SetText(WithCount("빛강사용", LightUpgradeStoneCode));
-}
-
 /// The item panel's button. An accessory needs its ingredient chosen first.
 void OnUpgradeButton() {
     const OwnedPiece& piece = ItemPanel::Piece();
@@ -199,10 +155,9 @@ void OnUpgradeButton() {
     SoundManager::Click();
     target.equip = piece;
     if (CheckThisEquipmentIsAccessory(*piece)) {
-        RenderSpecifyItemInvenPanel();
-        OnPanel(Objects::specifyItemInvenPanel);
+        IngredientChoice::Open(piece);
     } else {
-        Open({});
+        UpgradePanel::Open({});
     }
 }
 
@@ -221,7 +176,6 @@ void ResetButton() {
 
 const Handlers UpgradePanelHandlers{
     {"UpgradeButton.OnClick", OnUpgradeButton},
-    {"UpgradeAccessoryButton.OnClickLightUpgradeStone", OnClickLightUpgradeStone},
     {"UpgradeEquipment.AddButton", AddButton},
     {"UpgradeEquipment.IncreaseProb", IncreaseProb},
     {"UpgradeEquipment.ResetButton", ResetButton},
@@ -231,6 +185,13 @@ const Handlers UpgradePanelHandlers{
 
 const UpgradeTarget& UpgradePanel::Target() {
     return target;
+}
+
+void UpgradePanel::Open(OwnedPiece ingredient) {
+    target.ingredient = std::move(ingredient);
+    offersRun = false;
+    ShowUpgradePanel();
+    OnPanel(Objects::upgradePanel);
 }
 
 void UpgradePanel::ShowUpgradePanel() {

@@ -19,6 +19,8 @@ struct UpgradeTarget {
 namespace UpgradePanel {
 
 const UpgradeTarget& Target();
+/// Opens the panel for the piece chosen last, with that ingredient: for an accessory, the twin or none.
+void Open(OwnedPiece ingredient);
 /// Draws the panel for its target, ready for a press.
 void ShowUpgradePanel();
 void Close();

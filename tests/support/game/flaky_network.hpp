@@ -8,7 +8,7 @@
 namespace quorvane {
 
 /// A line to the back end that goes wrong at random, but the same way for the same seed: answers come late, get lost on
-/// the way there or back, or are refused. Give it to `SimulatedTransport::SetMishapSource` through `Source`.
+/// the way there or back, or are refused. `SimulatedTransport::SetMishapSource` takes its `Next`.
 class FlakyNetwork {
 public:
     using Mishap = SimulatedTransport::Mishap;

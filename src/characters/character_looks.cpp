@@ -1,38 +1,13 @@
-#include "characters/panel_parts.hpp"
-
-#include <algorithm>
+#include "characters/character_looks.hpp"
 
 #include <fmt/format.h>
 
 #include "characters/skills/render_skill_information.hpp"
 #include "data/character_rules.hpp"
 #include "data/localize.hpp"
-#include "data/numbers.hpp"
 #include "items/item_icons.hpp"
 
 namespace quorvane {
-
-void ShowEntries(Node content, std::size_t count) {
-    const auto wanted = static_cast<int>(count);
-    while (content.ChildCount() <= wanted) {
-        content.ChildAt(0).Clone();
-    }
-    for (int index = 1; index < content.ChildCount(); ++index) {
-        content.ChildAt(index).SetShown(index <= wanted);
-    }
-}
-
-void MarkChosen(Node choices, int index) {
-    for (const Node choice : choices.Children()) {
-        choice.FindChild("Chosen").SetShown(choice.SiblingIndex() == index);
-    }
-}
-
-std::string PriceText(std::int64_t held, std::int64_t price) {
-    const std::string shown = Calculator::PointWrite(price);
-    return fmt::format("{} / {}", Calculator::PointWrite(held),
-                       held < price ? "<color=red>" + shown + "</color>" : shown);
-}
 
 float ExpFill(int level, std::int64_t exp) {
     const int full = Character::GetMaxExp(level);
