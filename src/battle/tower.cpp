@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "battle/arithmetic.hpp"
 #include "battle/battler.hpp"
 #include "battle/endings.hpp"
 #include "battle/pacing.hpp"
 #include "battle/state.hpp"
 #include "battle/waves.hpp"
+#include "data/percent.hpp"
 #include "data/tower_rules.hpp"
 #include "data/various_data.hpp"
 
