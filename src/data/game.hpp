@@ -101,4 +101,16 @@ struct GameEvent {
     static std::string DoubleBountyNotice();
 };
 
+/// Values of the record that was current when the last reload was requested.
+struct TemporaryPlayerData {
+    static inline int beforeClearedStage = 0;
+    static inline std::string name;
+};
+
+/// Dungeons won since the application started.
+struct PlayRecords {
+    static inline bool isExpDungeonClear = false;
+    static inline bool isGoldDungeonClear = false;
+};
+
 }  // namespace quorvane
