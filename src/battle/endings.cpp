@@ -17,7 +17,7 @@
 #include "battle/status.hpp"
 #include "battle/tower.hpp"
 #include "battle/waves.hpp"
-#include "data/player_data.hpp"
+#include "data/game.hpp"
 #include "data/strings.hpp"
 
 namespace quorvane::Battle {

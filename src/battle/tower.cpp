@@ -4,12 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "battle/arithmetic.hpp"
 #include "battle/battler.hpp"
 #include "battle/endings.hpp"
 #include "battle/pacing.hpp"
 #include "battle/state.hpp"
 #include "battle/waves.hpp"
+#include "data/percent.hpp"
+#include "data/tower_rules.hpp"
 #include "data/various_data.hpp"
 
 namespace quorvane::Battle {
@@ -56,7 +57,7 @@ void ReachFloor(int floor) {
 }  // namespace
 
 void SetTowerEnemyFirstFloor() {
-    state.timer = TowerSeconds;
+    state.timer = TowerRules::Seconds;
     SetTowerEnemy(1);
 }
 
@@ -66,11 +67,11 @@ void SetTowerEnemy(int floor) {
 }
 
 void ClearTowerFloor() {
-    if (state.towerLevel < LastTowerFloor) {
+    if (state.towerLevel < TowerRules::LastFloor) {
         SetTowerEnemy(state.towerLevel + 1);
         Start(NextTowerFloor());
     } else {
-        ReachFloor(LastTowerFloor + 1);
+        ReachFloor(TowerRules::LastFloor + 1);
         EndTower();
     }
 }

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "data/tower_rules.hpp"
-
 namespace quorvane::Battle {
-
-inline constexpr int LastTowerFloor = TowerRules::LastFloor;
-inline constexpr float TowerSeconds = TowerRules::Seconds;
 
 /// Starts the tower's clock and makes the first floor's enemy.
 void SetTowerEnemyFirstFloor();

@@ -1,7 +1,6 @@
 #include "battle/trails.hpp"
 
 #include "battle/battle_view.hpp"
-#include "battle/battler.hpp"
 #include "battle/pacing.hpp"
 #include "battle/state.hpp"
 #include "data/chance.hpp"

@@ -30,7 +30,6 @@ struct Game {
     static constexpr const char* Set60FPSModeKey = "60FPS";
     static constexpr const char* LanguageKey = "Language";
     static constexpr const char* DoNotNextBattleBackgroundFastMovingEffectKey = "NextBattleBackgroundFastMovingEffect";
-    static constexpr const char* StrongBoxKey = "strbox";
 
     static inline std::shared_ptr<PlayerData> player = std::make_shared<PlayerData>();  // never null
     static inline Tables tables;
@@ -99,6 +98,18 @@ struct GameEvent {
     static bool CheckDoubleBounty();
     /// The notice of the event icon, with the end in local time.
     static std::string DoubleBountyNotice();
+};
+
+/// Values of the record that was current when the last reload was requested.
+struct TemporaryPlayerData {
+    static inline int beforeClearedStage = 0;
+    static inline std::string name;
+};
+
+/// Dungeons won since the application started.
+struct PlayRecords {
+    static inline bool isExpDungeonClear = false;
+    static inline bool isGoldDungeonClear = false;
 };
 
 }  // namespace quorvane

@@ -122,16 +122,4 @@ struct PlayerData {
 EnumNames MemberNames(PlayerData::StartPosition);
 EnumNames MemberNames(PlayerData::LabyState);
 
-/// Values of the record that was current when the last reload was requested.
-struct TemporaryPlayerData {
-    static inline int beforeClearedStage = 0;
-    static inline std::string name;
-};
-
-/// Dungeons won since the application started.
-struct PlayRecords {
-    static inline bool isExpDungeonClear = false;
-    static inline bool isGoldDungeonClear = false;
-};
-
 }  // namespace quorvane

@@ -66,6 +66,21 @@ bool IsOpen(const Skill& skill, const PlayerData& player, const Tables& tables) 
     return IsClassOpen(skill.skillClass, player, tables) && IsTierOpen(skill.skillRequireClassLevel, player, tables);
 }
 
+bool IsTopTier(const Skill& skill) {
+    return skill.skillRequireClassLevel == TopTier;
+}
+
+int MostTopTierSkills(const Character& character) {
+    return character.isCreateStone ? 1 : 0;
+}
+
+int CountTopTierSkills(std::span<const std::string> codes, const Tables& tables) {
+    return static_cast<int>(std::ranges::count_if(codes, [&tables](const std::string& code) {
+        const SkillPtr skill = tables.skillListDB.GetSkta(code, tables.language);
+        return skill && IsTopTier(*skill);
+    }));
+}
+
 bool HasLearned(const Character& character, const Skill& skill) {
     return std::ranges::count(character.usableSkills, skill.name) > 0;
 }

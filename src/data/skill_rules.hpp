@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ bool IsClassOpen(Skill::Class skillClass, const PlayerData& player = CurrentPlay
 int TierUnlockLevel(int tier, const Tables& tables = GameTables());
 bool IsTierOpen(int tier, const PlayerData& player = CurrentPlayer(), const Tables& tables = GameTables());
 bool IsOpen(const Skill& skill, const PlayerData& player = CurrentPlayer(), const Tables& tables = GameTables());
+
+bool IsTopTier(const Skill& skill);
+/// A character made with a creation stone may equip one top-tier skill, and any other none.
+int MostTopTierSkills(const Character& character);
+/// How many of the skills are of the top tier. An unknown code counts for none.
+int CountTopTierSkills(std::span<const std::string> codes, const Tables& tables = GameTables());
 
 bool HasLearned(const Character& character, const Skill& skill);
 bool IsUsing(const Character& character, const Skill& skill);

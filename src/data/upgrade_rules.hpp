@@ -21,6 +21,9 @@ inline bool TakesChanceStones(const Equipment& piece) {
            piece.upgrade < ExpandStoneLevel;
 }
 
+/// Whether the jewel's next upgrade adds an option, rather than strengthening one: it has fewer than the most.
+bool GainsJewelOption(const Equipment& jewel, const Tables& tables = GameTables());
+
 /// Whether an upgrade of the accessory can consume `ingredient`. A lock does not prevent it.
 inline bool IsIngredientFor(const Equipment& ingredient, const Equipment& accessory) {
     return &ingredient != &accessory && ingredient.itemCode == accessory.itemCode && ingredient.upgrade == 0;

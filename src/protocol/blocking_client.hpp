@@ -27,7 +27,6 @@ public:
     void EnterAsGuest(const std::string& deviceId, std::string_view versionCode);
 
     [[nodiscard]] const std::string& AccountId() const { return login_.accountId; }
-    [[nodiscard]] const std::string& Token() const { return login_.token; }
     [[nodiscard]] std::int64_t LastRequestId() const { return lastRequestId_; }
 
     /// Goes on with the same session at another address.

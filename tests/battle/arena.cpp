@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/gauges.hpp"
 #include "battle/pacing.hpp"
 #include "battle/skills/skill_run.hpp"
 #include "battle/turn.hpp"

@@ -3,9 +3,9 @@
 #include "arena.hpp"
 #include "battle/endings.hpp"
 #include "battle/headless.hpp"
-#include "battle/tower.hpp"
 #include "battle/waves.hpp"
 #include "data/game.hpp"
+#include "data/tower_rules.hpp"
 
 namespace quorvane::Battle {
 namespace {
@@ -176,7 +176,7 @@ TEST_F(FlowTest, TheTowerCountsFloorsAndSecondsUpToItsTop) {
     EXPECT_THAT(state.battlers, ElementsAre(state.ally[0], Enemy()[0])) << "the friend has left for good";
     EXPECT_GT(Ally().attackUp, 0);
 
-    state.towerLevel = LastTowerFloor;
+    state.towerLevel = TowerRules::LastFloor;
     Fell(Enemy());
     EXPECT_THAT(outcomes, ElementsAre(Outcome::TowerEnded));
     EXPECT_THAT((std::array{state.towerRecord, state.towerLevel}), ElementsAre(110'123, 111));

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/skill_rules.hpp"
 #include "small_tables.hpp"
 
 namespace quorvane {
@@ -66,6 +67,23 @@ TEST_F(Skills, RandomDrawsRespectClassesPointsAndLevel) {
 
     Load("Skill", "code|클래스|요구레벨\nbite|몹전용");
     EXPECT_EQ(SkillList::RandomSkill(50, PlayerClasses, {}), nullptr);
+}
+
+TEST_F(Skills, OnlyACreationStoneOpensTheTopTierAndOnlyForOneSkill) {
+    Load("Skill", R"(
+code|KoreanName|EnglishName|JapaneseName|ChineseName|SpanishName|쿨다운|마나소모|클래스|trail|스킬효과|요구레벨|타겟|icon|sound|스킬설명|EnglishDesc|JapaneseDesc|ChineseDesc|SpanishDesc
+smite|강타|Smite||||||전사|||5
+cleave|가르기|Cleave||||||전사|||3
+)");
+    const std::vector<std::string> codes{"smite", "cleave", "gone", "smite"};
+    EXPECT_EQ(SkillRules::CountTopTierSkills(codes), 2);
+    EXPECT_TRUE(SkillRules::IsTopTier(*SkillList::GetSkillData("smite")));
+    EXPECT_FALSE(SkillRules::IsTopTier(*SkillList::GetSkillData("cleave")));
+
+    Character character;
+    EXPECT_EQ(SkillRules::MostTopTierSkills(character), 0);
+    character.isCreateStone = true;
+    EXPECT_EQ(SkillRules::MostTopTierSkills(character), 1);
 }
 
 }  // namespace

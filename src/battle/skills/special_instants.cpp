@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/arithmetic.hpp"
 #include "battle/battle_view.hpp"
 #include "battle/effects.hpp"
 #include "battle/healing.hpp"
@@ -11,6 +10,7 @@
 #include "battle/status.hpp"
 #include "battle/targeting.hpp"
 #include "data/chance.hpp"
+#include "data/percent.hpp"
 
 namespace quorvane::Battle {
 namespace {

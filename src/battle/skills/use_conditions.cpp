@@ -21,6 +21,12 @@ using Rule = Skill::SkillTarget;
 
 /// Below this fraction of its HP a battler is healed even if some of the heal goes to waste.
 constexpr float LowHpRatio = 0.6F;
+/// A battler shares its life only from this percent of its HP, and with one below the second percent even if some of
+/// the gift goes to waste.
+constexpr float LeastHpPercentToShareLife = 10;
+constexpr float LowHpPercentToReceiveLife = 65;
+/// A skill that also strikes its caster is used only above this percent of the caster's HP.
+constexpr float LeastHpPercentToHitSelf = 30;
 
 template <typename Predicate>
 bool Any(const Battlers& battlers, Predicate matches) {
@@ -70,8 +76,10 @@ bool WorthRegenerating(Battler& self, const Skill& skill) {
 
 bool WorthSharingLife(Battler& self, const Skill& /*skill*/) {
     const float gift = SharedLife(self);
-    return self.GetHpPercent() >= 10 && Any(SetTarget(self, Rule::LowHpAlly), [gift](const Battler& weakest) {
-               return static_cast<float>(weakest.MissingHp()) >= gift || weakest.GetHpPercent() < 65;
+    return self.GetHpPercent() >= LeastHpPercentToShareLife &&
+           Any(SetTarget(self, Rule::LowHpAlly), [gift](const Battler& weakest) {
+               return static_cast<float>(weakest.MissingHp()) >= gift ||
+                      weakest.GetHpPercent() < LowHpPercentToReceiveLife;
            });
 }
 
@@ -90,7 +98,7 @@ bool SurvivesOwnHit(Battler& self, const Skill& skill) {
         const int deal = Sum(self.damaged, Share(attack, coefficient));
         return coefficient >= 1 && deal >= 1 && deal < self.hp;
     };
-    return self.GetHpPercent() > 30 &&
+    return self.GetHpPercent() > LeastHpPercentToHitSelf &&
            (survives(self.GetAtk(), skill.damagePercent) || survives(self.GetMatk(), skill.magicDamagePercent));
 }
 

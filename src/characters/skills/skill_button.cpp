@@ -1,7 +1,5 @@
 #include "characters/skills/skill_button.hpp"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "backend/gateway.hpp"
@@ -25,7 +23,6 @@ namespace {
 
 using SetCharacterData::Current;
 using SkillRules::GetSkillPrice;
-using SkillRules::TopTier;
 
 void ExplainLock(const Skill& skill) {
     const int tier = skill.skillRequireClassLevel;
@@ -37,18 +34,14 @@ void ExplainLock(const Skill& skill) {
     Notification::Show(fmt::format("{} {}", SkillRules::TierUnlockLevel(tier), Localize::Get("레벨요구")), true);
 }
 
-bool IsTopTier(const std::string& code) {
-    const SkillPtr skill = SkillList::GetSkillData(code);
-    return skill && skill->skillRequireClassLevel == TopTier;
-}
-
 /// The language key of the reason why the character can neither learn nor equip the skill; empty when it can.
 std::string_view Refusal(const Character& character, const Skill& skill) {
-    const bool topTier = skill.skillRequireClassLevel == TopTier;
+    const bool topTier = SkillRules::IsTopTier(skill);
+    const int mostTopTier = SkillRules::MostTopTierSkills(character);
     if (!skill.CheckUsable(character)) {
         return "클래스안맞음";
     }
-    if (topTier && !character.isCreateStone) {
+    if (topTier && mostTopTier == 0) {
         return "창조석5단스킬";
     }
     if (!SkillRules::HasLearned(character, skill)) {
@@ -57,7 +50,7 @@ std::string_view Refusal(const Character& character, const Skill& skill) {
     if (std::ssize(character.skills) >= Calculator::MaxSkillCount(character)) {
         return "스킬슬롯부족";
     }
-    return topTier && std::ranges::any_of(character.skills, IsTopTier) ? "5단스킬중복불가" : "";
+    return topTier && SkillRules::CountTopTierSkills(character.skills) >= mostTopTier ? "5단스킬중복불가" : "";
 }
 
 void NotEnoughMoney() {

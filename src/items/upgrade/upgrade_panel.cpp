@@ -89,7 +89,7 @@ void IncreaseProb(int number) {
 std::string NextJewelOptions(const Equipment& jewel) {
     Equipment next = jewel;
     ++next.upgrade;
-    const bool gainsOption = jewel.GetOptionCount() < GetIntVariousData("mOC");
+    const bool gainsOption = GainsJewelOption(jewel);
     std::string text = next.RenderJewelUpgradeOption(&jewel) +
                        Equipment::EmphasisColoring(Localize::Get(gainsOption ? "주얼옵션추가됨" : "주얼옵션강화됨"));
     if (!gainsOption && jewel.upgrade >= DoubleUpgradeLevel) {

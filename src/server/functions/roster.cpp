@@ -113,14 +113,10 @@ void RequireUsableSkills(const Character& character, const Tables& tables) {
     Require(!Calculator::CheckSkillCountIntegrity(character));
     Require(!Calculator::CheckUseSkillIntegrity(character, tables));
     std::set<std::string_view> seen;
-    int topTierSkills = 0;
     for (const std::string& code : character.skills) {
         Require(seen.insert(code).second && std::ranges::count(character.usableSkills, code) > 0);
-        if (tables.skillListDB.GetSkta(code, tables.language)->skillRequireClassLevel == TopTier) {
-            ++topTierSkills;
-        }
     }
-    Require(topTierSkills <= (character.isCreateStone ? 1 : 0));
+    Require(SkillRules::CountTopTierSkills(character.skills, tables) <= SkillRules::MostTopTierSkills(character));
 }
 
 /// How many characters may wear the portrait with that file name.

@@ -123,7 +123,7 @@ Answer UpgradeJewel(Call& call) {
     call.player.Spend(GetUpgradeStoneCode(jewel), GetRequireUpgradeStoneNumber(jewel), {NotEnoughItem});
 
     Answer answer = Done();
-    if (jewel.GetOptionCount() < call.content.Int("mOC")) {
+    if (GainsJewelOption(jewel, call.tables)) {
         AddJewelOption(jewel, call.content);
     } else if (Roll(call, jewel, "jewelDouble")) {
         StrengthenJewelOption(jewel, call.content, 2);

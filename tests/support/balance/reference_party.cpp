@@ -50,10 +50,10 @@ void Dress(Character& character, const Standing& standing) {
 /// character made with a creation stone, and it takes one at most.
 void EquipSkills(Character& character, const std::vector<std::string>& codes) {
     character.skills.clear();
-    int topTierSkills = character.isCreateStone ? 1 : 0;
+    int topTierSkills = SkillRules::MostTopTierSkills(character);
     for (const std::string& code : codes) {
         const SkillPtr skill = SkillList::GetSkillData(code);
-        const bool isTopTier = skill->skillRequireClassLevel == SkillRules::TopTier;
+        const bool isTopTier = SkillRules::IsTopTier(*skill);
         if (std::ssize(character.skills) < Calculator::MaxSkillCount(character) && skill->CheckUsable(character) &&
             (!isTopTier || topTierSkills > 0)) {
             character.skills.push_back(code);

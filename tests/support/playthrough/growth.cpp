@@ -110,9 +110,10 @@ void ScriptedPlayer::DevelopCharacter(int index) {
     int topTier = 0;
     for (const std::string& code : balance::BuildSkills(edited.mainClass)) {
         const SkillPtr skill = SkillList::GetSkillData(code);
-        const bool isTop = skill->skillRequireClassLevel == SkillRules::TopTier;
+        const bool isTop = SkillRules::IsTopTier(*skill);
         if (std::ssize(skills) < Calculator::MaxSkillCount(edited) && skill->CheckUsable(edited) &&
-            std::ranges::count(edited.usableSkills, code) > 0 && (!isTop || topTier < (edited.isCreateStone ? 1 : 0))) {
+            std::ranges::count(edited.usableSkills, code) > 0 &&
+            (!isTop || topTier < SkillRules::MostTopTierSkills(edited))) {
             skills.push_back(code);
             topTier += isTop ? 1 : 0;
         }
