@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 namespace quorvane::Calculator {
 
@@ -27,6 +28,20 @@ std::vector<int> GenerateUniqueRandomList(int n, int count) {
 
 std::string GetRandomAlphabet() {
     return {static_cast<char>(GetRandom('a', 'z'))};
+}
+
+std::string GenerateRandomString(int length) {
+    std::string text(static_cast<std::size_t>(std::max(length, 0)), ' ');
+    GenerateCharArrayKey(text);
+    return text;
+}
+
+void GenerateCharArrayKey(std::string& arrayToFill) {
+    constexpr std::size_t ShortestKey = 7;
+    constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    arrayToFill.resize(std::max(arrayToFill.size(), ShortestKey));
+    Random source;  // its own, so that keys never repeat with a seed and never shift the game's draws
+    std::ranges::generate(arrayToFill, [&] { return source.Pick(Letters); });
 }
 
 }  // namespace quorvane::Calculator

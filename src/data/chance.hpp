@@ -23,5 +23,8 @@ decltype(auto) PickRandom(const List& list) {
 
 /// One lower-case letter.
 std::string GetRandomAlphabet();
+/// Letters of both cases, at least seven. Not for secrets.
+std::string GenerateRandomString(int length);
+void GenerateCharArrayKey(std::string& arrayToFill);
 
 }  // namespace quorvane::Calculator

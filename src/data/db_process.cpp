@@ -154,6 +154,10 @@ bool Calculator::CheckDefaultEnglishLocalizationString(std::string_view name, st
     return name.empty() ? nationCode == "en" : name == NameColumns.english;
 }
 
+bool Calculator::CheckDefaultKoreanLocalizationString(std::string_view name, std::string_view nationCode) {
+    return name.empty() ? nationCode == "ko" : name == NameColumns.korean || name == "이름";
+}
+
 std::string_view LanguageCode(GameLanguage language) {
     const auto* found = std::ranges::find(LanguageCodes, language, &Word<GameLanguage>::value);
     return found == std::end(LanguageCodes) ? "en" : found->text;

@@ -69,6 +69,7 @@ namespace Calculator {
 /// Whether a name cell counts as missing for the two-letter language code: it is empty or a header text.
 bool CheckDefaultLocalizationString(std::string_view name, std::string_view nationCode);
 bool CheckDefaultEnglishLocalizationString(std::string_view name, std::string_view nationCode);
+bool CheckDefaultKoreanLocalizationString(std::string_view name, std::string_view nationCode);
 
 }  // namespace Calculator
 

@@ -37,6 +37,14 @@ public:
     int GetHavingCount(int grade) const;
     bool CheckAllCollect(int grade) const;
 
+    int GetSecondGradeHavingCount() const { return GetHavingCount(2); }
+    int GetThirdGradeHavingCount() const { return GetHavingCount(3); }
+    int GetFourthGradeHavingCount() const { return GetHavingCount(4); }
+    int GetFifthGradeHavingCount() const { return GetHavingCount(5); }
+    bool CheckAllCollectSecondGrade() const { return CheckAllCollect(2); }
+    bool CheckAllCollectThirdGrade() const { return CheckAllCollect(3); }
+    bool CheckAllCollectFourthGrade() const { return CheckAllCollect(4); }
+
 private:
     static constexpr std::size_t FaceCount = 187;
     std::array<Entry, FaceCount> entries_{};

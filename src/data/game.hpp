@@ -30,6 +30,7 @@ struct Game {
     static constexpr const char* Set60FPSModeKey = "60FPS";
     static constexpr const char* LanguageKey = "Language";
     static constexpr const char* DoNotNextBattleBackgroundFastMovingEffectKey = "NextBattleBackgroundFastMovingEffect";
+    static constexpr const char* StrongBoxKey = "strbox";
 
     static inline std::shared_ptr<PlayerData> player = std::make_shared<PlayerData>();  // never null
     static inline Tables tables;

@@ -1,5 +1,7 @@
 #include "data/numbers.hpp"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "data/strings.hpp"
@@ -19,6 +21,14 @@ std::string PointWrite(std::int64_t value) {
 std::string PointWrite(std::string_view value) {
     const std::optional<int> number = TryParseInt(value);
     return number ? PointWrite(*number) : std::string{value};
+}
+
+float Truncate0dot0(float value) {
+    return std::trunc(value * 10) / 10;
+}
+
+float Truncate0dot00(float value) {
+    return std::trunc(value * 100) / 100;
 }
 
 }  // namespace quorvane::Calculator

@@ -96,6 +96,10 @@ SkillPtr SkillList::GetSkillData(std::string_view code) {
     return Game::skillListDB.GetSkta(code);
 }
 
+std::string SkillList::LanguageSkillDescription(std::string_view name) {
+    return Game::skillListDB.LocalizedCell(Game::skillListDB.SearchData(name), DescriptionColumns, CurrentLanguage());
+}
+
 SkillPtr SkillList::RandomSkill(int characterLevel, std::span<const Skill::Class> classes,
                                 const std::array<int, PlayerClasses.size()>& points) {
     const SkillList& table = Game::skillListDB;

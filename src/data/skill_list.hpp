@@ -20,6 +20,7 @@ public:
 
     /// These work on the game's table.
     static SkillPtr GetSkillData(std::string_view code);
+    static std::string LanguageSkillDescription(std::string_view name);
     /// A skill that such a character could have, or null. `points` are in the order of `PlayerClasses`.
     static SkillPtr RandomSkill(int characterLevel, std::span<const Skill::Class> classes,
                                 const std::array<int, PlayerClasses.size()>& points);

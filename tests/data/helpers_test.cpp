@@ -23,6 +23,7 @@ TEST(Numbers, TruncationSaturates) {
     EXPECT_EQ(Truncate(-INFINITY), INT_MIN);
     EXPECT_EQ(Truncate(NAN), 0);
     EXPECT_EQ(LongAddPercent(INT64_MAX, 50), INT64_MAX);
+    EXPECT_EQ(Truncate0dot0(-2.59F), -2.5F);
 }
 
 TEST(Numbers, AreGroupedByThousands) {
@@ -39,6 +40,7 @@ TEST_F(Helpers, DrawsTakeAnyArguments) {
     EXPECT_THAT(GenerateUniqueRandomList(2, 5), UnorderedElementsAre(0, 1));
     EXPECT_THAT(GenerateUniqueRandomList(5, 3), SizeIs(3));
     EXPECT_THAT(GenerateUniqueRandomList(-1, 3), IsEmpty());
+    EXPECT_THAT(GenerateRandomString(3), testing::MatchesRegex("[A-Za-z]{7}"));
 }
 
 TEST_F(Helpers, TimeTextsChangeUnitAtTheBoundaries) {

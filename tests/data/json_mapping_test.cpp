@@ -98,7 +98,7 @@ TEST_F(Stored, CountersAreReadByName) {
     const FaceInven faces = ReadFaceInven({{"b1", 5}, {"b1_", 2}, {"e39", 1}, {"a1", 4}});
     EXPECT_EQ(faces.GetRewardCount("b1"), 2);
     EXPECT_EQ(faces.GetCount("a1"), 0);
-    EXPECT_EQ(faces.GetHavingCount(5), 1);
+    EXPECT_EQ(faces.GetFifthGradeHavingCount(), 1);
     EXPECT_EQ(ReadFaceInven(ToJson(faces)), faces);
 }
 

@@ -83,10 +83,10 @@ TEST(Faces, CodesAndFileNamesCarryTheGrade) {
 
     FaceInven faces;
     for (int number = 1; number <= 30; ++number) {
-        EXPECT_FALSE(faces.CheckAllCollect(2));
+        EXPECT_FALSE(faces.CheckAllCollectSecondGrade());
         faces.Find(fmt::format("b{}", number))->count = 2;
     }
-    EXPECT_TRUE(faces.CheckAllCollect(2));
+    EXPECT_TRUE(faces.CheckAllCollectSecondGrade());
     EXPECT_EQ(faces.Find("b31"), nullptr);
 }
 
