@@ -41,6 +41,8 @@ constexpr int PiecePercent = 60;
 constexpr int UpgradePercent = 25;
 constexpr int UpgradeAttempts = 6;
 constexpr int UpgradesForEachGrade = 3;
+/// The share of the gold that a character outside the stage party may spend on gear at a time: one in this many.
+constexpr std::int64_t ReserveShare = 10;
 
 std::string_view ClassName(Skill::Class skillClass) {
     return EnumName(skillClass);
@@ -65,6 +67,13 @@ std::optional<Recipe> RecipeFor(const std::string& code) {
     return recipe != Recipes.end() ? std::optional{*recipe} : std::nullopt;
 }
 
+/// What the member at `place` of the party may spend of `money`: a member of the stage party an even part of what the
+/// members before it have left, anyone else a small share.
+std::int64_t GearShare(std::int64_t money, std::size_t place) {
+    return place < MaxStagePartySize ? money / static_cast<std::int64_t>(MaxStagePartySize - place)
+                                     : money / ReserveShare;
+}
+
 bool IsAccessory(Slot slot) {
     return slot == Slot::Ring || slot == Slot::Necklace;
 }
@@ -87,20 +96,31 @@ void ScriptedPlayer::CreateCharacters() {
     }
 }
 
+/// The stage party shares the gold for gear evenly, so that no one member takes every piece while the others fall
+/// behind.
 void ScriptedPlayer::Develop() {
     UseItems();
     if (UnlockContents::CheckUnlockEquipment(data_, Game::tables)) {
         SortDrops();
     }
-    for (const int index : Party(MaxPartySize)) {
-        DevelopCharacter(index);
+    const std::vector<int> party = Party(MaxPartySize);
+    for (std::size_t place = 0; place < party.size(); ++place) {
+        DevelopCharacter(party[place], GearShare(data_.money, place));
     }
     for (int index = 0; index < std::ssize(data_.characters); ++index) {
-        DevelopCharacter(index);
+        if (std::ranges::count(party, index) == 0) {
+            DevelopCharacter(index, GearShare(data_.money, MaxPartySize));
+        }
     }
 }
 
-void ScriptedPlayer::DevelopCharacter(int index) {
+std::int64_t ScriptedPlayer::Purse() const {
+    return std::max<std::int64_t>(purse_ - (purseFrom_ - data_.money), 0);
+}
+
+void ScriptedPlayer::DevelopCharacter(int index, std::int64_t share) {
+    purse_ = share;
+    purseFrom_ = data_.money;
     LearnSkills(index);
     Character edited = *data_.characters[index];
     balance::InvestStatPoints(edited);
@@ -235,12 +255,12 @@ void ScriptedPlayer::SortDrops() {
     }
 }
 
-/// The best piece of a line above `wornGrade` that the gold allows.
+/// The best piece of a line above `wornGrade` that the character's share of the gold allows.
 std::optional<std::string> ScriptedPlayer::PieceToBuy(const std::string& line, int wornGrade, bool isAccessory) const {
     for (int grade = MaxGrade; grade > wornGrade; --grade) {
         const std::string code = line + std::to_string(grade);
         const std::int64_t price = Game::equipmentDB.HasCode(code) ? Price(code, 1) : Unaffordable;
-        if (isAccessory ? price <= data_.money / 2 : price * 100 <= data_.money * PiecePercent) {
+        if (isAccessory ? price <= Purse() / 2 : price * 100 <= Purse() * PiecePercent) {
             return code;
         }
     }
@@ -299,7 +319,7 @@ void ScriptedPlayer::DressJewels(int index) {
             }
             const std::string stone{Calculator::GetUpgradeStoneCode(*jewel)};
             const int stones = Calculator::GetRequireUpgradeStoneNumber(*jewel);
-            if (Price(stone, stones) > data_.money * UpgradePercent / 100 || !Obtain(stone, stones, 0)) {
+            if (Price(stone, stones) > Purse() * UpgradePercent / 100 || !Obtain(stone, stones, 0)) {
                 break;
             }
             Call("UpgradeJewel", fmt::format("-1/{}/{}", index, EnumName(slot)));
@@ -318,7 +338,7 @@ void ScriptedPlayer::Upgrade(int index) {
                 piece->CheckFullUpgrade(Game::tables) || piece->upgrade >= piece->grade * UpgradesForEachGrade) {
                 break;
             }
-            const std::int64_t budget = data_.money * UpgradePercent / 100;
+            const std::int64_t budget = Purse() * UpgradePercent / 100;
             const std::string stone{Calculator::GetUpgradeStoneCode(*piece)};
             const int stones = Calculator::GetRequireUpgradeStoneNumber(*piece);
             const int expanders = Calculator::GetRequireExpandStoneNumber(*piece);
@@ -341,7 +361,7 @@ void ScriptedPlayer::UpgradeAccessories(int index) {
         for (int attempt = 0; attempt < UpgradeAttempts; ++attempt) {
             const EquipmentPtr piece = data_.characters[index]->Slot(slot);
             if (!piece || piece->CheckFullUpgrade(Game::tables) || piece->upgrade >= piece->grade ||
-                Price(piece->itemCode, 1) * 100 > data_.money * PiecePercent || !Obtain(piece->itemCode, 1, 0)) {
+                Price(piece->itemCode, 1) * 100 > Purse() * PiecePercent || !Obtain(piece->itemCode, 1, 0)) {
                 break;
             }
             const auto copy = std::ranges::find_if(data_.equipInventory, [&](const EquipmentPtr& each) {

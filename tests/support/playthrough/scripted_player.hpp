@@ -69,7 +69,10 @@ private:
     // Growth: growth.cpp
     void CreateCharacters();
     void Develop();
-    void DevelopCharacter(int index);
+    /// Develops one character, whose gear may take `share` of the gold.
+    void DevelopCharacter(int index, std::int64_t share);
+    /// What is left of the character's share.
+    [[nodiscard]] std::int64_t Purse() const;
     void LearnSkills(int index);
     void SortDrops();
     void Dress(int index);
@@ -114,6 +117,9 @@ private:
     int battles_ = 0;
     int wins_ = 0;
     int stageLosses_ = 0;
+    /// The gold that the character being developed may spend, and the gold when it began.
+    std::int64_t purse_ = 0;
+    std::int64_t purseFrom_ = 0;
     /// The stage that the party repeats between tries of the next; it steps down when it is lost.
     int farmStage_ = 1;
     /// What has been lost today is not tried again until tomorrow.
