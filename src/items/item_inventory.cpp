@@ -41,9 +41,31 @@ std::vector<Group> HeldGroups() {
     return groups;
 }
 
-/// Four to a line, but three where that evens the lines out.
+/// The cells of a line, as the window lays them out.
+constexpr float CellWidth = 380;
+constexpr float CellGap = 14;
+
+/// As many cells to a line as the window was wide enough for when it was last drawn; four in a window of the usual
+/// shape.
+std::size_t mostPerLine = 4;
+const ResetAtShutdown ResetLines{mostPerLine};
+
+Node Content() {
+    return Objects::itemPanel.Descendant("ItemScroll").Child("Viewport/Content");
+}
+
+/// A width too narrow for one cell, as of a window that has never been laid out, keeps the last answer.
+std::size_t MostPerLineThatFit(float width) {
+    if (width < CellWidth) {
+        return mostPerLine;
+    }
+    return static_cast<std::size_t>((width + CellGap) / (CellWidth + CellGap));
+}
+
+/// Lines as full as the width allows, but no fuller than it takes to even them out: five go three and two.
 std::size_t CellsPerLine(std::size_t cells) {
-    return cells == 5 || cells == 6 || cells == 9 ? 3 : 4;
+    const std::size_t lines = (cells + mostPerLine - 1) / mostPerLine;
+    return (cells + lines - 1) / lines;
 }
 
 void AddBox(Node content, const Group& group) {
@@ -62,6 +84,18 @@ void AddBox(Node content, const Group& group) {
     }
 }
 
+/// Draws the window anew when it has been made wide enough for more cells to a line, or too narrow for as many.
+class ItemLines : public Component {
+public:
+    void LateUpdate() override {
+        if (Owner().IsVisible() && MostPerLineThatFit(Content().Size().x) != mostPerLine) {
+            RenderItemInventory::alreadyRender = false;
+            RenderItemInventory::Render();
+        }
+    }
+};
+
+const ComponentType<ItemLines> ItemLinesType{"ItemLines"};
 const Handlers ItemInventoryHandlers{{"InventoryButton.OnClick", InventoryButton::OnInventory}};
 
 }  // namespace
@@ -70,7 +104,8 @@ void RenderItemInventory::Render() {
     if (std::exchange(alreadyRender, true)) {
         return;
     }
-    const Node content = Objects::itemPanel.Descendant("ItemScroll").Child("Viewport/Content");
+    const Node content = Content();
+    mostPerLine = MostPerLineThatFit(content.LayOutNow().Size().x);
     const std::vector<Group> groups = HeldGroups();
     Calculator::ResetObjectList(content);
     for (const Group& group : groups) {

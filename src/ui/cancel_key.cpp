@@ -17,9 +17,10 @@ namespace {
 
 using namespace Objects;
 
-/// While one of these shows, the key does nothing.
-constexpr std::array Blockers{&loadingPanel,       &blockPanel,         &quizPanel,   &forceQuitPanel,   &fadeScreen,
-                              &upgradeEffectPanel, &getFaceEffectPanel, &dialogPanel, &selectDialogPanel};
+/// While one of these shows, the key does nothing here. The power-saving screen takes the key itself, to wake up.
+constexpr std::array Blockers{&loadingPanel,      &blockPanel,          &quizPanel,          &forceQuitPanel,
+                              &fadeScreen,        &upgradeEffectPanel,  &getFaceEffectPanel, &dialogPanel,
+                              &selectDialogPanel, &powerSavingModePanel};
 
 constexpr std::array UrgentWindows{&quitWindow, &battleQuitWindow, &adOrMoneyPanel};
 

@@ -13,6 +13,7 @@
 #include "data/chance.hpp"
 #include "data/game.hpp"
 #include "engine/routines/game_time.hpp"
+#include "engine/scene/input.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/widgets/scroll_view.hpp"
@@ -131,27 +132,33 @@ Routine OffMode() {
     CatchUp();
 }
 
-/// On the dark screen: writes its text, and leaves the mode when the pointer has been held on it.
+/// On the dark screen: writes its text, and leaves the mode when the pointer has been held on it or the back key
+/// pressed. The back key does nothing else meanwhile.
 class OffPowerSavingMode : public Component {
 public:
     void OnShow() override {
         down_ = false;
         held_ = 0;
+        leaving_ = false;
         Owner().Start(KeepTextFresh());
         Owner().Start(Drift());
     }
 
     void Update() override {
+        if (leaving_) {
+            return;
+        }
+        if (Input::BackPressed()) {
+            Leave();
+            return;
+        }
         if (!down_ && held_ <= 0) {
             return;
         }
         held_ += GameTime::RealDelta() * (down_ ? 1 : -UnwindSpeed);
         powerSavingModeText.SetText(PanelText(held_));
         if (held_ > HoldSeconds) {
-            down_ = false;
-            held_ = 0;
-            Owner().StopRoutines();
-            Owner().Start(OffMode());
+            Leave();
         }
     }
 
@@ -163,8 +170,17 @@ public:
     }
 
 private:
+    void Leave() {
+        down_ = false;
+        held_ = 0;
+        leaving_ = true;
+        Owner().StopRoutines();
+        Owner().Start(OffMode());
+    }
+
     bool down_ = false;
     float held_ = 0;
+    bool leaving_ = false;
 };
 
 void Enter() {

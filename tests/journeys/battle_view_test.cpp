@@ -88,6 +88,20 @@ protected:
 
     static std::vector<Node> LiveEffects() { return Shown(battleEffects.Child("Pool")); }
 
+    /// Watches the wave counter until it has gone: no skill name announced meanwhile may lie under it.
+    void ExpectCounterClearOfSkillNames() {
+        int namesSeen = 0;
+        WaitUntil([&namesSeen] {
+            for (const Node banner : Shown(skillNameTexts)) {
+                ++namesSeen;
+                EXPECT_FALSE(banner.Child("text").CanvasRect().Overlaps(nowBattleNumberText.CanvasRect()))
+                    << banner.Child("text").GetText();
+            }
+            return !nowBattleNumberText.IsShown();
+        });
+        EXPECT_GT(namesSeen, 0) << "no skill name was announced while the counter passed";
+    }
+
     /// The room holds the cards of just these battlers, from left to right, on the screen and side by side.
     static void ExpectRow(Node room, const Battlers& side) {
         EXPECT_EQ(room.ChildCount(), std::ssize(side));
@@ -112,6 +126,7 @@ TEST_F(BattleField, AStageIsFoughtWaveByWaveAndEndsAsItWouldUnseen) {
     Advance(0.9F);
     EXPECT_EQ(nowBattleNumberText.GetText(), "1/2");
     Shot("battle_first_wave");
+    ExpectCounterClearOfSkillNames();
     WaitUntil([] { return !Shown(skillNameTexts).empty() && !Shown(dealTexts).empty(); }, 60);
     Shot("battle_skill");
 

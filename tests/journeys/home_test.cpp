@@ -306,5 +306,26 @@ TEST_F(Home, PowerSavingEndsOnlyAfterATwoSecondHold) {
     }
 }
 
+TEST_F(Home, TheBackKeyWakesFromPowerSavingAndLeavesTheWindowsBehindAlone) {
+    StartAs(saves::Fresh);
+    Tap("SettingButton");
+    for (const bool overWindow : {true, false}) {
+        Named("PowerSavingModeButton").Click();
+        WaitFor("PowerSavingPanel");
+        Back();
+        Advance(0.5F);
+        Back();
+        WaitUntilGone("PowerSavingPanel");
+        EXPECT_FALSE(Game::powerSavingMode);
+        EXPECT_EQ(Objects::settingWindow.IsShown(), overWindow);
+        EXPECT_FALSE(Objects::quitWindow.IsShown());
+
+        Back();
+        Advance(0.5F);
+        EXPECT_FALSE(Objects::settingWindow.IsShown()) << "the key acts as usual once awake";
+        EXPECT_EQ(Objects::quitWindow.IsShown(), !overWindow);
+    }
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "items/inventory.hpp"
 #include "items/item_panel.hpp"
@@ -132,6 +135,26 @@ TEST_F(Items, FiveHundredPiecesScrollToTheirEndInSevenRows) {
     Wheel("InventoryView", 1000);
     Tap("EquipItem 0");
     EXPECT_EQ(ItemPanel::Piece().index, 0);
+}
+
+TEST_F(Items, AWiderWindowPutsMorePiecesOnALine) {
+    StartWith(std::vector<std::string>(30, "sword2"));
+    OpenEquipment();
+    WaitFor("EquipItem 0");
+    const auto linesShown = [] {
+        const std::vector<Node> rows = Objects::equipInventoryViewContents.Children();
+        return std::ranges::count_if(rows.begin() + 1, rows.end(), [](Node row) { return row.IsShown(); });
+    };
+    EXPECT_EQ(linesShown(), 5);
+
+    Canvas::SetScreenSize({2100, 900});
+    Frames(3);
+    EXPECT_EQ(linesShown(), 3);
+    Tap("EquipItem 29");
+    EXPECT_EQ(ItemPanel::Piece().index, 29);
+    Canvas::SetScreenSize({1600, 900});
+    Frames(3);
+    EXPECT_EQ(linesShown(), 5);
 }
 
 TEST_F(Items, JewelsAreFilteredSortedAndSetIntoTheirSockets) {

@@ -120,10 +120,11 @@ Routine PlayBanner(Node banner, float way) {
     banner.Hide();
 }
 
+/// The counter keeps the height of its lane.
 Routine PlayWaveCounter(Node counter) {
     constexpr float OffScreen = 2012;
 
-    co_await Tween::MoveX(counter.SetPosition({-OffScreen, 0}), 0, 1).Ease(Ease::OutExpo);
+    co_await Tween::MoveX(counter.SetPosition({-OffScreen, counter.Position().y}), 0, 1).Ease(Ease::OutExpo);
     co_await Tween::MoveX(counter, OffScreen, 1).Ease(Ease::InExpo);
     counter.Hide();
 }
