@@ -106,14 +106,6 @@ void SetTextLanguage() {
     Scene::ChangeTexts(Translate);
 }
 
-Node FFind(std::string_view name) {
-    const Node found = Find(name);
-    if (!found) {
-        ThrowNotFound(name);
-    }
-    return found;
-}
-
 OnFill::OnFill(void (*setUp)()) {
     SetUps().push_back(setUp);
 }
