@@ -19,7 +19,7 @@
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
+#include "ui/object_information.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/sound_manager.hpp"

@@ -9,8 +9,8 @@
 #include "data/strings.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/tween/tween.hpp"
-#include "ui/effects.hpp"
 #include "ui/notification.hpp"
+#include "ui/object_information.hpp"
 #include "ui/objects.hpp"
 #include "ui/sound_manager.hpp"
 
