@@ -9,7 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/text.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/main_panel.hpp"
+#include "ui/home/main_panel.hpp"
 
 namespace quorvane::Objects {
 

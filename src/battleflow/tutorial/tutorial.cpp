@@ -18,7 +18,7 @@
 #include "data/game.hpp"
 #include "engine/tween/tween.hpp"
 #include "ui/dialogs.hpp"
-#include "ui/main_panel.hpp"
+#include "ui/home/main_panel.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/sound_manager.hpp"

@@ -17,7 +17,7 @@
 #include "modes/quests/quest_looks.hpp"
 #include "platform/shutdown.hpp"
 #include "ui/components.hpp"
-#include "ui/main_navigation.hpp"
+#include "ui/home/main_navigation.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"

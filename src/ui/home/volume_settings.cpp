@@ -1,4 +1,4 @@
-#include "ui/volume_settings.hpp"
+#include "ui/home/volume_settings.hpp"
 
 #include <algorithm>
 

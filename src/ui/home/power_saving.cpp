@@ -1,4 +1,4 @@
-#include "ui/power_saving.hpp"
+#include "ui/home/power_saving.hpp"
 
 #include <algorithm>
 #include <array>
