@@ -17,11 +17,11 @@
 #include "items/selection.hpp"
 #include "shop/shop.hpp"
 #include "ui/effects.hpp"
-#include "ui/main_panel.hpp"
+#include "ui/home/main_panel.hpp"
+#include "ui/home/volume_settings.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/sound_manager.hpp"
-#include "ui/volume_settings.hpp"
 
 namespace quorvane {
 namespace {

@@ -27,10 +27,10 @@
 #include "shop/ad_manager.hpp"
 #include "shop/special_shop.hpp"
 #include "ui/gain_notices.hpp"
-#include "ui/main_panel.hpp"
-#include "ui/main_status.hpp"
+#include "ui/home/main_panel.hpp"
+#include "ui/home/main_status.hpp"
+#include "ui/home/panel_page.hpp"
 #include "ui/objects.hpp"
-#include "ui/panel_page.hpp"
 #include "ui/panels.hpp"
 
 namespace quorvane {

@@ -7,9 +7,10 @@
 #include "engine/tween/tween.hpp"
 #include "engine/widgets/slider.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
 #include "ui/notification.hpp"
+#include "ui/object_information.hpp"
 #include "ui/objects.hpp"
+#include "ui/selected_look.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane::SetCharacterData {

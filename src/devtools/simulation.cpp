@@ -18,7 +18,7 @@
 #include "devtools/test_jewels.hpp"
 #include "platform/log.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/power_saving.hpp"
+#include "ui/home/power_saving.hpp"
 
 namespace quorvane::Battle {
 namespace {

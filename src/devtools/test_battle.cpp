@@ -15,7 +15,7 @@
 #include "devtools/simulation.hpp"
 #include "platform/log.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/power_saving.hpp"
+#include "ui/home/power_saving.hpp"
 
 namespace quorvane::Battle {
 

@@ -12,7 +12,7 @@
 #include "items/item_panel.hpp"
 #include "items/selection.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/sound_manager.hpp"

@@ -14,9 +14,9 @@
 #include "items/item_panel.hpp"
 #include "items/selection.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
+#include "ui/selected_look.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane {

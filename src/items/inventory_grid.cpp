@@ -5,7 +5,7 @@
 
 #include "engine/scene/registry.hpp"
 #include "engine/widgets/scroll_view.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 
 namespace quorvane {
 namespace {

@@ -6,7 +6,7 @@
 #include "data/localize.hpp"
 #include "data/numbers.hpp"
 #include "items/item_icons.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 
 namespace quorvane {
 

@@ -7,7 +7,7 @@
 #include "items/inventory.hpp"
 #include "items/item_icons.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/sound_manager.hpp"

@@ -5,8 +5,8 @@
 #include "engine/scene/registry.hpp"
 #include "items/inventory.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
 #include "ui/objects.hpp"
+#include "ui/selected_look.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane::InvenCheck {

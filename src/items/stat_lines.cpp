@@ -2,7 +2,7 @@
 
 #include "data/strings.hpp"
 #include "engine/text/rich_text.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 
 namespace quorvane {
 

@@ -11,10 +11,11 @@
 #include "engine/scene/registry.hpp"
 #include "items/item_icons.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/portraits.hpp"
+#include "ui/selected_look.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane {

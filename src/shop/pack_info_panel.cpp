@@ -8,7 +8,7 @@
 #include "items/item_icons.hpp"
 #include "platform/log.hpp"
 #include "shop/shop_line_code.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/sound_manager.hpp"

@@ -8,9 +8,9 @@
 #include "engine/scene/registry.hpp"
 #include "items/item_icons.hpp"
 #include "shop/shop_purchase.hpp"
-#include "ui/effects.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
+#include "ui/selected_look.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane {

@@ -17,7 +17,7 @@
 #include "shop/iap_manager.hpp"
 #include "shop/pack_info_panel.hpp"
 #include "shop/special_shop_purchase.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 
 namespace quorvane::ShopLineCode {
 namespace {

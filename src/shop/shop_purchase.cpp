@@ -8,9 +8,9 @@
 #include "data/numbers.hpp"
 #include "engine/scene/registry.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
+#include "ui/selected_look.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane::ShopPurchase {

@@ -16,10 +16,11 @@
 #include "shop/bonus_ladders.hpp"
 #include "shop/iap_manager.hpp"
 #include "shop/shop_line_code.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
+#include "ui/selected_look.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane::RenderSpecialShop {

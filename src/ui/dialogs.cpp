@@ -10,7 +10,7 @@
 #include "engine/widgets/text.hpp"
 #include "platform/shutdown.hpp"
 #include "ui/components.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/portraits.hpp"

@@ -9,7 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/text.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/main_panel.hpp"
+#include "ui/home/main_panel.hpp"
 
 namespace quorvane::Objects {
 
@@ -104,14 +104,6 @@ void LanguageSetAndObjectFind() {
 
 void SetTextLanguage() {
     Scene::ChangeTexts(Translate);
-}
-
-Node FFind(std::string_view name) {
-    const Node found = Find(name);
-    if (!found) {
-        ThrowNotFound(name);
-    }
-    return found;
 }
 
 OnFill::OnFill(void (*setUp)()) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/node.hpp"
@@ -28,9 +27,6 @@ void LanguageSetAndObjectFind();
 
 /// Replaces each text of the scene that is written "Lang-key" by the key's text in the game language.
 void SetTextLanguage();
-
-/// The visible object of that name; throws when there is none.
-Node FFind(std::string_view name);
 
 /// A window's one-time set-up, run near the end of each fill, before the player's data have arrived.
 /// Declare it at namespace scope in the window's .cpp: `const Objects::OnFill SetUp{DrawFruitIcons};`

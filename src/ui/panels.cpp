@@ -6,6 +6,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "ui/effects.hpp"
+#include "ui/object_information.hpp"
 #include "ui/objects.hpp"
 #include "ui/sound_manager.hpp"
 

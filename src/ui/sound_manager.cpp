@@ -13,7 +13,7 @@
 #include "engine/scene/registry.hpp"
 #include "engine/tween/tween.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/volume_settings.hpp"
+#include "ui/home/volume_settings.hpp"
 
 namespace quorvane::SoundManager {
 namespace {

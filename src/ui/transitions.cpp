@@ -4,7 +4,7 @@
 
 #include "data/game.hpp"
 #include "engine/tween/tween.hpp"
-#include "ui/effects.hpp"
+#include "ui/object_information.hpp"
 #include "ui/objects.hpp"
 #include "ui/sound_manager.hpp"
 

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/battler.hpp"
+#include "battleflow/advice/after_lose_panel.hpp"
 #include "characters/set_character_data.hpp"
 #include "data/growth.hpp"
 #include "data/strings.hpp"

@@ -14,10 +14,10 @@
 #include "platform/preferences.hpp"
 #include "server/player.hpp"
 #include "support/game/journey.hpp"
-#include "ui/main_navigation.hpp"
-#include "ui/main_panel.hpp"
+#include "ui/home/main_navigation.hpp"
+#include "ui/home/main_panel.hpp"
+#include "ui/home/panel_page.hpp"
 #include "ui/objects.hpp"
-#include "ui/panel_page.hpp"
 #include "ui/panels.hpp"
 
 namespace quorvane {

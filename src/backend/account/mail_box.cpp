@@ -14,7 +14,7 @@
 #include "engine/widgets/control.hpp"
 #include "items/item_icons.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/gain_notices.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"

@@ -9,7 +9,7 @@
 #include "engine/text/rich_text.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "platform/log.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 

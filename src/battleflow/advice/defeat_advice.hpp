@@ -5,9 +5,21 @@
 #include <string_view>
 #include <vector>
 
-#include "battleflow/advice/after_lose_panel.hpp"
+#include "battle/types.hpp"
+#include "data/fwd.hpp"
 
 namespace quorvane {
+
+/// What is left of a lost battle.
+struct Defeat {
+    /// The party in its order, with its helper if it had one.
+    std::vector<CharacterPtr> useCharacters;
+    /// The enemies still standing.
+    Battlers enemies;
+    Battlers deadAllies;
+    /// How many could have gone.
+    int maxParty = 0;
+};
 
 /// One likely reason for a defeat.
 struct DefeatTip {

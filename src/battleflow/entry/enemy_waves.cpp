@@ -11,7 +11,6 @@
 #include "data/dungeons.hpp"
 #include "data/game.hpp"
 #include "data/labyrinth_enemies.hpp"
-#include "data/labyrinth_map.hpp"
 #include "modes/arena/arena_opponents.hpp"
 
 namespace quorvane {

@@ -25,8 +25,8 @@
 #include "engine/scene/registry.hpp"
 #include "platform/preferences.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
 #include "ui/notification.hpp"
+#include "ui/object_information.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/transitions.hpp"
@@ -163,6 +163,22 @@ void TutorialButton() {
     TutorialBattle();
 }
 
+/// The checks before a key is spent or a curtain closes. Each tells the player what stands in the way.
+bool MayEnter(const BattleMode& mode) {
+    if (!CheckParty(mode)) {
+        return false;
+    }
+    if (Quiz::IsDue()) {
+        Quiz::LoadQuiz();
+        return false;
+    }
+    if (mode.type == BattleType::Labyrinth && Game::player->labyrinthKey <= 0) {
+        Notices::Problem("noLabyKey");
+        return false;
+    }
+    return true;
+}
+
 const Handlers EntryHandlers{{"EnterBattle.Enter", Enter}, {"EnterBattle.TutorialButton", TutorialButton}};
 
 }  // namespace
@@ -179,15 +195,7 @@ void Enter() {
     if (RepeatBattle::IsBarredByHelper()) {
         RepeatBattle::repeat = RepeatBattle::repeat50 = false;
     }
-    if (!CheckParty(*mode)) {
-        return;
-    }
-    if (Quiz::IsDue()) {
-        Quiz::LoadQuiz();
-        return;
-    }
-    if (battleType == BattleType::Labyrinth && Game::player->labyrinthKey <= 0) {
-        Notices::Problem("noLabyKey");
+    if (!MayEnter(*mode)) {
         return;
     }
     std::vector<Wave> waves = PendingWaves();

@@ -11,7 +11,7 @@
 #include "engine/scene/registry.hpp"
 #include "engine/tween/tween.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
 #include "ui/portraits.hpp"
 #include "ui/sound_manager.hpp"

@@ -16,7 +16,7 @@
 #include "engine/widgets/input_field.hpp"
 #include "platform/preferences.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/portraits.hpp"

@@ -41,9 +41,21 @@ constexpr int StepsPerFatigue = 10;
 constexpr int FirstLevelSpread = 3;
 constexpr int NarrowestLevelSpread = 2;
 
+// Odds, as one time in so many.
+constexpr int SecondGroupOdds = 5;
+constexpr int ShiningChestOdds = 10;
+constexpr int SecondChestOdds = 25;
+constexpr int SecondShiningChestOdds = 40;
+constexpr int PlainChestBesideShiningOdds = 10;
+constexpr int GuardsBehindOdds = 10;
+constexpr int ChestWaveOdds = 3;
+constexpr int RareFoeOdds = 19;
+constexpr int ReaperOdds = 16;
+constexpr int MonstersOnEvenStepOdds = 3;
+
 void AddNormalMonsters() {
     AddExploreNormalEnemies(exploration.minLevel, exploration.maxLevel);
-    if (RandomProbability(5)) {
+    if (RandomProbability(SecondGroupOdds)) {
         AddExploreNormalEnemies(exploration.minLevel, exploration.maxLevel);
     }
 }
@@ -51,18 +63,18 @@ void AddNormalMonsters() {
 void AddChests(bool shining) {
     const std::string_view chest = shining ? ShiningChest : Chest;
     AddThisEnemy(chest);
-    if (RandomProbability(shining ? 40 : 25)) {
+    if (RandomProbability(shining ? SecondShiningChestOdds : SecondChestOdds)) {
         AddThisEnemy(chest, true);
     }
-    if (shining && RandomProbability(10)) {
+    if (shining && RandomProbability(PlainChestBesideShiningOdds)) {
         AddThisEnemy(Chest, true);
     }
 }
 
 void AddChestWave() {
-    const bool shining = RandomProbability(10);
+    const bool shining = RandomProbability(ShiningChestOdds);
     const bool guarded = GetRandom(0, 1) == 1;
-    const bool guardsInFront = !RandomProbability(10);
+    const bool guardsInFront = !RandomProbability(GuardsBehindOdds);
     if (guarded && guardsInFront) {
         AddNormalMonsters();
     }
@@ -101,11 +113,11 @@ void TakeStep() {
     exploration.exploreSetEvent = false;
     const bool ordinary = ++exploration.exploreCount % 2 == 1;
     const bool lucky = !ordinary && !state.retreating;
-    if (lucky && RandomProbability(3)) {
+    if (lucky && RandomProbability(ChestWaveOdds)) {
         AddChestWave();
-    } else if (lucky && RandomProbability(19)) {
-        SetThisEnemy(RandomProbability(16) ? "그림 리퍼" : "바람도적");
-    } else if (ordinary || RandomProbability(3)) {
+    } else if (lucky && RandomProbability(RareFoeOdds)) {
+        SetThisEnemy(RandomProbability(ReaperOdds) ? "그림 리퍼" : "바람도적");
+    } else if (ordinary || RandomProbability(MonstersOnEvenStepOdds)) {
         AddNormalMonsters();
     } else {
         SetExploreNamedAndEliteEnemy(exploration.minLevel, exploration.maxLevel);

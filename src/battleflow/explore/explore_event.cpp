@@ -66,8 +66,10 @@ bool CheckConditionAllRecovery() {
     });
 }
 
+/// A party of four has no room for a newcomer.
 bool HasRoom() {
-    return state.ally.size() <= 3;
+    constexpr std::size_t MostBeforeNewcomer = 3;
+    return state.ally.size() <= MostBeforeNewcomer;
 }
 
 bool IsScrollManToCome() {
@@ -134,12 +136,13 @@ void AllowChoice(bool allowed) {
 /// Varies the buttons' places and lettering, so that the window cannot be answered blindly.
 void TransformButton() {
     using namespace Objects;
+    constexpr int MostShrink = 5;
     if (Calculator::RandomProbability(2)) {
         const Vec2 okPlace = exploreEventOkButton.Position();
         exploreEventOkButton.SetPosition(exploreEventCancelButton.Position());
         exploreEventCancelButton.SetPosition(okPlace);
     }
-    const float size = exploreEventOkButtonTextFontSize - static_cast<float>(Calculator::GetRandom(0, 5));
+    const float size = exploreEventOkButtonTextFontSize - static_cast<float>(Calculator::GetRandom(0, MostShrink));
     exploreEventOkButtonText.Get<Text>().SetFontSize(size);
     exploreEventCancelButtonText.Get<Text>().SetFontSize(size);
 }
@@ -150,17 +153,19 @@ void CloseWindow() {
     Calculator::OffPanel(Objects::exploreEventPanel);
 }
 
+/// The window opens after a second, and its gauge starts to run a second later.
 Routine OnExploreEvent(float autoDenyDelay) {
+    constexpr float Pause = 1;
     TransformButton();
     Objects::exploreEventCancelGauge.SetFill(0);
-    co_await WaitSeconds{1};
+    co_await WaitSeconds{Pause};
     AllowChoice(true);
     Calculator::OnPanel(Objects::exploreEventPanel);
-    co_await WaitSeconds{1};
+    co_await WaitSeconds{Pause};
     exploreAutoCancelTween = Tween::Fill(Objects::exploreEventCancelGauge, 1, autoDenyDelay).Ease(Ease::Linear);
     co_await WaitSeconds{autoDenyDelay};
     CloseWindow();
-    co_await WaitSeconds{1};
+    co_await WaitSeconds{Pause};
     Battle::NextExploreWave();
 }
 

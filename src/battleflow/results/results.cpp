@@ -17,7 +17,7 @@
 #include "engine/text/rich_text.hpp"
 #include "engine/tween/tween.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"

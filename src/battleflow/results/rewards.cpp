@@ -19,7 +19,7 @@
 #include "modes/arena/arena_opponents.hpp"
 #include "modes/arena/arena_panel.hpp"
 #include "ui/gain_notices.hpp"
-#include "ui/main_navigation.hpp"
+#include "ui/home/main_navigation.hpp"
 #include "ui/notification.hpp"
 
 namespace quorvane::Battle {

@@ -1,6 +1,8 @@
 #include "battleflow/tutorial/tutorial.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
@@ -16,7 +18,7 @@
 #include "data/game.hpp"
 #include "engine/tween/tween.hpp"
 #include "ui/dialogs.hpp"
-#include "ui/main_panel.hpp"
+#include "ui/home/main_panel.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/sound_manager.hpp"
@@ -222,10 +224,23 @@ Strategy ChosenStrategy() {
     return static_cast<Strategy>(SelectDialogPanel::clicked);
 }
 
-Routine WinBy(Routine strategy, std::string_view lesson) {
-    co_await strategy;
+/// A strategy that wins the fight, and what the story makes of it.
+struct Lesson {
+    Strategy strategy;
+    Routine (*play)();
+    std::string_view moral;
+};
+
+constexpr std::array Lessons{
+    Lesson{Strategy::Train, Train, "튜선2이후"},
+    Lesson{Strategy::AimAtTheBack, AimAtTheBack, "튜선3이후"},
+    Lesson{Strategy::SendForHelp, SendForHelp, "튜선4이후"},
+};
+
+Routine WinBy(Lesson lesson) {
+    co_await lesson.play();
     co_await FightToTheEnd();
-    co_await Say({lesson});
+    co_await Say({lesson.moral});
 }
 
 Routine Wall() {
@@ -245,12 +260,8 @@ Routine Wall() {
             co_await AskForStrategy(Strategy::HitHarder);
         }
     }
-    if (ChosenStrategy() == Strategy::Train) {
-        co_await WinBy(Train(), "튜선2이후");
-    } else if (ChosenStrategy() == Strategy::AimAtTheBack) {
-        co_await WinBy(AimAtTheBack(), "튜선3이후");
-    } else if (ChosenStrategy() == Strategy::SendForHelp) {
-        co_await WinBy(SendForHelp(), "튜선4이후");
+    if (const auto* lesson = std::ranges::find(Lessons, ChosenStrategy(), &Lesson::strategy); lesson != Lessons.end()) {
+        co_await WinBy(*lesson);
     }
     co_await Say({"튜선결론1", "튜선결론2"});
     co_await CloseDialog();
@@ -304,25 +315,29 @@ void ServerCode() {
 }
 
 Routine GoHome() {
+    constexpr float CurtainSeconds = 1;
+
     AnalyticsManager::EventLog("Tutorial Complete");
     if (Game::player->characters.empty()) {
         ServerCode();
     }
     StartRoutine(Calculator::OnTransition());
-    co_await WaitSeconds{1};
+    co_await WaitSeconds{CurtainSeconds};
     Objects::battlePanel.Hide();
     StartRoutine(MainPanel::OnMainPanel());
-    co_await WaitSeconds{1};
+    co_await WaitSeconds{CurtainSeconds};
     // By now the new character has usually arrived.
     StartRoutine(MainPanel::OnMainPanel());
     StartRoutine(Calculator::OffTransition());
 }
 
 Routine TutorialBattle() {
+    constexpr float IntervalSeconds = 1;
+
     Objects::battlePanelBattleNameText.SetText(Localize::Get("tutorial"));
     co_await Ambush();
     co_await ClearField();
-    co_await WaitSeconds{1};
+    co_await WaitSeconds{IntervalSeconds};
     co_await Wall();
     co_await Boss();
     co_await GoHome();

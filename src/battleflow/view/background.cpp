@@ -16,6 +16,7 @@ namespace {
 
 /// World units a second.
 constexpr float BackgroundMovingSpeedInitial = 0.02F;
+/// The bounds of the extra speed of a march to the next wave, drawn anew each time.
 constexpr float FMBSMin = 45;
 constexpr float FMBSMax = 60;
 constexpr float SpeedChangeSeconds = 1.5F;

@@ -1,7 +1,7 @@
 #include "battleflow/view/effect_pool.hpp"
 
 #include "battleflow/view/battler_card.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
 
 namespace quorvane::Battle {

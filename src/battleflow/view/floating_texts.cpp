@@ -17,7 +17,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/widgets/text.hpp"
 #include "platform/random.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
 #include "ui/sound_manager.hpp"
 

@@ -10,7 +10,7 @@
 #include "data/localize.hpp"
 #include "engine/scene/registry.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/portraits.hpp"

@@ -13,10 +13,10 @@
 #include "engine/widgets/scroll_view.hpp"
 #include "engine/widgets/toggle.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/portraits.hpp"
+#include "ui/selected_look.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane::FacePanel {

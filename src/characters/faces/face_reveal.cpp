@@ -11,6 +11,7 @@
 #include "data/localize.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/tween/tween.hpp"
+#include "ui/copies.hpp"
 #include "ui/effects.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"

@@ -9,7 +9,7 @@
 #include "data/game.hpp"
 #include "engine/scene/registry.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/main_status.hpp"
+#include "ui/home/main_status.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/sound_manager.hpp"

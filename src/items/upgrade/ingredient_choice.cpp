@@ -8,7 +8,7 @@
 #include "items/item_costs.hpp"
 #include "items/item_icons.hpp"
 #include "items/upgrade/upgrade_panel.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"

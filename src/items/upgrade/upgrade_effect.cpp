@@ -7,6 +7,7 @@
 #include "engine/tween/tween.hpp"
 #include "items/item_panel.hpp"
 #include "items/stat_lines.hpp"
+#include "ui/copies.hpp"
 #include "ui/effects.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"

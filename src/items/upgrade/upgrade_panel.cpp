@@ -7,10 +7,11 @@
 #include "items/stat_lines.hpp"
 #include "items/upgrade/ingredient_choice.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
+#include "ui/selected_look.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane {

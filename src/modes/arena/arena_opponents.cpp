@@ -14,7 +14,7 @@
 #include "data/numbers.hpp"
 #include "modes/arena/team_row.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/sound_manager.hpp"

@@ -20,9 +20,9 @@
 #include "items/item_icons.hpp"
 #include "modes/arena/arena_panel.hpp"
 #include "modes/arena/team_row.hpp"
-#include "ui/effects.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
+#include "ui/selected_look.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane::ArenaPanel {

@@ -5,7 +5,7 @@
 
 #include "data/game.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
 #include "ui/portraits.hpp"
 

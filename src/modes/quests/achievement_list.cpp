@@ -11,8 +11,9 @@
 #include "data/numbers.hpp"
 #include "modes/quests/quest.hpp"
 #include "modes/quests/quest_looks.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
+#include "ui/selected_look.hpp"
 
 namespace quorvane {
 namespace {

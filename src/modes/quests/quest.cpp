@@ -17,11 +17,11 @@
 #include "modes/quests/quest_looks.hpp"
 #include "platform/shutdown.hpp"
 #include "ui/components.hpp"
-#include "ui/effects.hpp"
-#include "ui/main_navigation.hpp"
+#include "ui/home/main_navigation.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
+#include "ui/selected_look.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane::Quest {

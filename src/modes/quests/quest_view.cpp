@@ -6,7 +6,7 @@
 #include "engine/text/rich_text.hpp"
 #include "modes/quests/quest_goals.hpp"
 #include "modes/quests/quest_looks.hpp"
-#include "ui/main_navigation.hpp"
+#include "ui/home/main_navigation.hpp"
 #include "ui/objects.hpp"
 
 namespace quorvane::QuestView {

@@ -10,9 +10,10 @@
 #include "data/tower_rules.hpp"
 #include "engine/scene/registry.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
+#include "ui/selected_look.hpp"
 
 namespace quorvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/main_navigation.hpp"
+#include "ui/home/main_navigation.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -8,10 +8,11 @@
 #include "engine/scene/registry.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "platform/device.hpp"
-#include "ui/effects.hpp"
+#include "ui/copies.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
+#include "ui/selected_look.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane {

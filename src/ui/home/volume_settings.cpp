@@ -1,4 +1,4 @@
-#include "ui/volume_settings.hpp"
+#include "ui/home/volume_settings.hpp"
 
 #include <algorithm>
 
@@ -27,25 +27,6 @@ void SoundValueChanged(Node slider) {
     Preferences::SetFloat(SoundKey, slider.Get<Slider>().Value());
 }
 
-/// While the home screen shows, follows either menu track with the other.
-class BgmChanger : public Component {
-public:
-    void Start() override { Owner().Start(Alternate()); }
-
-private:
-    static Routine Alternate() {
-        using namespace SoundManager;
-        while (true) {
-            co_await WaitSeconds{1};
-            const Track ended = CurrentBgm();
-            if (Objects::mainPanel.IsShown() && HasBgmEnded() && (ended == menuBgm || ended == mainBgm)) {
-                BGM(ended == menuBgm ? mainBgm : menuBgm);
-            }
-        }
-    }
-};
-
-const ComponentType<BgmChanger> BgmChangerType{"BgmChanger"};
 const Handlers VolumeHandlers{
     {"MusicSetting.ValueChanged", MusicValueChanged},
     {"SoundSetting.ValueChanged", SoundValueChanged},

@@ -1,4 +1,4 @@
-#include "ui/main_panel.hpp"
+#include "ui/home/main_panel.hpp"
 
 #include <array>
 #include <string_view>
@@ -12,7 +12,7 @@
 #include "engine/scene/registry.hpp"
 #include "modes/quests/quest.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/main_status.hpp"
+#include "ui/home/main_status.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/sound_manager.hpp"

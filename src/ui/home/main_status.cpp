@@ -1,4 +1,4 @@
-#include "ui/main_status.hpp"
+#include "ui/home/main_status.hpp"
 
 #include <string_view>
 
@@ -16,7 +16,7 @@
 #include "modes/labyrinth/labyrinth.hpp"
 #include "modes/quests/quest_view.hpp"
 #include "ui/components.hpp"
-#include "ui/main_navigation.hpp"
+#include "ui/home/main_navigation.hpp"
 #include "ui/objects.hpp"
 #include "ui/portraits.hpp"
 

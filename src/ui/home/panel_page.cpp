@@ -1,4 +1,4 @@
-#include "ui/panel_page.hpp"
+#include "ui/home/panel_page.hpp"
 
 #include <algorithm>
 

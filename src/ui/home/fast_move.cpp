@@ -11,7 +11,7 @@
 #include "modes/arena/arena_panel.hpp"
 #include "modes/labyrinth/labyrinth.hpp"
 #include "modes/quests/quest.hpp"
-#include "ui/main_navigation.hpp"
+#include "ui/home/main_navigation.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/sound_manager.hpp"

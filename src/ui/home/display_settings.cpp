@@ -8,9 +8,9 @@
 #include "engine/widgets/toggle.hpp"
 #include "platform/device.hpp"
 #include "platform/preferences.hpp"
-#include "ui/effects.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
+#include "ui/selected_look.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane {

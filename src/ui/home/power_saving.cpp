@@ -1,4 +1,4 @@
-#include "ui/power_saving.hpp"
+#include "ui/home/power_saving.hpp"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +20,7 @@
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/effects.hpp"
+#include "ui/object_information.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/sound_manager.hpp"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/node.hpp"
+
+namespace quorvane {
+
+/// Gives an object of the style "choice", "tab", "switchable" or "list-row", or a filter cell, its lit or plain look.
+void ShowSelected(Node object, bool selected);
+
+}  // namespace quorvane
