@@ -7,6 +7,7 @@
 #include "engine/widgets/image.hpp"
 #include "journeys/shell_journey.hpp"
 #include "ui/copies.hpp"
+#include "ui/home/panel_page.hpp"
 #include "ui/objects.hpp"
 #include "ui/portraits.hpp"
 
@@ -88,6 +89,20 @@ TEST_F(Shell, PoolHandsOutOnlyHiddenCopies) {
     first.Hide();
     EXPECT_EQ(Calculator::MyObjectPulling(original, pool), first);
     EXPECT_NE(Calculator::MyObjectPulling(original, pool, 1), first);
+}
+
+TEST_F(Shell, APagedPanelClosesAfterItsLastPage) {
+    const Node panel = Scene::Build(R"(<node name="Pages" color="ink" click="PanelPage.OnClick">
+        <node name="One"/><node name="Two"/></node>)",
+                                    Named("WindowPanel"));
+    for (int reading = 0; reading < 2; ++reading) {
+        PanelPage::Initialize(panel);
+        EXPECT_TRUE(Sees("One") && !Sees("Two"));
+        Tap(panel);
+        EXPECT_TRUE(Sees("Two") && !Sees("One"));
+        Tap(panel);
+        EXPECT_FALSE(panel.IsShown());
+    }
 }
 
 }  // namespace
