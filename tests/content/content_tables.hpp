@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/db_process.hpp"
 #include "data/table_files.hpp"
 #include "platform/files.hpp"
 
@@ -14,6 +16,10 @@ inline const Tables& Content() {
     static const Tables Shipped = LoadTables(AssetFolder());
     return Shipped;
 }
+
+/// The name columns of the languages that are translated from the Korean.
+inline constexpr std::array TranslatedNameColumns{NameColumns.english, NameColumns.japanese, NameColumns.chinese,
+                                                  NameColumns.spanish};
 
 inline int Tunable(std::string_view key) {
     return Content().variousDataDB.GetInt(key);

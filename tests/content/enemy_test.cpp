@@ -47,7 +47,7 @@ void ExpectBossRows(const NamedBattleTable& table, int count) {
         EXPECT_THAT(Split(table.Cell(row, "적"), ","), testing::Contains(name)) << "one wave, with the boss in it";
         EXPECT_EQ(Monster(name)->monsterGrade, Grade::Boss);
         EXPECT_EQ(Monster(name)->level, table.Int(row, "level"));
-        for (const char* column : {"EnglishName", "JapaneseName", "ChineseName", "SpanishName"}) {
+        for (const std::string_view column : TranslatedNameColumns) {
             EXPECT_EQ(table.Cell(row, column), Enemies().Cell(Enemies().SearchData(name), column));
         }
     }
@@ -68,7 +68,7 @@ TEST(EnemyTable, EveryRowIsWhole) {
         EXPECT_TRUE(HasSprite("Face/" + enemy->face)) << enemy->face;
         EXPECT_EQ(enemy->monsterGrade == Grade::None, enemy->HasRandomName());
         EXPECT_EQ(enemy->race == Character::Race::None, Enemies().Cell(row, "종족") == "N");
-        for (const char* column : {"EnglishName", "JapaneseName", "ChineseName", "SpanishName"}) {
+        for (const std::string_view column : TranslatedNameColumns) {
             EXPECT_NE(Enemies().Cell(row, column), "") << column;
         }
         for (const std::string& skill : enemy->skills) {

@@ -47,7 +47,7 @@ TEST(SkillTable, EveryRowIsWhole) {
         EXPECT_TRUE(skill->code == code || Contains(code, "_skill"));
         EXPECT_NE(skill->skillClass, Skill::Class::None);
         EXPECT_TRUE(HasSprite("Icon/Skill/" + skill->imageCode));
-        for (const char* column : {"EnglishName", "JapaneseName", "ChineseName", "SpanishName"}) {
+        for (const std::string_view column : TranslatedNameColumns) {
             EXPECT_NE(Skills().Cell(row, column), "") << column;
         }
         // The reader takes a word that it does not know for a single enemy, and for no trail.

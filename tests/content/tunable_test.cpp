@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "content/content_tables.hpp"
+#include "data/achievements.hpp"
+#include "data/arena_rules.hpp"
 
 namespace quorvane {
 namespace {
@@ -66,14 +68,16 @@ TEST(Tunables, LaddersAreCompleteAndRise) {
 
 TEST(Tunables, AchievementsHaveDistinctCodesAndRewards) {
     std::set<std::string> codes;
-    for (int number = 1; number <= 50; ++number) {
+    for (const Achievement& achievement : Achievement::All()) {
+        const int number = achievement.number;
         EXPECT_TRUE(codes.insert(Text(fmt::format("achQc{}", number))).second) << number;
         EXPECT_GT(Tunable(fmt::format("achQRCC{}", number)), 0);
     }
 }
 
 TEST(Tunables, ArenaRewardsAndGoodsExist) {
-    for (int floor = 0; floor < 20; ++floor) {
+    constexpr int Floors = Arena::RivalCount / Arena::RivalsPerFloor;
+    for (int floor = 0; floor < Floors; ++floor) {
         const auto reward = Split(Text(fmt::format("rivalRwrd{}", floor)), "*");
         EXPECT_TRUE(TryParseInt(reward[0]) || Content().itemDB.HasCode(reward[0])) << floor;
         EXPECT_TRUE(reward.size() == 1 || ParseInt(reward[1]) > 0) << floor;

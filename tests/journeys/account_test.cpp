@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "backend/account/background_checker.hpp"
-#include "engine/text/rich_text.hpp"
 #include "platform/device.hpp"
 #include "support/game/journey.hpp"
 #include "ui/objects.hpp"
@@ -10,18 +9,10 @@ namespace quorvane {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::EndsWith;
 
+/// The account as a whole: leaving the game, deleting the account and coming back from the background.
 class Account : public Journey {
 protected:
-    static void SendGifts(server::Player& player, std::string_view reward) {
-        player.SendGifts("[RankMailTower] #3", server::Reward{reward, server::SharedContent()->tables}.Roll());
-    }
-
-    static Node Row(int fromTop) { return Objects::mailBoxPanel.Descendant("Content").ChildAt(fromTop + 1); }
-    static std::string RowText(int fromTop) { return WithoutTags(Row(fromTop).Child("text").GetText()); }
-    static int RowCount() { return Objects::mailBoxPanel.Descendant("Content").ChildCount() - 1; }
-
     bool HoldsDevice() {
         bool holds = false;
         Server().WithPlayer(AccountId(),
@@ -39,66 +30,6 @@ protected:
         return Device::RequestedExit() == Device::Exit::Relaunch;
     }
 };
-
-TEST_F(Account, EachKindOfMailIsShownAndClaimed) {
-    Prepare(saves::Level12, [](server::Player& player) {
-        player.SendArenaNotice(true, "Marlow");
-        player.SendArenaNotice(false, "<size=300>Vex");
-        SendGifts(player, "equip:sword3,statFruit,gold-2000");
-        const server::Gain crystals{.kind = server::Gain::Kind::Resource, .code = "crystal", .count = 50};
-        player.SendGifts("[RankMailArena] #1", {crystals}, server::Now() + 24h * 7);
-    });
-    clock.Advance(20min);
-    Boot();
-    const PlayerData before = Stored();
-    Tap("MailBoxButton");
-    WaitFor(Objects::mailBoxPanel);
-    Shot("mailbox");
-    ASSERT_EQ(RowCount(), 6);
-    EXPECT_THAT(RowText(0), EndsWith(" , " + Localize::Get("크리스탈") + " 50   6day"));
-    EXPECT_THAT(RowText(3), EndsWith(Game::equipmentDB.GetNameLanguage("sword3") + " "));
-    EXPECT_THAT(RowText(4), EndsWith("size=300>Vex)"));
-    EXPECT_FALSE(Row(4).Child("Button").IsInteractable());
-    EXPECT_EQ(Row(4).Child("Button").GetText(), "20" + Localize::Get("분전"));
-    EXPECT_TRUE(std::ranges::all_of(server::StoredMails(Server(), AccountId()), &server::StoredMail::seen));
-
-    for (const std::string& gain :
-         {Localize::Get("크리스탈"), Localize::Get("골드"), Game::itemDB.GetNameLanguage("statFruit"),
-          Game::equipmentDB.GetNameLanguage("sword3")}) {
-        const int rows = RowCount();
-        Tap(Row(0).Child("Button"));
-        ExpectNoticeText(gain + " " + Localize::Get("획득"));
-        WaitUntil([&] { return RowCount() == rows - 1; });
-    }
-    const PlayerData& player = *Game::player;
-    EXPECT_EQ(player.crystal, before.crystal + 50);
-    EXPECT_EQ(player.money, before.money + 2000);
-    EXPECT_EQ(player.itemList.statFruit, before.itemList.statFruit + 1);
-    EXPECT_EQ(player.equipInventory.back()->itemCode, "sword3");
-    EXPECT_EQ(Network().CountSent("CheckAllMails"), 1);
-}
-
-TEST_F(Account, AClaimSurvivesLostAndSlowAnswers) {
-    StartAs(saves::Fresh, [](server::Player& player) { SendGifts(player, "gold-10,crystal-5"); });
-    Tap("MailBoxButton");
-    Network().Inject("GetGoldMailBox", Fault::LoseRequest);
-    Tap(Row(1).Child("Button"));
-    ExpectNotice("문제발생");
-    EXPECT_FALSE(IsLoading());
-
-    Network().Inject("GetUserData", {.delay = 3s});
-    Tap(Row(1).Child("Button"));
-    Advance(1);
-    Tap(Row(0).Child("Button"));
-    EXPECT_EQ(Network().CountSent("GetCrystalMailBox"), 0) << "the rows' numbers are stale until the reload";
-    WaitUntil([] { return RowCount() == 1; });
-    Tap(Row(0).Child("Button"));
-    WaitFor("NoMailText");
-    Advance(5);
-    Shot("mailbox-empty");
-    Tap("MailBoxPanel/CloseButton");
-    WaitUntilGone(Objects::mailBoxPanel);
-}
 
 TEST_F(Account, QuittingFreesTheAccountOrOffersAWayOut) {
     StartAs(saves::Level12);

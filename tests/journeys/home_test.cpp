@@ -5,18 +5,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/routines/game_time.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/widgets/scroll_view.hpp"
-#include "engine/widgets/slider.hpp"
-#include "engine/widgets/toggle.hpp"
 #include "platform/device.hpp"
-#include "platform/preferences.hpp"
 #include "server/player.hpp"
 #include "support/game/journey.hpp"
 #include "ui/home/main_navigation.hpp"
 #include "ui/home/main_panel.hpp"
-#include "ui/home/panel_page.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 
@@ -26,7 +20,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 using testing::UnorderedElementsAre;
 
 constexpr int PartCount = 7;
@@ -71,8 +64,6 @@ protected:
         }
         return buttons;
     }
-
-    static bool IsOn(std::string_view toggle) { return Named(toggle).Get<Toggle>().IsOn(); }
 };
 
 TEST_F(Home, TabsArrowsWheelAndDragMoveBetweenTheParts) {
@@ -187,36 +178,6 @@ TEST_F(Home, ShortcutsGoToTheirPartAndOpenOnlyWhatIsUnlocked) {
     EXPECT_EQ(RestingPart(), 4);
 }
 
-TEST_F(Home, SettingsAndTheLanguageSurviveARestart) {
-    StartAs(saves::Fresh);
-    const std::string other = Game::gameLanguage == GameLanguage::Japanese ? "es" : "ja";
-    Tap("SettingButton");
-    WaitFor("SetFPS");
-    EXPECT_TRUE(IsOn("SetFPS") && IsOn("ShakeScreen") && IsOn("SetNextBattleBackgroundFastMovingEffect"));
-    Shot("settings");
-    Tap("MusicSlider");
-    Tap("ShakeScreen");
-    Tap("SetFPS");
-    ExpectNotice("재접속시적용알림");
-    EXPECT_EQ(GameTime::FrameRate(), 60);
-    EXPECT_EQ(Preferences::GetInt("ShakeScreen"), 1);
-
-    Tap("LanguageButton");
-    Tap("LanguagePanel/" + other);
-    WaitFor("RestartButton");
-    Shot("language");
-    Tap("RestartButton");
-    EXPECT_EQ(Device::RequestedExit(), Device::Exit::Relaunch);
-
-    Restart();
-    EXPECT_EQ(LanguageCode(Game::gameLanguage), other);
-    EXPECT_EQ(GameTime::FrameRate(), 30);
-    EXPECT_TRUE(Game::doNotPlayShakeScreen);
-    EXPECT_FALSE(IsOn("SetFPS") || IsOn("ShakeScreen"));
-    EXPECT_TRUE(IsOn("SetNextBattleBackgroundFastMovingEffect"));
-    EXPECT_NEAR(Objects::musicSlider.Get<Slider>().Value(), 0.5F, 0.01F);
-}
-
 TEST_F(Home, HelpHasSixTopicsAndTheCreditsNameTheArtists) {
     StartAs(saves::Fresh);
     Tap("PartButton7");
@@ -263,69 +224,5 @@ TEST_F(Home, OnlyWebAddressesAreOpened) {
     EXPECT_THAT(opened, ElementsAre("https://example.org/chat", "https://example.org/store"));
     Device::SetLinkOpener({});
 }
-
-TEST_F(Home, APagedPanelClosesAfterItsLastPage) {
-    StartAs(saves::Fresh);
-    const Node panel = Scene::Build(R"(<node name="Pages" color="ink" click="PanelPage.OnClick">
-        <node name="One"/><node name="Two"/></node>)",
-                                    Named("WindowPanel"));
-    for (int reading = 0; reading < 2; ++reading) {
-        PanelPage::Initialize(panel);
-        EXPECT_TRUE(Sees("One") && !Sees("Two"));
-        Tap(panel);
-        EXPECT_TRUE(Sees("Two") && !Sees("One"));
-        Tap(panel);
-        EXPECT_FALSE(panel.IsShown());
-    }
-}
-
-TEST_F(Home, PowerSavingEndsOnlyAfterATwoSecondHold) {
-    StartAs(saves::Fresh);
-    const Node text = Objects::powerSavingModeText;
-    for (int visit = 0; visit < 2; ++visit) {
-        const auto sounds = PlayedSounds().size();
-        Named("PowerSavingModeButton").Click();
-        WaitFor("PowerSavingPanel");
-        EXPECT_TRUE(Game::powerSavingMode);
-        EXPECT_EQ(GameTime::FrameRate(), 15);
-        EXPECT_EQ(PlayedSounds().size(), sounds);
-        EXPECT_EQ(text.Scale().x, 1);
-        EXPECT_THAT(text.GetText(), testing::AllOf(HasSubstr(Localize::Get("해제방법")), Not(HasSubstr("-100"))));
-
-        LongPress("PowerSavingPanel", 1.6F);
-        EXPECT_THAT(text.GetText(), HasSubstr("<color=yellow>Power Saving "));
-        Shot("power-saving");
-        Advance(2);
-        EXPECT_TRUE(Game::powerSavingMode);
-        EXPECT_THAT(text.GetText(), Not(HasSubstr("yellow")));
-
-        LongPress("PowerSavingPanel", 2.3F);
-        WaitUntilGone("PowerSavingPanel");
-        EXPECT_FALSE(Game::powerSavingMode);
-        EXPECT_EQ(GameTime::FrameRate(), 60);
-    }
-}
-
-TEST_F(Home, TheBackKeyWakesFromPowerSavingAndLeavesTheWindowsBehindAlone) {
-    StartAs(saves::Fresh);
-    Tap("SettingButton");
-    for (const bool overWindow : {true, false}) {
-        Named("PowerSavingModeButton").Click();
-        WaitFor("PowerSavingPanel");
-        Back();
-        Advance(0.5F);
-        Back();
-        WaitUntilGone("PowerSavingPanel");
-        EXPECT_FALSE(Game::powerSavingMode);
-        EXPECT_EQ(Objects::settingWindow.IsShown(), overWindow);
-        EXPECT_FALSE(Objects::quitWindow.IsShown());
-
-        Back();
-        Advance(0.5F);
-        EXPECT_FALSE(Objects::settingWindow.IsShown()) << "the key acts as usual once awake";
-        EXPECT_EQ(Objects::quitWindow.IsShown(), !overWindow);
-    }
-}
-
 }  // namespace
 }  // namespace quorvane

@@ -1,33 +1,20 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include <fmt/format.h>
-#include <gmock/gmock.h>
-
 #include "battle/state.hpp"
-#include "data/game.hpp"
 #include "data/strings.hpp"
-#include "engine/audio/audio_source.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/scene.hpp"
-#include "engine/widgets/image.hpp"
-#include "engine/widgets/scroll_view.hpp"
-#include "engine/widgets/slider.hpp"
 #include "engine/widgets/text.hpp"
+#include "journeys/shell_journey.hpp"
 #include "platform/files.hpp"
-#include "support/game/journey.hpp"
-#include "ui/components.hpp"
-#include "ui/copies.hpp"
-#include "ui/dialogs.hpp"
-#include "ui/gain_notices.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
-#include "ui/panels.hpp"
 #include "ui/portraits.hpp"
 #include "ui/selected_look.hpp"
-#include "ui/sound_manager.hpp"
 #include "ui/transitions.hpp"
 
 namespace quorvane {
@@ -36,44 +23,6 @@ namespace {
 using namespace Objects;
 using Calculator::OffPanel;
 using Calculator::OnPanel;
-using testing::ElementsAre;
-using testing::IsEmpty;
-
-class Shell : public Journey {
-protected:
-    void SetUp() override { StartAs(saves::Level12); }
-
-    void Open(const std::vector<Node>& windows) {
-        std::ranges::for_each(windows, OnPanel);
-        Advance(Settled);
-    }
-
-    void PressBack() {
-        Back();
-        Advance(Settled);
-    }
-
-    /// Long enough for a window to open or close.
-    static constexpr float Settled = 0.5F;
-};
-
-std::vector<std::string> PlayedUnder(std::string_view folder) {
-    std::vector<std::string> paths;
-    for (const PlayedSound& sound : PlayedSounds()) {
-        if (sound.path.starts_with(folder)) {
-            paths.push_back(sound.path);
-        }
-    }
-    return paths;
-}
-
-std::vector<std::string> LootTexts() {
-    std::vector<std::string> texts;
-    for (const Node popUp : spoilAlertPanel.Children()) {
-        texts.push_back(popUp.GetText());
-    }
-    return texts;
-}
 
 TEST_F(Shell, EveryRegisteredNameMeansOneObjectAndEveryTextIsTranslated) {
     const std::vector<Node> scene = Named("WindowPanel").Subtree();
@@ -97,7 +46,7 @@ TEST_F(Shell, EveryRegisteredNameMeansOneObjectAndEveryTextIsTranslated) {
     }
 }
 
-TEST_F(Shell, StyleSheet) {
+TEST_F(Shell, StyleSheetDrawsEveryStyleAndItsWindowsCloseByDepth) {
     const std::string xml = ReadFile(QUORVANE_TESTS_FOLDER "/journeys/scenes/style_sheet.xml").value();
     const Node sheet = Scene::Build(xml, Named("WindowPanel"));
     sheet.SetSiblingIndex(bigPanel.SiblingIndex());
@@ -135,26 +84,6 @@ TEST_F(Shell, StyleSheet) {
         PressBack();
         EXPECT_FALSE(next.IsShown()) << "unlisted windows take their turn by depth: " << next.Name();
     }
-}
-
-TEST_F(Shell, DialogClosesByItsButtonOrBesideItButNotOnIt) {
-    Calculator::LoadBigPanel("Title", "Contents");
-    WaitFor(bigPanel);
-    Shot("big-panel");
-    TapAt({0, 470});
-    Advance(Settled);
-    ASSERT_TRUE(bigPanel.IsShown());
-
-    for (const Vec2 beside : {Vec2{0, 650}, Vec2{0, -650}, Vec2{1150, 650}, Vec2{-1150, 0}}) {
-        Open({bigPanel});
-        TapAt(beside);
-        WaitUntilGone(bigPanel);
-    }
-    Open({bigPanel});
-    Tap("BigPanel/CloseButton");
-    OnPanel(bigPanel);
-    Advance(1);
-    EXPECT_FALSE(bigPanel.IsShown()) << "opening a shrinking window is ignored";
 }
 
 TEST_F(Shell, BackKeyClosesOneWindowAtATimeAndThenOffersToQuit) {
@@ -210,117 +139,6 @@ TEST_F(Shell, DungeonWindowDropsInAndRisesAwayAndCannotBeClosedHalfway) {
     }
 }
 
-TEST_F(Shell, NoticeLastsFourSecondsAndALongOneIsNotReplaced) {
-    Notification::Show("first");
-    Advance(3.9F);
-    EXPECT_EQ(notificationObject.Scale().x, 1);
-    Advance(0.25F);
-    ASSERT_NE(notificationObject.Scale().x, 1);
-
-    Notification::Show("during the shrink", true);
-    Advance(3.9F);
-    EXPECT_TRUE(notificationObject.IsShown());
-    EXPECT_EQ(notificationObject.Scale().x, 1);
-
-    Notification::LongRender(Localize::Get("LUK설명"));
-    Shot("notice-long");
-    Advance(5.5F);
-    Notification::Show("too early");
-    EXPECT_EQ(notificationText.GetText(), Localize::Get("LUK설명"));
-    Advance(1);
-    Notification::Show("in time");
-    Advance(4.5F);
-    EXPECT_FALSE(notificationObject.IsShown());
-    EXPECT_THAT(notificationRecordText.GetText(),
-                testing::EndsWith("\nfirst\n" + Localize::Get("LUK설명") + "\nin time"));
-}
-
-TEST_F(Shell, RecordKeepsItsLastLinesAndItsFontSize) {
-    for (int number = 1; number <= 305; ++number) {
-        Notification::AddRecords(fmt::format("Line {}", number));
-    }
-    const std::vector<std::string> lines = Split(notificationRecordText.GetText(), "\n");
-    EXPECT_EQ(lines.size(), 300U);
-    EXPECT_EQ(lines.front(), "Line 6");
-
-    Open({notificationRecordWindowObject});
-    EXPECT_NEAR(notificationRecordScrollView.Get<ScrollView>().Position().y, 0, 0.001);
-    Shot("record");
-    Tap("FontSizeUp");
-    Tap("FontSizeUp");
-    Tap("FontSizeDown");
-    Restart();
-    EXPECT_EQ(notificationRecordText.Get<Text>().GetFontSize(), 39);
-}
-
-TEST_F(Shell, GainsAreAnnouncedAndLootPopsUpInTurn) {
-    const std::string acquired = Localize::Get("획득");
-    const std::string fruit = Game::itemDB.GetNameLanguage("talentFruit");
-    Calculator::NotifyGetGold(1234567);
-    EXPECT_EQ(notificationText.GetText(), "1,234,567 " + Localize::Get("골드") + " " + acquired);
-    Calculator::NotifyItemAndItemCount("talentFruit", 12);
-    Calculator::NotifyGetCrystal(0);
-    EXPECT_EQ(notificationText.GetText(), fruit + " * 12 " + acquired);
-
-    auto& spoils = Battle::state.spoilList;
-    spoils = {"1500 Gold", "labyrinthKey2", "talentFruit:3", "talentFruit"};
-    StartRoutine(Calculator::RenderSpoilList(spoils));
-    Advance(0.15F);
-    EXPECT_EQ(LootTexts().size(), 1U);
-    spoils = {"the next battle's"};
-    Advance(Settled);
-    EXPECT_THAT(LootTexts(), ElementsAre("1500 Gold " + acquired, Localize::Get("미궁열쇠") + " " + acquired,
-                                         fruit + "-3" + acquired, fruit + " " + acquired));
-    EXPECT_THAT(spoils, IsEmpty());
-    Shot("loot");
-    Advance(3.5F);
-    EXPECT_THAT(LootTexts(), IsEmpty());
-}
-
-TEST_F(Shell, FirstClickFinishesASpeechAndTheSecondAnswersIt) {
-    Character speaker;
-    speaker.name = "Haldor";
-    speaker.face = speaker.faceReal = "3 (2)";
-    Text& text = dialogPanel.Child("dialogText").Get<Text>();
-    const std::vector<std::string> lines{"Twenty <color=yellow>letters</color> long.", " And then some more of them."};
-
-    DialogPanel::ShowObject(&speaker, lines);
-    Advance(1.4F);
-    EXPECT_EQ(text.Look().revealed, 20) << "the pause between the lines";
-    TapAt({});
-    Advance(Settled);
-    EXPECT_EQ(text.Look().revealed, std::nullopt);
-    EXPECT_TRUE(SeesText(Localize::Get("진행클릭")));
-    EXPECT_FALSE(DialogPanel::clicked);
-    Shot("dialog");
-    TapAt({});
-    EXPECT_TRUE(DialogPanel::clicked);
-
-    DialogPanel::clicked = false;
-    DialogPanel::ShowObject(nullptr, lines);
-    dialogPanel.Click();
-    Advance(Settled);
-    EXPECT_EQ(text.Look().revealed, std::nullopt) << "a click before the typing has begun";
-    EXPECT_FALSE(DialogPanel::clicked);
-    EXPECT_FALSE(Sees("dialogFace"));
-}
-
-TEST_F(Shell, AnswersKeepTheirNumbers) {
-    StartRoutine(SelectDialogPanel::ShowObject("Which of six?", {"One", "Two", "Three", "Four", "Five", "Six"}));
-    Advance(1);
-    Shot("question");
-    Tap(Target::Showing("Six"));
-    EXPECT_EQ(SelectDialogPanel::clicked, 6);
-    OffPanel(selectDialogPanel);
-    WaitUntilGone(selectDialogPanel);
-    Advance(Settled);
-
-    StartRoutine(SelectDialogPanel::ShowObject("Which of four?", {"One", "Two", "Three", "Four"}, 1));
-    Tap(Target::Showing("Three"));
-    EXPECT_EQ(SelectDialogPanel::clicked, 3);
-    EXPECT_FALSE(SeesText("One") || SeesText("Five"));
-}
-
 TEST_F(Shell, CurtainsCoverTheScreenAndOpenAgain) {
     const auto coveredCorners = [] {
         const std::array corners{Vec2{-1190, -665}, Vec2{-1190, 665}, Vec2{1190, -665}, Vec2{1190, 665}, Vec2{300, 0}};
@@ -352,127 +170,6 @@ TEST_F(Shell, CurtainsCoverTheScreenAndOpenAgain) {
     StartRoutine(Calculator::OnTransition());
     Advance(1.1F);
     EXPECT_EQ(coveredCorners(), 0);
-}
-
-TEST_F(Shell, EveryRoleAndTrackHasItsClip) {
-#define EFFECT(role, file) EXPECT_TRUE(SoundManager::LoadAudioClip(file)) << #role;
-#define TRACK(role, file) EXPECT_TRUE(AudioClip::Load("BGM/" file)) << #role;
-#include "ui/sounds.inc"
-#undef EFFECT
-#undef TRACK
-}
-
-TEST_F(Shell, EffectsPlayOnceAFrameAtTheStoredVolume) {
-    soundSlider.Get<Slider>().SetValue(0.5F);
-    Restart();
-    PlayedSounds().clear();
-    for (int hit = 0; hit < 10; ++hit) {
-        SoundManager::Add(SoundManager::hit1);
-    }
-    SoundManager::Add(SoundManager::skillNameSwoosh);
-    Frames(2);
-    ASSERT_EQ(PlayedSounds().size(), 2U);
-    EXPECT_NEAR(PlayedSounds()[0].volume, 0.071, 0.001);
-    EXPECT_NEAR(PlayedSounds()[1].volume, 0.354, 0.001);
-
-    Game::powerSavingMode = true;
-    SoundManager::Click();
-    Game::powerSavingMode = false;
-    soundSlider.Get<Slider>().SetValue(0);
-    SoundManager::Ok();
-    Frames(2);
-    EXPECT_EQ(PlayedSounds().size(), 2U);
-}
-
-TEST_F(Shell, NewerMusicCancelsThePendingChangeAndTheMenuTracksAlternate) {
-    SoundManager::BGM(SoundManager::mainBgm);
-    Advance(2);
-    PlayedSounds().clear();
-    SoundManager::BGM(SoundManager::stageBattleBgm, false, true);
-    Advance(Settled);
-    SoundManager::BGM(SoundManager::menuBgm);
-    Advance(4);
-    EXPECT_THAT(PlayedUnder("BGM/"), ElementsAre("BGM/Still beautiful"));
-
-    Named("SoundManager/BGM").Get<AudioSource>().Stop();
-    Advance(4);
-    EXPECT_THAT(PlayedUnder("BGM/"), ElementsAre("BGM/Still beautiful", "BGM/Melodic waves village"));
-    EXPECT_EQ(Named("SoundManager/BGM").Get<AudioSource>().Volume(), 1);
-}
-
-TEST_F(Shell, BoosterSwitchNeedsABooster) {
-    const Node button = Scene::Build(R"(<button size="300 100" click="ExpBoosterButton.OnClick"/>)");
-    Game::player->itemList.expBooster = 0;
-    Tap(button);
-    EXPECT_FALSE(Battle::state.expBooster);
-    EXPECT_EQ(notificationText.GetText(), Localize::Get("경험치부스터필요"));
-    Game::player->itemList.expBooster = 1;
-    Tap(button);
-    EXPECT_TRUE(Battle::state.expBooster);
-    Tap(button);
-    EXPECT_FALSE(Battle::state.expBooster);
-}
-
-TEST_F(Shell, PortraitTakesItsGradeFromTheFaceThatCounts) {
-    const Node portrait = Scene::Build("<portrait/>");
-    const auto picture = [&](std::string_view part) { return portrait.Child(part).Get<Image>().GetSprite(); };
-    DrawPortrait(portrait, "1 (8)", "4 (3)");
-    EXPECT_EQ(picture("Face").Path(), "Face/1 (8)");
-    EXPECT_EQ(picture("Background").Path(), "BgNebula/purple");
-    EXPECT_EQ(portrait.Child("Frame").GetColor(), Color::FromBytes(252, 78, 255));
-    DrawPortrait(portrait, "nobody", "");
-    EXPECT_EQ(picture("Face"), Sprite{});
-    // A stored name, possibly another player's, never reaches a picture outside the portraits.
-    for (const char* name : {"../BgNebula/purple", "1 (8)/..", "/1 (8)"}) {
-        DrawPortrait(portrait, name, "");
-        EXPECT_EQ(picture("Face"), Sprite{}) << name;
-    }
-    EXPECT_EQ(picture("Background").Path(), "BgNebula/gray");
-
-    for (const Skill::Class skillClass : PlayerClasses) {
-        EXPECT_TRUE(Calculator::GetClassIcon(skillClass)) << static_cast<int>(skillClass);
-    }
-    EXPECT_EQ(Calculator::GetClassIcon(Skill::Class::ForMonster).Path(), "another/0");
-}
-
-TEST_F(Shell, SmallComponentsKeepTheirTimes) {
-    const Node stage = Scene::Build(R"(
-        <node>
-          <node name="Brief" with="SelfDestroyScript"/>
-          <node name="Cloud" size="10" with="CloudMovingEffect" distance="20"/>
-          <text name="Pulse">Pulse</text>
-          <particles name="Spark" burst="3" with="AutoFalseParticleSystem"/>
-          <scroll name="List" size="400 400">
-            <node height="2000"/>
-            <text name="Hint" into="." with="DisappearScrollCondition">More below</text>
-          </scroll>
-        </node>)");
-    const Node pulse = stage.Child("Pulse");
-    RepeatFadingText::Set(pulse);
-    const Node frame = EmphasisObjectUse::Use(stage.Child("List"), true);
-    Advance(2);
-    EXPECT_NEAR(stage.Child("Cloud").Position().y, -20, 0.5);
-    EXPECT_NEAR(pulse.GetColor().a, 0.2, 0.05);
-    EXPECT_EQ(frame.Size(), (Vec2{440, 440}));
-    EXPECT_FALSE(stage.Child("Spark").IsShown());
-    EXPECT_TRUE(stage.FindChild("Brief") && Sees("Hint"));
-
-    RepeatFadingText::Stop(pulse);
-    Wheel(stage.Child("List"), -3);
-    Advance(1.1F);
-    EXPECT_EQ(pulse.GetColor().a, 1);
-    EXPECT_FALSE(stage.FindChild("Brief") || Sees("Hint"));
-}
-
-TEST_F(Shell, PoolHandsOutOnlyHiddenCopies) {
-    const Node pool = Node::Create("Pool");
-    const Node original = Node::Create("Spark").Hide();
-    const Node first = Calculator::MyObjectPulling(original, pool).Show();
-    const Node second = Calculator::MyObjectPulling(original, pool).Show();
-    EXPECT_NE(first, second);
-    first.Hide();
-    EXPECT_EQ(Calculator::MyObjectPulling(original, pool), first);
-    EXPECT_NE(Calculator::MyObjectPulling(original, pool, 1), first);
 }
 
 }  // namespace

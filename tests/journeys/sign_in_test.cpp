@@ -169,13 +169,19 @@ TEST_F(SignIn, AnotherDeviceLeavesTheButtonsDisabled) {
 }
 
 TEST_F(SignIn, AnOldVersionAndMaintenanceOnlyLetThePlayerQuit) {
-    for (const auto& [closed, message] : {std::pair{server::Settings{.versionCode = "newer"}, "update the app"},
-                                          {server::Settings{.maintenance = true}, "Checking the server."}}) {
+    struct Closure {
+        server::Settings settings;
+        const char* message;
+        const char* shot;
+    };
+    for (const auto& [closed, message, shot] :
+         {Closure{{.versionCode = "newer"}, "update the app", "title-update"},
+          Closure{{.maintenance = true}, "Checking the server.", "title-maintenance"}}) {
         Server().ChangeSettings([&](server::Settings& settings) { settings = closed; });
         Launch();
         Tap("GuestLogin");
         WaitFor(Target::Showing(message));
-        Shot("title-closed");
+        Shot(shot);
         EXPECT_FALSE(IsLoading());
         Tap("ForceQuitWindow/Quit");
         WaitForExit();

@@ -38,12 +38,6 @@ protected:
     void SetLevel(int level) {
         ChangeFirst([=](Character& character) { character.level = level; });
     }
-    void Hold(std::string_view what, int count) {
-        Prepare([=](Player& player) {
-            player.Spend(what, player.Count(what));
-            player.Grant(what, count);
-        });
-    }
     void GrowRosterTo(std::size_t size) {
         Prepare([=](Player& player) {
             while (player.Data().characters.size() < size) {

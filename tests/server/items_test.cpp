@@ -33,13 +33,6 @@ protected:
         });
     }
 
-    void Hold(std::string_view code, int count) {
-        Prepare([&](Player& player) {
-            player.Spend(code, player.Count(code));
-            player.Grant(code, count);
-        });
-    }
-
     void OwnJewel(int grade, Equipment::EquipType socket) {
         Prepare([&](Player& player) {
             player.Data().jewelInventory.push_back(RollJewel(*SharedContent(), grade, socket));

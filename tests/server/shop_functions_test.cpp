@@ -11,13 +11,6 @@ using testing::IsEmpty;
 
 class ShopFunctions : public FunctionTest {
 protected:
-    void Hold(std::string_view what, int count) {
-        Prepare([&](Player& player) {
-            player.Spend(what, player.Count(what));
-            player.Grant(what, count);
-        });
-    }
-
     int Held(std::string_view what) {
         int count = 0;
         Prepare([&](Player& player) { count = player.Count(what); });

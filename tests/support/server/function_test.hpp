@@ -36,6 +36,13 @@ protected:
     void Rejects(std::string_view name, std::string_view parameter = {});
 
     void Prepare(const std::function<void(Player&)>& change) { backend->WithPlayer(client.AccountId(), change); }
+    /// Leaves the player with exactly `count` of an item or a currency.
+    void Hold(std::string_view what, int count) {
+        Prepare([=](Player& player) {
+            player.Spend(what, player.Count(what));
+            player.Grant(what, count);
+        });
+    }
     PlayerData Stored() { return StoredPlayer(*backend, client.AccountId()); }
 
     /// A further player like the first, with a signed-in client of its own.
