@@ -73,10 +73,6 @@ Equipment& Player::EquipmentAt(int index) {
     return At(Data().equipInventory, index);
 }
 
-Equipment& Player::JewelAt(int index) {
-    return At(Data().jewelInventory, index);
-}
-
 Character& Player::AddCharacter(std::string name, Character::Race race, Skill::Class mainClass) {
     const int number = TryParseInt(State(CharactersMadeKey)).value_or(0) + 1;
     SetState(CharactersMadeKey, std::to_string(number));

@@ -60,7 +60,6 @@ public:
     /// These throw `BadRequest` for a position that holds nothing.
     Character& CharacterAt(int index);
     Equipment& EquipmentAt(int index);
-    Equipment& JewelAt(int index);
 
     /// Appends a valid level-1 character with a new id and a free portrait of its race (table FirstFace).
     Character& AddCharacter(std::string name, Character::Race race, Skill::Class mainClass);
