@@ -63,25 +63,10 @@ void PlayInWindow(const Command& command) {
     FrameLoop::Run(window);
 }
 
-int SimulateUnseen(const Command& command) {
-    DeveloperSettings settings = DevTools::Settings();
-    settings.rebattleRandomGame = true;
-    Battle::SimulationRun run = command.run;
-    run.progress = [total = run.battles](int fought) { fmt::print(stderr, "\rbattle {}/{}", fought, total); };
-    const Battle::SimulationTally tally = Battle::RunSimulation(settings, run);
-    fmt::print(stderr, "\n");
-    fmt::print("{} battles: allies won {}, enemies won {}, drawn {}, {:.0f} s of game time\n", tally.fought,
-               tally.allyWins, tally.enemyWins, tally.draws, tally.seconds);
-    if (settings.saveResult) {
-        fmt::print("streaks written to {}.csv\n", settings.fileName);
-    }
-    return tally.fought == run.battles ? EXIT_SUCCESS : EXIT_FAILURE;
-}
-
 int Run(const Command& command) {
     LoadSettings(command);
     if (command.tool.tool == DevGame::Tool::Simulation && command.headless) {
-        return SimulateUnseen(command);
+        return Battle::ReportSimulation(DevTools::Settings(), command.run) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     const auto& tableScripts = DevGame::TableScripts();
     if (command.tool.tool == DevGame::Tool::Script &&
