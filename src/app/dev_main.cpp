@@ -13,10 +13,6 @@
 #include "devtools/dev_game.hpp"
 #include "devtools/dev_settings.hpp"
 #include "devtools/headless_simulation.hpp"
-#include "engine/frame_loop.hpp"
-#include "engine/graphics/sprite.hpp"
-#include "engine/scene/scene.hpp"
-#include "engine/window/window.hpp"
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/profile.hpp"
@@ -25,8 +21,6 @@ namespace {
 
 using namespace quorvane;
 
-constexpr int FirstWidth = 1280;
-constexpr int FirstHeight = 720;
 /// Read when it is there and no other file is named.
 constexpr const char* UsualSettingsFile = "dev-settings.json";
 
@@ -54,15 +48,6 @@ void LoadSettings(const Command& command) {
     }
 }
 
-void PlayInWindow(const Command& command) {
-    Window window{"Quorvane (developers)", FirstWidth, FirstHeight};
-    window.SetIcon(Sprite::Load("emblem/crystal"));
-    Canvas::SetScreenSize(window.Size());
-    const Application application{command.game};
-    DevGame::Install(command.tool);
-    FrameLoop::Run(window);
-}
-
 int Run(const Command& command) {
     LoadSettings(command);
     if (command.tool.tool == DevGame::Tool::Simulation && command.headless) {
@@ -75,7 +60,7 @@ int Run(const Command& command) {
         return EXIT_SUCCESS;
     }
     Profile::Open(command.game.profile);
-    PlayInWindow(command);
+    PlayInWindow("Quorvane (developers)", command.game, [&command] { DevGame::Install(command.tool); });
     return EXIT_SUCCESS;
 }
 

@@ -17,18 +17,22 @@ namespace {
 constexpr int FirstWidth = 1280;
 constexpr int FirstHeight = 720;
 
-void Play(const GameOptions& options) {
-    Window window{"Quorvane", FirstWidth, FirstHeight};
+}  // namespace
+
+void PlayInWindow(const char* title, const GameOptions& options, const std::function<void()>& onStart) {
+    Window window{title, FirstWidth, FirstHeight};
     window.SetIcon(Sprite::Load("emblem/crystal"));
     Canvas::SetScreenSize(window.Size());
     const Application application{options};
+    if (onStart) {
+        onStart();
+    }
     FrameLoop::Run(window);
 }
 
-}  // namespace
-
-int RunGame(int argumentCount, char** arguments, GameOptions options) {
+int RunGame(int argumentCount, char** arguments) {
     try {
+        GameOptions options;
         CLI::App commandLine{"Quorvane"};
         commandLine.add_option("--profile", options.profile,
                                "The folder for preferences, saves and the local database");
@@ -38,7 +42,7 @@ int RunGame(int argumentCount, char** arguments, GameOptions options) {
             options.profile = Profile::DefaultFolder();
         }
 
-        Play(options);
+        PlayInWindow("Quorvane", options);
         if (Device::RequestedExit() == Device::Exit::Relaunch) {
             Device::ExecuteAgain(arguments);
         }
