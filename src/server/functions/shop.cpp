@@ -12,7 +12,6 @@ namespace quorvane::server {
 namespace {
 
 constexpr std::string_view ShopContext = "val-purS";
-constexpr int SomeMoneyUses = 3;
 
 /// Refuses, so that nobody pays for what a full stack would swallow.
 void GrantWhole(Player& player, std::string_view what, int count) {
