@@ -29,7 +29,8 @@ public:
     Application& operator=(const Application&) = delete;
 };
 
-/// Opens the window titled `title`, starts the game in it, runs `onStart` and drives the frames until the window closes.
+/// Opens the window titled `title`, starts the game in it, runs `onStart` and drives the frames until the window
+/// closes.
 void PlayInWindow(const char* title, const GameOptions& options, const std::function<void()>& onStart = {});
 
 /// Reads the command line and plays the game in a window. Returns the program's exit status.

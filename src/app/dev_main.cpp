@@ -70,13 +70,7 @@ std::vector<std::string> AllScripts() {
     return names;
 }
 
-}  // namespace
-
-int main(int argumentCount, char** arguments) {
-    Command command;
-    CLI::App app{
-        "Quorvane for developers: the game with the developer log, and the developers' tools. Without a "
-        "subcommand it plays the game."};
+void AddOptions(CLI::App& app, Command& command) {
     app.add_option("--settings", command.settings,
                    fmt::format("The developer settings (JSON; see docs/devtools.md). Default: {} if it is there",
                                UsualSettingsFile))
@@ -88,7 +82,9 @@ int main(int argumentCount, char** arguments) {
                    "Sign in with a developer account of the settings")
         ->check(CLI::IsMember({"test", "second"}));
     app.add_option("--quit-after", command.tool.quitAfterSeconds, "Quit after this many seconds");
+}
 
+void AddSubcommands(CLI::App& app, Command& command) {
     const auto tool = [&](const char* name, const char* description, DevGame::Tool kind) {
         CLI::App* sub = app.add_subcommand(name, description);
         sub->callback([&command, kind] {
@@ -117,6 +113,17 @@ int main(int argumentCount, char** arguments) {
     tool("practice-line", "A line that joins two points", DevGame::Tool::LinePractice);
     tool("font-check", "Logs, every 3 s, the texts whose font is too small", DevGame::Tool::FontCheck);
     app.require_subcommand(0, 1);
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) {
+    Command command;
+    CLI::App app{
+        "Quorvane for developers: the game with the developer log, and the developers' tools. Without a "
+        "subcommand it plays the game."};
+    AddOptions(app, command);
+    AddSubcommands(app, command);
     CLI11_PARSE(app, argumentCount, arguments);
 
     Log::EnableDeveloper(true);

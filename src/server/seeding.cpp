@@ -71,7 +71,8 @@ public:
         player.Create(ClaimName(account));
         PlayerData& data = player.Data();
         data.arenaScore = ArenaScore.At(strength);
-        data.getTowerReward = TowerFloor.At(strength) * TowerRules::RecordPerFloor + random_.Between(0, MostSecondsLeft);
+        data.getTowerReward =
+            TowerFloor.At(strength) * TowerRules::RecordPerFloor + random_.Between(0, MostSecondsLeft);
 
         auto classes = PlayerClasses;
         random_.Shuffle(classes);
