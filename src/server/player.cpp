@@ -137,6 +137,11 @@ int Player::Grant(std::string_view what, std::int64_t amount) {
     return added;
 }
 
+void Player::GrantWhole(std::string_view what, std::int64_t amount) {
+    Require(RoomFor(what) >= amount, Reason::CantUseMore);
+    Grant(what, amount);
+}
+
 int Player::EquipmentRoom() {
     return Calculator::GetEquipInventoryMaxCount(Data(), world_.content.tables) -
            static_cast<int>(Data().equipInventory.size());
