@@ -29,11 +29,7 @@ public:
     Application& operator=(const Application&) = delete;
 };
 
-/// Opens the window titled `title`, starts the game in it, runs `onStart` and drives the frames until the window
-/// closes.
+/// Opens a window with this title, starts the game in it, runs `onStart` and drives the frames until it closes.
 void PlayInWindow(const char* title, const GameOptions& options, const std::function<void()>& onStart = {});
-
-/// Reads the command line and plays the game in a window. Returns the program's exit status.
-int RunGame(int argumentCount, char** arguments);
 
 }  // namespace quorvane
