@@ -3,7 +3,6 @@
 #include "engine/frame_loop.hpp"
 #include "engine/routines/scheduler.hpp"
 #include "engine/scene/scene.hpp"
-#include "engine/window/input_event.hpp"
 
 namespace quorvane {
 namespace {

@@ -15,7 +15,6 @@
 #include "engine/routines/scheduler.hpp"
 #include "engine/scene/drawing.hpp"
 #include "engine/scene/scene.hpp"
-#include "engine/window/input_event.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "platform/random.hpp"

@@ -4,7 +4,9 @@
 #include "backend/account/quit.hpp"
 #include "backend/connection.hpp"
 #include "engine/frame_loop.hpp"
+#include "engine/graphics/sprite.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/window/window.hpp"
 #include "platform/profile.hpp"
 #include "protocol/http_endpoint.hpp"
 #include "protocol/threaded_transport.hpp"
@@ -12,6 +14,9 @@
 
 namespace quorvane {
 namespace {
+
+constexpr int FirstWidth = 1280;
+constexpr int FirstHeight = 720;
 
 std::shared_ptr<Transport> OpenProfileAndConnect(const GameOptions& options) {
     Profile::Open(options.profile);
@@ -34,6 +39,17 @@ Application::Application(std::shared_ptr<Transport> transport) {
 
 Application::~Application() {
     FrameLoop::Shutdown();
+}
+
+void PlayInWindow(const char* title, const GameOptions& options, const std::function<void()>& onStart) {
+    Window window{title, FirstWidth, FirstHeight};
+    window.SetIcon(Sprite::Load("emblem/crystal"));
+    Canvas::SetScreenSize(window.Size());
+    const Application application{options};
+    if (onStart) {
+        onStart();
+    }
+    FrameLoop::Run(window);
 }
 
 }  // namespace quorvane

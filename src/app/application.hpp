@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,7 @@ public:
     Application& operator=(const Application&) = delete;
 };
 
-/// Reads the command line into `options` and plays the game in a window. Returns the program's exit status.
-int RunGame(int argumentCount, char** arguments, GameOptions options = {});
+/// Opens a window with this title, starts the game in it, runs `onStart` and drives the frames until it closes.
+void PlayInWindow(const char* title, const GameOptions& options, const std::function<void()>& onStart = {});
 
 }  // namespace quorvane

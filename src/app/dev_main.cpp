@@ -13,10 +13,6 @@
 #include "devtools/dev_game.hpp"
 #include "devtools/dev_settings.hpp"
 #include "devtools/headless_simulation.hpp"
-#include "engine/frame_loop.hpp"
-#include "engine/graphics/sprite.hpp"
-#include "engine/scene/scene.hpp"
-#include "engine/window/window.hpp"
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/profile.hpp"
@@ -25,8 +21,6 @@ namespace {
 
 using namespace quorvane;
 
-constexpr int FirstWidth = 1280;
-constexpr int FirstHeight = 720;
 /// Read when it is there and no other file is named.
 constexpr const char* UsualSettingsFile = "dev-settings.json";
 
@@ -54,34 +48,10 @@ void LoadSettings(const Command& command) {
     }
 }
 
-void PlayInWindow(const Command& command) {
-    Window window{"Quorvane (developers)", FirstWidth, FirstHeight};
-    window.SetIcon(Sprite::Load("emblem/crystal"));
-    Canvas::SetScreenSize(window.Size());
-    const Application application{command.game};
-    DevGame::Install(command.tool);
-    FrameLoop::Run(window);
-}
-
-int SimulateUnseen(const Command& command) {
-    DeveloperSettings settings = DevTools::Settings();
-    settings.rebattleRandomGame = true;
-    Battle::SimulationRun run = command.run;
-    run.progress = [total = run.battles](int fought) { fmt::print(stderr, "\rbattle {}/{}", fought, total); };
-    const Battle::SimulationTally tally = Battle::RunSimulation(settings, run);
-    fmt::print(stderr, "\n");
-    fmt::print("{} battles: allies won {}, enemies won {}, drawn {}, {:.0f} s of game time\n", tally.fought,
-               tally.allyWins, tally.enemyWins, tally.draws, tally.seconds);
-    if (settings.saveResult) {
-        fmt::print("streaks written to {}.csv\n", settings.fileName);
-    }
-    return tally.fought == run.battles ? EXIT_SUCCESS : EXIT_FAILURE;
-}
-
 int Run(const Command& command) {
     LoadSettings(command);
     if (command.tool.tool == DevGame::Tool::Simulation && command.headless) {
-        return SimulateUnseen(command);
+        return Battle::ReportSimulation(DevTools::Settings(), command.run) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     const auto& tableScripts = DevGame::TableScripts();
     if (command.tool.tool == DevGame::Tool::Script &&
@@ -90,7 +60,7 @@ int Run(const Command& command) {
         return EXIT_SUCCESS;
     }
     Profile::Open(command.game.profile);
-    PlayInWindow(command);
+    PlayInWindow("Quorvane (developers)", command.game, [&command] { DevGame::Install(command.tool); });
     return EXIT_SUCCESS;
 }
 
@@ -100,13 +70,7 @@ std::vector<std::string> AllScripts() {
     return names;
 }
 
-}  // namespace
-
-int main(int argumentCount, char** arguments) {
-    Command command;
-    CLI::App app{
-        "Quorvane for developers: the game with the developer log, and the developers' tools. Without a "
-        "subcommand it plays the game."};
+void AddOptions(CLI::App& app, Command& command) {
     app.add_option("--settings", command.settings,
                    fmt::format("The developer settings (JSON; see docs/devtools.md). Default: {} if it is there",
                                UsualSettingsFile))
@@ -118,7 +82,9 @@ int main(int argumentCount, char** arguments) {
                    "Sign in with a developer account of the settings")
         ->check(CLI::IsMember({"test", "second"}));
     app.add_option("--quit-after", command.tool.quitAfterSeconds, "Quit after this many seconds");
+}
 
+void AddSubcommands(CLI::App& app, Command& command) {
     const auto tool = [&](const char* name, const char* description, DevGame::Tool kind) {
         CLI::App* sub = app.add_subcommand(name, description);
         sub->callback([&command, kind] {
@@ -147,6 +113,17 @@ int main(int argumentCount, char** arguments) {
     tool("practice-line", "A line that joins two points", DevGame::Tool::LinePractice);
     tool("font-check", "Logs, every 3 s, the texts whose font is too small", DevGame::Tool::FontCheck);
     app.require_subcommand(0, 1);
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) {
+    Command command;
+    CLI::App app{
+        "Quorvane for developers: the game with the developer log, and the developers' tools. Without a "
+        "subcommand it plays the game."};
+    AddOptions(app, command);
+    AddSubcommands(app, command);
     CLI11_PARSE(app, argumentCount, arguments);
 
     Log::EnableDeveloper(true);

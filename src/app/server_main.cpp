@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,9 @@
 namespace {
 
 using namespace quorvane;
+
+/// Only this machine, unless told otherwise.
+constexpr const char* DefaultAddress = "127.0.0.1:8642";
 
 /// Call it before any thread starts: they inherit the mask, and only `sigwait` then receives the signals.
 sigset_t HoldStopSignals() {
@@ -39,9 +43,9 @@ void Serve(const std::filesystem::path& folder, const server::HttpHost::Options&
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argumentCount, char** arguments) {
     std::filesystem::path folder;
-    std::string address = "127.0.0.1:8642";
+    std::string address = DefaultAddress;
     server::HttpHost::Options options;
 
     CLI::App app("The Quorvane back end, for several players.");
@@ -51,15 +55,15 @@ int main(int argc, char** argv) {
     auto* const key = app.add_option("--key", options.key, "Its private key (PEM)");
     certificate->check(CLI::ExistingFile)->needs(key);
     key->check(CLI::ExistingFile)->needs(certificate);
-    CLI11_PARSE(app, argc, argv);
+    CLI11_PARSE(app, argumentCount, arguments);
 
     try {
         options.SetAddress(address);
         // An empty path would keep every player's progress in memory only.
         Serve(folder.empty() ? "." : folder, options);
-        return 0;
+        return EXIT_SUCCESS;
     } catch (const std::exception& problem) {
         Log::Error("{}", problem.what());
-        return 1;
+        return EXIT_FAILURE;
     }
 }

@@ -14,6 +14,7 @@
 #include "battleflow/entry/quiz.hpp"
 #include "characters/faces/gain_face.hpp"
 #include "characters/set_character_data.hpp"
+#include "data/face_rewards.hpp"
 #include "data/game.hpp"
 #include "modes/quests/quest.hpp"
 #include "platform/log.hpp"
@@ -123,15 +124,14 @@ void ReadNotice(std::string_view context, std::string_view line) {
     }
 }
 
-/// Gold and then the count of each of five items.
+/// One sum for each of `FaceRewards::SummedCodes`, gold first.
 void ShowCollectionRewards(std::string_view numbers) {
-    constexpr std::array ItemCodes{"talentFruit", "awkSton", "createStone", "awkSton2", "statFruit"};
     const std::vector<std::string> amounts = Split(numbers, ",");
     std::vector<std::string> entries;
-    for (std::size_t place = 0; place <= ItemCodes.size(); ++place) {
+    for (std::size_t place = 0; place < FaceRewards::SummedCodes.size(); ++place) {
         if (const int amount = ParseInt(amounts.at(place)); amount > 0) {
-            entries.push_back(place == 0 ? fmt::format("{} Gold", amount)
-                                         : fmt::format("{}:{}", ItemCodes.at(place - 1), amount));
+            const std::string_view code = FaceRewards::SummedCodes.at(place);
+            entries.push_back(code == "gold" ? fmt::format("{} Gold", amount) : fmt::format("{}:{}", code, amount));
         }
     }
     StartRoutine(Calculator::RenderSpoilList(std::move(entries)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -25,6 +26,10 @@ struct Prize {
 };
 
 std::span<const Prize> GradeReward(int grade);
+
+/// What taking every due reward at once reports, in this order: one sum for each. The table FaceReward holds no other.
+inline constexpr std::array<std::string_view, 6> SummedCodes{"gold",        "talentFruit", "awkSton",
+                                                             "createStone", "awkSton2",    "statFruit"};
 
 /// Whether the next of the three rewards for owning a whole grade is due, `taken` of them having been taken.
 bool IsGradeRewardDue(const FaceInven& faces, int taken);

@@ -18,7 +18,6 @@ constexpr std::string_view NormalValue = "0";
 constexpr std::string_view EliteValue = "1";
 constexpr std::string_view EntranceValue = "2";
 constexpr std::string_view BossValue = "3";
-constexpr std::size_t BossCount = 3;
 
 Grid BaseMap(const DBProcess& table) {
     Grid grid;
@@ -119,7 +118,7 @@ std::optional<int> LabyrinthMap::MapLevelOf(LabyrinthCell cell) const {
 
 std::vector<LabyrinthCell> LabyrinthMap::GetBossPositionData() const {
     std::vector<std::string> ordinals = Split(player_->labyBossPosition, "/");
-    ordinals.resize(BossCount);
+    ordinals.resize(static_cast<std::size_t>(BossCount));
     std::vector<LabyrinthCell> bosses;
     for (const std::string& text : ordinals) {
         const auto index = static_cast<std::size_t>(TryParseInt(text).value_or(0)) - 1;

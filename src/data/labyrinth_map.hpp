@@ -36,6 +36,9 @@ class LabyrinthMap {
 public:
     using Grid = std::vector<std::vector<std::string>>;
 
+    /// How many of the elite cells `labyBossPosition` turns into bosses.
+    static constexpr int BossCount = 3;
+
     explicit LabyrinthMap(const PlayerData& player = CurrentPlayer(), const Tables& tables = GameTables());
 
     /// The table's cells, row by row, in an orientation.

@@ -9,6 +9,9 @@ namespace quorvane {
 /// The length of a UTF-8 text in UTF-16 code units, in which the limits on names are stated.
 std::size_t Utf16Length(std::string_view text);
 
+/// The shortest password of an e-mail login, in UTF-16 code units.
+inline constexpr std::size_t MinPasswordLength = 8;
+
 /// The language key of the reason why a text cannot be an account name; empty when it can.
 std::string_view AccountNameRefusal(std::string_view name);
 

@@ -71,6 +71,9 @@ inline constexpr BonusLadder GoldLadder{"FirstGoldBonus", "firstpurchasegoldbonu
 inline constexpr BonusLadder CrystalLadder{"FirstCrystalBonus", "firstpurchasecrystalbonus",
                                            &PlayerData::firstCrystalBonus, 8};
 
+/// How many times in all "GetSomeMoney" pays gold for an ad.
+inline constexpr int SomeMoneyUses = 3;
+
 /// Why no further gold-dungeon ticket can be had for an ad or for gold, as a language key; nothing when one can.
 std::optional<std::string_view> AdGoldTicketRefusal(const PlayerData& player = CurrentPlayer(),
                                                     const Tables& tables = GameTables());

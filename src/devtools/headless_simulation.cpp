@@ -1,6 +1,9 @@
 #include "devtools/headless_simulation.hpp"
 
+#include <cstdio>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "battle/battle_view.hpp"
 #include "battle/endings.hpp"
@@ -88,6 +91,19 @@ SimulationTally RunSimulation(const DeveloperSettings& settings, const Simulatio
     DevTools::Settings() = settings;
     state = State{};
     return Tally{}.Play(run);
+}
+
+bool ReportSimulation(DeveloperSettings settings, SimulationRun run) {
+    settings.rebattleRandomGame = true;
+    run.progress = [total = run.battles](int fought) { fmt::print(stderr, "\rbattle {}/{}", fought, total); };
+    const SimulationTally tally = RunSimulation(settings, run);
+    fmt::print(stderr, "\n");
+    fmt::print("{} battles: allies won {}, enemies won {}, drawn {}, {:.0f} s of game time\n", tally.fought,
+               tally.allyWins, tally.enemyWins, tally.draws, tally.seconds);
+    if (settings.saveResult) {
+        fmt::print("streaks written to {}.csv\n", settings.fileName);
+    }
+    return tally.fought == run.battles;
 }
 
 }  // namespace quorvane::Battle

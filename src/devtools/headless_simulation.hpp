@@ -29,4 +29,8 @@ struct SimulationTally {
 /// Needs the game's tables. Throws when the settings cannot make a test battle unseen.
 SimulationTally RunSimulation(const DeveloperSettings& settings, const SimulationRun& run);
 
+/// Runs the simulation with rematches on, shows its progress on the error stream and the tally on the output. Returns
+/// whether every battle was fought.
+bool ReportSimulation(DeveloperSettings settings, SimulationRun run);
+
 }  // namespace quorvane::Battle

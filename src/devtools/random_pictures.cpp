@@ -12,7 +12,6 @@
 namespace quorvane {
 namespace {
 
-constexpr const char* FaceSet = "Face";
 constexpr const char* EquipSet = "temporary equips";
 constexpr const char* AvatarPanel = "avatar Panel";
 constexpr const char* EquipPanel = "equip panel";
@@ -68,8 +67,7 @@ void RandomFace::SetRandomFace() {
 }
 
 std::string RandomFace::RandomName() {
-    static const std::vector<std::string> names = LoadNames(FaceSet);
-    return Battle::DrawQualifyingName(names);
+    return Battle::GetRandomFace();
 }
 
 void RandomEquipImage::Update() {

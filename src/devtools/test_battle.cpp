@@ -8,14 +8,12 @@
 #include "battle/state.hpp"
 #include "battleflow/entry/enter_battle.hpp"
 #include "battleflow/entry/helper_character.hpp"
-#include "data/data_error.hpp"
 #include "data/enemy_db.hpp"
 #include "data/game.hpp"
 #include "data/skill_list.hpp"
 #include "devtools/simulation.hpp"
 #include "platform/log.hpp"
 #include "platform/shutdown.hpp"
-#include "ui/home/power_saving.hpp"
 
 namespace quorvane::Battle {
 

@@ -41,11 +41,8 @@ UpgradeCounts UpgradeSimulator();
 }  // namespace quorvane::TestScript
 
 namespace quorvane::TestLog {
-/// These log nothing: they stand in for logging that this game does elsewhere.
+/// Logs nothing: it stands in for logging that this game does elsewhere.
 void Log();
-void ImportantLog();
-void WebLog();
-/// 87 calls of Log or ImportantLog, 0.3 s apart.
+/// 87 calls of Log, 0.3 s apart.
 Routine LL();
-Routine ILL();
 }  // namespace quorvane::TestLog

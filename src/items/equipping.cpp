@@ -7,6 +7,7 @@
 #include "data/equipment_rules.hpp"
 #include "data/game.hpp"
 #include "data/numbers.hpp"
+#include "data/offers.hpp"
 #include "data/unequip_prices.hpp"
 #include "engine/scene/registry.hpp"
 #include "items/item_panel.hpp"
@@ -24,9 +25,8 @@ using namespace Calculator;
 using SetCharacterData::nowRenderCharacter;
 using SetCharacterData::nowRenderIndex;
 
-/// An ad for gold is offered for prices up to this, and this many times in all.
+/// An ad for gold is offered for prices up to this.
 constexpr int DearestAdPrice = 100;
-constexpr int MostGoldAds = 3;
 
 /// What the open confirmation would take off.
 OwnedPiece toUnequip;
@@ -87,7 +87,7 @@ void CalcAndOnPanel(const OwnedPiece& worn) {
     window.Descendant("itemName").SetText(worn->GetNameAndUpgradeValue());
     Objects::UnEquipCostText.SetText(PointWrite(price));
     Objects::getSomeMoneyAdsViewButton.SetScale(1).SetShown(price <= DearestAdPrice && Game::player->money < price &&
-                                                            Game::player->getSomeMoneyCount < MostGoldAds &&
+                                                            Game::player->getSomeMoneyCount < SomeMoneyUses &&
                                                             AdsViewCooldown());
     OnPanel(window);
 }

@@ -4,6 +4,7 @@
 
 #include "data/json_mapping.hpp"
 #include "data/mail.hpp"
+#include "server/storage/mails.hpp"
 #include "server/storage/sessions.hpp"
 
 namespace quorvane::server {
@@ -43,8 +44,8 @@ Mail ClientForm(const StoredMail& stored) {
     return mail;
 }
 
-}  // namespace
-
+/// The mails that a client may be shown now. The client filters its list again by its own clock and names a mail by its
+/// position, so mails about to expire or appear are left out: its list then equals ours.
 std::vector<StoredMail> VisibleMails(const World& world, std::string_view accountId) {
     std::vector<StoredMail> mails = Mails::Of(world.database, accountId, world.now);
     std::erase_if(mails, [&](const StoredMail& stored) {
@@ -53,6 +54,8 @@ std::vector<StoredMail> VisibleMails(const World& world, std::string_view accoun
     });
     return mails;
 }
+
+}  // namespace
 
 std::string ServeMailbox(const World& world, Session& session) {
     std::vector<Mail> mails;

@@ -73,10 +73,6 @@ Equipment& Player::EquipmentAt(int index) {
     return At(Data().equipInventory, index);
 }
 
-Equipment& Player::JewelAt(int index) {
-    return At(Data().jewelInventory, index);
-}
-
 Character& Player::AddCharacter(std::string name, Character::Race race, Skill::Class mainClass) {
     const int number = TryParseInt(State(CharactersMadeKey)).value_or(0) + 1;
     SetState(CharactersMadeKey, std::to_string(number));
@@ -139,6 +135,11 @@ int Player::Grant(std::string_view what, std::int64_t amount) {
     const auto added = static_cast<int>(std::min<std::int64_t>(amount, RoomFor(what)));
     Counter(what) += added;
     return added;
+}
+
+void Player::GrantWhole(std::string_view what, std::int64_t amount) {
+    Require(RoomFor(what) >= amount, Reason::CantUseMore);
+    Grant(what, amount);
 }
 
 int Player::EquipmentRoom() {

@@ -60,7 +60,6 @@ public:
     /// These throw `BadRequest` for a position that holds nothing.
     Character& CharacterAt(int index);
     Equipment& EquipmentAt(int index);
-    Equipment& JewelAt(int index);
 
     /// Appends a valid level-1 character with a new id and a free portrait of its race (table FirstFace).
     Character& AddCharacter(std::string name, Character::Race race, Skill::Class mainClass);
@@ -76,6 +75,9 @@ public:
     void Spend(std::string_view what, std::int64_t amount, std::initializer_list<std::string_view> refusal);
     /// Adds as much as fits under the cap, and returns that.
     int Grant(std::string_view what, std::int64_t amount);
+    /// Adds the whole amount, or refuses the call with "can't use more" when it does not fit under the cap, so that
+    /// nobody pays for what a full stack would swallow.
+    void GrantWhole(std::string_view what, std::int64_t amount);
 
     /// Free places in the two inventories; negative when overfilled.
     [[nodiscard]] int EquipmentRoom();

@@ -7,13 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "server/calendar.hpp"
-
 namespace quorvane::server {
 
 class Answer;
 class Call;
-class Player;
 
 /// How far a session must have come before a function runs. Each step includes those before it.
 enum class Needs : std::uint8_t {
@@ -32,8 +29,6 @@ struct Registry {
 
     /// Throws when the name is taken.
     void Add(const std::string& name, std::function<Answer(Call&)> run, Needs needs = Needs::Player);
-    /// Runs on a player at the first request of each new day, week or month, after the standard resets.
-    void OnReset(Period period, std::function<void(Player&)> hook) { resetHooks.emplace_back(period, std::move(hook)); }
     /// Runs when a player who has a record passes "Access".
     void OnAccess(std::function<void(Call&)> hook) { accessHooks.push_back(std::move(hook)); }
 
@@ -41,7 +36,6 @@ struct Registry {
     static const Registry& Get();
 
     std::map<std::string, Function, std::less<>> functions;
-    std::vector<std::pair<Period, std::function<void(Player&)>>> resetHooks;
     std::vector<std::function<void(Call&)>> accessHooks;
 };
 

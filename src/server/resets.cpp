@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "data/daily_rules.hpp"
+#include "server/calendar.hpp"
 #include "server/content.hpp"
 #include "server/player.hpp"
-#include "server/registry.hpp"
 #include "server/settings.hpp"
 #include "server/storage/marks.hpp"
 #include "server/storage/scores.hpp"
@@ -82,11 +82,6 @@ void ApplyResets(const World& world, Account& account) {
         for (const auto& [period, reset] : StandardResets) {
             if (due(period)) {
                 reset(player.Data());
-            }
-        }
-        for (const auto& [period, hook] : Registry::Get().resetHooks) {
-            if (due(period)) {
-                hook(player);
             }
         }
         player.Save();

@@ -9,7 +9,9 @@
 #include "data/equipment_rules.hpp"
 #include "data/growth.hpp"
 #include "data/naming.hpp"
+#include "data/skill_rules.hpp"
 #include "data/strings.hpp"
+#include "data/tower_rules.hpp"
 #include "platform/random.hpp"
 #include "server/content.hpp"
 #include "server/jewels.hpp"
@@ -41,10 +43,8 @@ constexpr Spread JewelGrade{0, MaxJewelGrade};
 /// Above 1, more accounts are near the bottom, where every player starts.
 constexpr double Crowding = 1.6;
 
-constexpr int MaxClassPoints = 5;
-/// Skills above this tier are for characters made with a creation stone.
-constexpr int HighestCommonTier = 4;
-constexpr int TowerFloorValue = 1000;
+/// The top tier is for characters made with a creation stone.
+constexpr int HighestCommonTier = SkillRules::TopTier - 1;
 constexpr int MostSecondsLeft = 120;
 
 /// Builds accounts from the skills and the equipment that the tables offer to players.
@@ -71,7 +71,8 @@ public:
         player.Create(ClaimName(account));
         PlayerData& data = player.Data();
         data.arenaScore = ArenaScore.At(strength);
-        data.getTowerReward = TowerFloor.At(strength) * TowerFloorValue + random_.Between(0, MostSecondsLeft);
+        data.getTowerReward =
+            TowerFloor.At(strength) * TowerRules::RecordPerFloor + random_.Between(0, MostSecondsLeft);
 
         auto classes = PlayerClasses;
         random_.Shuffle(classes);
@@ -123,7 +124,7 @@ private:
             ++(member.*random_.Pick(favoured));
         }
 
-        const int points = std::min(MaxClassPoints, 1 + Calculator::GetRemainSkillPoint(member));
+        const int points = std::min(SkillRules::TopTier, 1 + Calculator::GetRemainSkillPoint(member));
         member.SetClassPoints(member.mainClass, points);
         std::vector<SkillPtr> known = skills_[member.mainClass];
         random_.Shuffle(known);

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "battle/battler.hpp"
 #include "battle/state.hpp"
 #include "data/character.hpp"
 #include "devtools/dev_game.hpp"
@@ -13,7 +12,6 @@
 #include "engine/effects/ribbon.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/image.hpp"
-#include "engine/widgets/scroll_view.hpp"
 #include "platform/device.hpp"
 #include "support/game/battle_journey.hpp"
 

@@ -3,7 +3,6 @@
 #include "data/character.hpp"
 #include "dev_fixture.hpp"
 #include "devtools/dev_settings.hpp"
-#include "platform/files.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace quorvane {

@@ -17,7 +17,6 @@ protected:
             data.bountyTicket = 0;
             data.getTowerReward = 5100;
             data.purchasedDaily = data.purchasedWeekly = data.purchasedMonthly = data.purchasedItems = {"offer"};
-            player.SetState("probeWeekly", "used");
         });
     }
 
@@ -68,7 +67,6 @@ TEST_F(Calendar, EachPeriodIsResetAtItsOwnBoundary) {
         EXPECT_EQ(data.getTowerReward == 0, step.week);
         EXPECT_EQ(data.purchasedMonthly.empty(), step.month);
         EXPECT_EQ(data.purchasedItems.size(), 1);
-        Prepare([&](Player& player) { EXPECT_EQ(player.State("probeWeekly").empty(), step.week); });
     }
 }
 

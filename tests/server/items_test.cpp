@@ -1,5 +1,4 @@
 
-#include "data/equipment_rules.hpp"
 #include "data/usable_items.hpp"
 #include "server/jewels.hpp"
 #include "support/rolls.hpp"

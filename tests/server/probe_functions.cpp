@@ -41,7 +41,6 @@ Answer ProbeEnding(Call& call) {
 SERVER_FUNCTION(ProbeEnding);
 
 const Registration Hooks{[](Registry& registry) {
-    registry.OnReset(Period::Weekly, [](Player& player) { player.SetState("probeWeekly", {}); });
     registry.OnAccess([](Call& call) { call.player.Give(call.player.TakeState("probePending")); });
 }};
 

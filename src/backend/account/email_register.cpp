@@ -20,7 +20,6 @@
 namespace quorvane::EmailRegister {
 namespace {
 
-constexpr std::size_t MinPasswordLength = 8;
 constexpr int UserNameLength = 12;
 
 std::array<Node, 3> Inputs() {

@@ -1,7 +1,6 @@
 // Drawing portraits, and the rewards for collecting them.
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 
 #include <fmt/format.h>
@@ -76,9 +75,6 @@ Answer GetFaceCollectReward(Call& call) {
 }
 SERVER_FUNCTION(GetFaceCollectReward);
 
-/// The sums that the answer reports, in their order. The table FaceReward holds no other kinds.
-constexpr std::array ReportedKinds{"gold", "talentFruit", "awkSton", "createStone", "awkSton2", "statFruit"};
-
 Answer GetFaceCollectRewardAtOnce(Call& call) {
     Require(call.settings.getFaceAvailable && FaceRewards::IsAnyRewardDue(call.player.Data().faceInven));
     Gains gains;
@@ -88,8 +84,8 @@ Answer GetFaceCollectRewardAtOnce(Call& call) {
         }
     }
     std::vector<std::string> sums;
-    for (const char* kind : ReportedKinds) {
-        sums.push_back(std::to_string(CountOf(gains, kind)));
+    for (const std::string_view code : FaceRewards::SummedCodes) {
+        sums.push_back(std::to_string(CountOf(gains, code)));
     }
     return Done().Context("gFCRAO").Line("result:" + Join(sums, ","));
 }

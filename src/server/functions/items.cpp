@@ -45,8 +45,7 @@ Answer GoldPocket(Call& call) {
 SERVER_FUNCTION(GoldPocket);
 
 Answer Exchange(Call& call, std::string_view itemCode, std::string_view resource) {
-    const int count = Consume(call, itemCode, call.parameter);
-    Require(call.player.Grant(resource, count) == count, Reason::CantUseMore);
+    call.player.GrantWhole(resource, Consume(call, itemCode, call.parameter));
     return Done();
 }
 

@@ -7,8 +7,6 @@
 namespace quorvane::server {
 namespace {
 
-constexpr int BossCount = 3;
-
 template <class Enum>
 int LastMember() {
     return static_cast<int>(MemberNames(Enum{}).size()) - 1;
@@ -16,7 +14,7 @@ int LastMember() {
 
 std::string DrawBossOrdinals(int eliteCount) {
     std::vector<std::string> ordinals;
-    for (const int index : Calculator::GenerateUniqueRandomList(eliteCount, BossCount)) {
+    for (const int index : Calculator::GenerateUniqueRandomList(eliteCount, LabyrinthMap::BossCount)) {
         ordinals.push_back(std::to_string(index + 1));
     }
     return Join(ordinals, "/");

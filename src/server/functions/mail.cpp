@@ -29,7 +29,7 @@ StoredMail TakeMail(Call& call, StoredMail::Kind kind) {
 /// A gift that does not fit stays in the mailbox.
 Answer ClaimAmount(Call& call, StoredMail::Kind kind) {
     const StoredMail mail = TakeMail(call, kind);
-    Require(call.player.Grant(mail.code, mail.amount) == mail.amount, Reason::CantUseMore);
+    call.player.GrantWhole(mail.code, mail.amount);
     return Done();
 }
 

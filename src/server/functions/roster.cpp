@@ -68,8 +68,12 @@ Answer DeleteCharacter(Call& call) {
 }
 SERVER_FUNCTION(DeleteCharacter);
 
-constexpr std::size_t ChangeStatFields = 25;
-constexpr std::size_t IndexField = 18;
+/// The layout of `CharacterRules::ChangeStatParameter`: the stats, four habits, the class points, the index and six
+/// fields after it.
+constexpr std::size_t HabitFields = 4;
+constexpr std::size_t FieldsAfterIndex = 6;
+constexpr std::size_t IndexField = BaseStatFields.size() + HabitFields + PlayerClasses.size();
+constexpr std::size_t ChangeStatFields = IndexField + 1 + FieldsAfterIndex;
 
 std::vector<std::string> ReadSkillCodes(const Parameter& field) {
     const auto codes = nlohmann::json::parse(field.Text(), nullptr, false);

@@ -12,13 +12,6 @@ namespace quorvane::server {
 namespace {
 
 constexpr std::string_view ShopContext = "val-purS";
-constexpr int SomeMoneyUses = 3;
-
-/// Refuses, so that nobody pays for what a full stack would swallow.
-void GrantWhole(Player& player, std::string_view what, int count) {
-    Require(player.RoomFor(what) >= count, Reason::CantUseMore);
-    player.Grant(what, count);
-}
 
 Answer PurchaseShop(Call& call) {
     const std::vector<Parameter> fields = call.parameter.Split('/', 2);
@@ -34,7 +27,7 @@ Answer PurchaseShop(Call& call) {
         Require(call.player.EquipmentRoom() > 0, Reason::CantUseMore);
         call.player.AddEquipment(ware->code);
     } else {
-        GrantWhole(call.player, ware->code, count);
+        call.player.GrantWhole(ware->code, count);
     }
     return Done().Line(ShopContext).Line("purchaseSuccess").Reload();
 }
@@ -49,7 +42,7 @@ Answer Sell(Call& call, const Offer& offer) {
                           offer.Price(call.tables));
     }
     const Offer::Goods goods = offer.GetGoods(call.tables);
-    GrantWhole(call.player, goods.code, goods.count);
+    call.player.GrantWhole(goods.code, goods.count);
     NotePurchase(call.player.Data(), offer.limit, offer.PurchaseCode(call.tables));
     return Done();
 }

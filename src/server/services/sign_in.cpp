@@ -17,7 +17,6 @@ namespace {
 using Code = BackendError::Code;
 
 constexpr std::size_t MaxCredentialBytes = 254;
-constexpr std::size_t MinPasswordLength = 8;
 /// A session's last use is written down this seldom, so that reading stays free of writes.
 constexpr std::chrono::hours LastUseStep{1};
 
