@@ -29,6 +29,8 @@ void GetAllData(Reload reload = {});
 /// Read the stored texts of this player or of another. The record comes without its characters.
 PlayerData GetPlayerData(std::string_view stored);
 std::vector<CharacterPtr> GetAllCharacter(std::string_view stored);
+/// Replaces the current player's item counters.
+void GetItemInventory(std::string_view stored);
 
 }  // namespace GetServerData
 

@@ -89,6 +89,11 @@ std::vector<CharacterPtr> GetServerData::GetAllCharacter(std::string_view stored
     return characters;
 }
 
+void GetServerData::GetItemInventory(std::string_view stored) {
+    RenderItemInventory::alreadyRender = false;
+    Game::player->itemList = ReadItemList(ParseStoredValue(stored), Lenient);
+}
+
 LoadedRecords ReplacePlayerRecords(const KeyedTexts& userData) {
     const std::string* const record = Lookup(userData, UserDataKey::PlayerData);
     const std::string* const roster = Lookup(userData, UserDataKey::Characters);

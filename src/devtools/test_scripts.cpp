@@ -164,10 +164,19 @@ TestScript::UpgradeCounts TestScript::UpgradeSimulator() {
 }
 
 void TestLog::Log() {}
+void TestLog::ImportantLog() {}
+void TestLog::WebLog() {}
 
 Routine TestLog::LL() {
     for (int pass = 0; pass < LogPasses; ++pass) {
         Log();
+        co_await WaitRealSeconds{LogPassSeconds};
+    }
+}
+
+Routine TestLog::ILL() {
+    for (int pass = 0; pass < LogPasses; ++pass) {
+        ImportantLog();
         co_await WaitRealSeconds{LogPassSeconds};
     }
 }

@@ -41,8 +41,11 @@ UpgradeCounts UpgradeSimulator();
 }  // namespace quorvane::TestScript
 
 namespace quorvane::TestLog {
-/// Logs nothing: it stands in for logging that this game does elsewhere.
+/// These log nothing: they stand in for logging that this game does elsewhere.
 void Log();
-/// 87 calls of Log, 0.3 s apart.
+void ImportantLog();
+void WebLog();
+/// 87 calls of Log or ImportantLog, 0.3 s apart.
 Routine LL();
+Routine ILL();
 }  // namespace quorvane::TestLog

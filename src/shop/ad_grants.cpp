@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
 #include "backend/logs/logging.hpp"
+#include "backend/logs/web_logging.hpp"
 #include "backend/notices.hpp"
 #include "battleflow/explore/explore_event.hpp"
 #include "battleflow/results/repeat_battle.hpp"
@@ -37,13 +40,14 @@ const char* PaidParameter(bool goldReward) {
     return goldReward ? "true" : "false";
 }
 
-void LogReward(bool goldReward, std::string_view what) {
+void LogReward(bool goldReward, std::string_view what, std::string_view event) {
     Logging::Log(goldReward ? "GoldAd" : "ViewAd", what);
+    AnalyticsManager::EventLog(fmt::format("{} : {}", goldReward ? "GoldAd" : "View Ad", event));
 }
 
 void ActivateRepeat50(bool goldReward) {
     RepeatBattle::OnRepeat50();
-    LogReward(goldReward, "50Repeat");
+    LogReward(goldReward, "50Repeat", "Activate 50 repeat");
 }
 
 void GrantBattle50(bool goldReward) {
@@ -64,7 +68,7 @@ void GrantBattle50(bool goldReward) {
 
 void GrantGreatBox() {
     ExploreEvent::GrantGreatBox();
-    LogReward(false, "GreatBoxFromExplore");
+    LogReward(false, "GreatBoxFromExplore", "Great Box from Explore");
 }
 
 void GrantSkillReset(bool goldReward) {
@@ -82,13 +86,13 @@ void GrantSkillReset(bool goldReward) {
 void GrantSomeMoney() {
     // Every further attempt counts as an ad too.
     ExecuteCloudScript("GetSomeMoney", {.loadingPanel = true, .retry = true, .onLost = Calculator::SetViewAdTime});
-    LogReward(false, "GetSomeMoney");
+    LogReward(false, "GetSomeMoney", "Get Some Money");
 }
 
 void GrantGoldDungeonTicket(bool goldReward) {
     Calculator::ExecuteCloudScriptOnLoadingPanelAndSpecialMessage(goldReward ? "MoneyGetGoldTicket" : "AdGetGoldTicket",
                                                                   Calculator::WhatParameter::AdGoldDungeonTicket);
-    LogReward(goldReward, "AdGetGoldTicket");
+    LogReward(goldReward, "AdGetGoldTicket", "AdGetGoldTicket");
 }
 
 void GrantDailyFace(bool goldReward) {

@@ -13,4 +13,11 @@ void Post(std::string_view title, std::string_view details);
 void Flush();
 
 }  // namespace WebLogging
+
+namespace AnalyticsManager {
+
+/// The place for an analytics service. The game has none.
+inline void EventLog(std::string_view /*what*/) {}
+
+}  // namespace AnalyticsManager
 }  // namespace quorvane

@@ -317,6 +317,7 @@ void ServerCode() {
 Routine GoHome() {
     constexpr float CurtainSeconds = 1;
 
+    AnalyticsManager::EventLog("Tutorial Complete");
     if (Game::player->characters.empty()) {
         ServerCode();
     }
