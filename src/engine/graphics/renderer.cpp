@@ -162,12 +162,12 @@ struct Renderer::State {
     /// The last frame's pixels, which a graphics card does not leave with us.
     Bitmap& PaintedFrame() {
         if (gpu) {
-            PaintInSoftware(previous, output, Frame());
+            PaintInSoftware(previous, std::span(&output, 1), Frame());
         }
         return Frame();
     }
 
-    void Present(const PixelBox& changed) {
+    void Present(const std::vector<PixelBox>& changed) {
         if (gpu) {
             gpu->Present(commands);
             return;
@@ -180,10 +180,12 @@ struct Renderer::State {
         const Owned<SDL_Surface, SDL_FreeSurface> painted(
             SDL_CreateRGBSurfaceWithFormatFrom(frame->pixels.data(), frame->width, frame->height, 32,
                                                static_cast<int>(frame->Row(0).size_bytes()), SDL_PIXELFORMAT_XRGB8888));
-        const SDL_Rect from{changed.left, changed.top, changed.Width(), changed.Height()};
-        SDL_Rect to = from;
-        SDL_BlitSurface(painted.get(), &from, surface, &to);
-        SDL_UpdateWindowSurfaceRects(window->Handle(), &to, 1);
+        std::vector<SDL_Rect> shown;
+        for (const PixelBox& box : changed) {
+            const SDL_Rect from{box.left, box.top, box.Width(), box.Height()};
+            SDL_BlitSurface(painted.get(), &from, surface, &shown.emplace_back(from));
+        }
+        SDL_UpdateWindowSurfaceRects(window->Handle(), shown.data(), static_cast<int>(shown.size()));
     }
 
     Window* window;
@@ -243,14 +245,16 @@ bool Renderer::End() {
     std::erase_if(commands, [](const DrawCommand& command) { return command.bitmap && !command.bitmap->ready; });
     commands.erase(commands.begin(), commands.end() - std::ssize(WithoutHidden(commands, state.output)));
 
-    const PixelBox changed = std::exchange(state.repaint, false) ? state.output : ChangedArea(state.previous, commands);
-    if (!changed.IsEmpty()) {
+    const std::vector<PixelBox> changed = std::exchange(state.repaint, false)
+                                              ? std::vector{state.output}
+                                              : ChangedAreas(state.previous, commands, state.output);
+    if (!changed.empty()) {
         state.Present(changed);
     }
     std::swap(state.previous, commands);
     commands.clear();
     state.sprites.EndFrame(CachedScreens * Bitmap(state.output.Width(), state.output.Height()).Bytes());
-    return !changed.IsEmpty();
+    return !changed.empty();
 }
 
 void Renderer::PushClip(const Rect& rect, const Transform& transform) {
