@@ -19,8 +19,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto SpriteWait = 6ms;
-constexpr auto RasterTime = 14ms;
+/// Of a frame's 16.7 ms, the main thread spends at most this long on making text, counted from the frame's start...
+constexpr auto RasterTime = 8ms;
+/// ...and waits for pictures made in the background until this much of the frame has gone, so that painting the frame
+/// still fits in it. What is not ready by then shows in a later frame.
+constexpr auto SpriteDeadline = 11ms;
 /// The sprite cache holds this many outputs' worth of pixels.
 constexpr std::size_t CachedScreens = 14;
 /// One bitmap has at most this many outputs' worth.
@@ -144,6 +147,13 @@ struct Renderer::State {
         return sprites.Get(*sprite.source_, whole(pixels.x), whole(pixels.y));
     }
 
+    /// Never negative.
+    [[nodiscard]] std::chrono::milliseconds TimeLeftBefore(std::chrono::milliseconds sinceBegin) const {
+        const auto passed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+        return std::max(sinceBegin - passed, std::chrono::milliseconds{0});
+    }
+
     void FollowWindow() {
         const Vec2 size = window->Size();
         const PixelBox now{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
@@ -236,7 +246,7 @@ void Renderer::Begin(float pixelsPerUnit) {
 
 bool Renderer::End() {
     State& state = *state_;
-    state.sprites.Wait(IsInspecting() ? std::nullopt : std::optional(SpriteWait));
+    state.sprites.Wait(IsInspecting() ? std::nullopt : std::optional(state.TimeLeftBefore(SpriteDeadline)));
     for (std::string& failure : state.sprites.TakeFailures()) {
         Log::Error("{}", failure);
         ReportProblem(std::move(failure));
