@@ -54,12 +54,15 @@ void RunFixedSteps() {
     }
 }
 
-/// When the next frame is due. Frames keep to a fixed beat, so that a sleep that ends late shortens the next one
-/// instead of slowing the whole game down; a frame that falls far behind starts the beat afresh.
+/// Frames that may be made up, back to back, after a slow one.
+constexpr int MostFramesBehind = 3;
+
+/// When the next frame is due. Frames keep to a fixed beat, so that a sleep that ends late or a frame that paints
+/// slowly shortens the next ones instead of costing a frame; a frame that falls far behind starts the beat afresh.
 Seconds NextFrameStart(Seconds due, Seconds now) {
     const Seconds period = Seconds{1} / GameTime::FrameRate();
     due += period;
-    return now - due > period ? now : due;
+    return now - due > MostFramesBehind * period ? now : due;
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ using DrawList = std::span<const DrawCommand>;
 
 /// The end of the list that decides what the area looks like.
 DrawList WithoutHidden(DrawList commands, const PixelBox& area);
-/// A box around everything that looks different in two frames.
-PixelBox ChangedArea(DrawList before, DrawList after);
+/// What looks different in two frames, as boxes on a grid of tiles of the output: far-apart changes need not repaint
+/// what lies between them.
+std::vector<PixelBox> ChangedAreas(DrawList before, DrawList after, const PixelBox& output);
 
 }  // namespace quorvane

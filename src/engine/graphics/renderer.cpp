@@ -19,8 +19,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto SpriteWait = 6ms;
-constexpr auto RasterTime = 14ms;
+/// Of a frame's 16.7 ms, the main thread spends at most this long on making text, counted from the frame's start...
+constexpr auto RasterTime = 8ms;
+/// ...and waits for pictures made in the background until this much of the frame has gone, so that painting the frame
+/// still fits in it. What is not ready by then shows in a later frame.
+constexpr auto SpriteDeadline = 11ms;
 /// The sprite cache holds this many outputs' worth of pixels.
 constexpr std::size_t CachedScreens = 14;
 /// One bitmap has at most this many outputs' worth.
@@ -144,6 +147,13 @@ struct Renderer::State {
         return sprites.Get(*sprite.source_, whole(pixels.x), whole(pixels.y));
     }
 
+    /// Never negative.
+    [[nodiscard]] std::chrono::milliseconds TimeLeftBefore(std::chrono::milliseconds sinceBegin) const {
+        const auto passed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+        return std::max(sinceBegin - passed, std::chrono::milliseconds{0});
+    }
+
     void FollowWindow() {
         const Vec2 size = window->Size();
         const PixelBox now{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
@@ -162,12 +172,12 @@ struct Renderer::State {
     /// The last frame's pixels, which a graphics card does not leave with us.
     Bitmap& PaintedFrame() {
         if (gpu) {
-            PaintInSoftware(previous, output, Frame());
+            PaintInSoftware(previous, std::span(&output, 1), Frame());
         }
         return Frame();
     }
 
-    void Present(const PixelBox& changed) {
+    void Present(const std::vector<PixelBox>& changed) {
         if (gpu) {
             gpu->Present(commands);
             return;
@@ -180,10 +190,12 @@ struct Renderer::State {
         const Owned<SDL_Surface, SDL_FreeSurface> painted(
             SDL_CreateRGBSurfaceWithFormatFrom(frame->pixels.data(), frame->width, frame->height, 32,
                                                static_cast<int>(frame->Row(0).size_bytes()), SDL_PIXELFORMAT_XRGB8888));
-        const SDL_Rect from{changed.left, changed.top, changed.Width(), changed.Height()};
-        SDL_Rect to = from;
-        SDL_BlitSurface(painted.get(), &from, surface, &to);
-        SDL_UpdateWindowSurfaceRects(window->Handle(), &to, 1);
+        std::vector<SDL_Rect> shown;
+        for (const PixelBox& box : changed) {
+            const SDL_Rect from{box.left, box.top, box.Width(), box.Height()};
+            SDL_BlitSurface(painted.get(), &from, surface, &shown.emplace_back(from));
+        }
+        SDL_UpdateWindowSurfaceRects(window->Handle(), shown.data(), static_cast<int>(shown.size()));
     }
 
     Window* window;
@@ -234,7 +246,7 @@ void Renderer::Begin(float pixelsPerUnit) {
 
 bool Renderer::End() {
     State& state = *state_;
-    state.sprites.Wait(IsInspecting() ? std::nullopt : std::optional(SpriteWait));
+    state.sprites.Wait(IsInspecting() ? std::nullopt : std::optional(state.TimeLeftBefore(SpriteDeadline)));
     for (std::string& failure : state.sprites.TakeFailures()) {
         Log::Error("{}", failure);
         ReportProblem(std::move(failure));
@@ -243,14 +255,16 @@ bool Renderer::End() {
     std::erase_if(commands, [](const DrawCommand& command) { return command.bitmap && !command.bitmap->ready; });
     commands.erase(commands.begin(), commands.end() - std::ssize(WithoutHidden(commands, state.output)));
 
-    const PixelBox changed = std::exchange(state.repaint, false) ? state.output : ChangedArea(state.previous, commands);
-    if (!changed.IsEmpty()) {
+    const std::vector<PixelBox> changed = std::exchange(state.repaint, false)
+                                              ? std::vector{state.output}
+                                              : ChangedAreas(state.previous, commands, state.output);
+    if (!changed.empty()) {
         state.Present(changed);
     }
     std::swap(state.previous, commands);
     commands.clear();
     state.sprites.EndFrame(CachedScreens * Bitmap(state.output.Width(), state.output.Height()).Bytes());
-    return !changed.IsEmpty();
+    return !changed.empty();
 }
 
 void Renderer::PushClip(const Rect& rect, const Transform& transform) {

@@ -13,7 +13,7 @@ constexpr Pixel OpaqueBlack = 0xFF000000;
 constexpr Pixel OpaqueWhite = 0xFFFFFFFF;
 /// A band is small enough to stay in the processor's cache while every shape passes over it.
 constexpr int BandHeight = 48;
-constexpr int PixelsPerThread = 450'000;
+constexpr int PixelsPerThread = 230'000;
 constexpr int MaxThreads = 4;
 
 /// The two neighbours of a place along one axis of a bitmap, and the weight of the second.
@@ -292,18 +292,25 @@ private:
 
 }  // namespace
 
-void PaintInSoftware(DrawList commands, const PixelBox& area, Bitmap& target) {
-    std::atomic<int> nextTop = area.top;
+void PaintInSoftware(DrawList commands, std::span<const PixelBox> areas, Bitmap& target) {
+    std::vector<PixelBox> bands;
+    int pixels = 0;
+    for (const PixelBox& area : areas) {
+        for (int top = area.top; top < area.bottom; top += BandHeight) {
+            bands.push_back({area.left, top, area.right, std::min(top + BandHeight, area.bottom)});
+        }
+        pixels += area.Width() * area.Height();
+    }
+    std::atomic<std::size_t> next = 0;
     const auto paintBands = [&] {
         BandPainter painter(target);
-        for (int top = nextTop.fetch_add(BandHeight); top < area.bottom; top = nextTop.fetch_add(BandHeight)) {
-            painter.Paint(commands, {area.left, top, area.right, std::min(top + BandHeight, area.bottom)});
+        for (std::size_t band = next.fetch_add(1); band < bands.size(); band = next.fetch_add(1)) {
+            painter.Paint(commands, bands[band]);
         }
     };
     static const int Cores = static_cast<int>(std::thread::hardware_concurrency());
     std::vector<std::jthread> helpers;
-    for (int count = std::min({area.Width() * area.Height() / PixelsPerThread, MaxThreads, Cores}); count > 1;
-         --count) {
+    for (int count = std::min({pixels / PixelsPerThread, MaxThreads, Cores}); count > 1; --count) {
         helpers.emplace_back(paintBands);
     }
     paintBands();

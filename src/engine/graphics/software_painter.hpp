@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
+
 #include "engine/graphics/draw_list.hpp"
 
 namespace quorvane {
 
-/// Paints an area of the target afresh, on black, with the processor alone.
-void PaintInSoftware(DrawList commands, const PixelBox& area, Bitmap& target);
+/// Paints areas of the target afresh, on black, with the processor alone. The areas must not overlap.
+void PaintInSoftware(DrawList commands, std::span<const PixelBox> areas, Bitmap& target);
 
 }  // namespace quorvane

@@ -165,6 +165,10 @@ void TextPicture::Draw(Renderer& renderer, const TextLayout& layout, const TextL
             tile.reset();
             continue;
         }
+        // A long text that appears at once is made over a few frames.
+        if (!tile && !renderer.HasTimeToRasterize()) {
+            continue;
+        }
         if (!tile) {
             auto bitmap = std::make_shared<Bitmap>(tileWidth, tileHeight);
             TilePainter(*bitmap, recipe_.layout, recipe_.look, scale, origin).Paint();

@@ -72,10 +72,12 @@ void RenderFloor(Node row, int floor) {
     const bool reached = floor <= FloorInProgress();
     const bool complete = floor < FloorInProgress();
 
-    const CharacterPtr leader = SettingBattle::SetArenaRival(firstRival).at(0);
+    // The floor's level is that of its first rival, who is most often the one shown.
+    const Wave shown = SettingBattle::SetArenaRival(rival);
+    const CharacterPtr leader = (rival == firstRival ? shown : SettingBattle::SetArenaRival(firstRival)).at(0);
     row.Child("FloorNumberText").SetText(Calculator::PointWrite(floor + 1));
     row.Child("EnemyLevelText").SetText(fmt::format("Lv {}", leader ? leader->level : 0));
-    ShowTeam(row, SettingBattle::SetArenaRival(rival));
+    ShowTeam(row, shown);
     ShowSelected(row, floor == FloorInProgress());
 
     row.Child("Lock").SetShown(!reached);

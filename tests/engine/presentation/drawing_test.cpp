@@ -1,3 +1,4 @@
+#include "engine/graphics/draw_list.hpp"
 #include "engine/graphics/sprite_cache.hpp"
 #include "engine/graphics/sprite_source.hpp"
 #include "engine/widgets/image.hpp"
@@ -99,6 +100,32 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
         for (int pixel = 0; pixel < Width * Height; ++pixel) {
             ASSERT_EQ(renderer.PixelAt(pixel % Width, pixel / Width), fresh.PixelAt(pixel % Width, pixel / Width));
         }
+    }
+}
+
+TEST_F(Drawing, ChangesFarApartRepaintOnlyTheTilesThatTheyTouch) {
+    const PixelBox output{0, 0, 1280, 720};
+    const auto shape = [](PixelBox box) { return DrawCommand{.box = box}; };
+    const DrawCommand back = shape(output);
+    const DrawCommand corner = shape({0, 0, 10, 10});
+    const DrawCommand far = shape({1200, 650, 1210, 660});
+    const DrawCommand tall = shape({100, 10, 110, 100});
+    struct Case {
+        std::vector<DrawCommand> before;
+        std::vector<DrawCommand> after;
+        std::vector<PixelBox> changed;
+    };
+    const std::vector<Case> cases{
+        {{back, corner, far}, {back, corner, far}, {}},
+        {{back, corner, far},
+         {back, shape({20, 0, 30, 10}), shape({1200, 640, 1210, 650})},
+         {{0, 0, 64, 64}, {1152, 640, 1216, 704}}},
+        {{back, tall}, {back}, {{64, 0, 128, 128}}},
+        {{back, shape({1270, 710, 1300, 760})}, {back}, {{1216, 704, 1280, 720}}},
+        {{back}, {shape({0, 0, 1280, 719})}, {output}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(ChangedAreas(test.before, test.after, output), test.changed);
     }
 }
 
