@@ -23,7 +23,6 @@ public:
     [[nodiscard]] float Volume() const { return volume_; }
     /// From 0 to 1; it takes effect at once.
     void SetVolume(float volume);
-    [[nodiscard]] bool Loops() const { return loop_; }
     /// Takes effect at the next Play.
     void SetLoop(bool loop) { loop_ = loop; }
 

@@ -67,10 +67,6 @@ Node Node::SetPosition(Vec2 position) const {
     return *this;
 }
 
-Vec2 Node::LocalPosition() const {
-    return *this ? data_->AnchorIn(data_->parent->LocalRect()) + Position() : Vec2{};
-}
-
 Node Node::SetLocalPosition(Vec2 position) const {
     return *this ? SetPosition(position - data_->AnchorIn(data_->parent->LocalRect())) : *this;
 }
@@ -132,19 +128,6 @@ Node Node::FillParent(Insets margins) const {
         placement.position = Vec2{margins.left, margins.bottom} + placement.sizeDelta * placement.pivot;
     }
     return SetAnchors({0, 0}, {1, 1});
-}
-
-Vec2 Node::Pivot() const {
-    return *this ? data_->placement.pivot : Vec2{};
-}
-
-Node Node::SetPivot(Vec2 pivot) const {
-    if (*this) {
-        data_->placement.pivot = pivot;
-        data_->layout.slot.reset();
-        InvalidateLayout();
-    }
-    return *this;
 }
 
 Vec2 Node::Scale() const {

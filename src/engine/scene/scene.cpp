@@ -70,10 +70,6 @@ std::vector<Node> Scene::TopLevel() {
     return Tree::Root().Handle().Children();
 }
 
-Node Scene::Instantiate(std::string_view file, Node parent) {
-    return BuildOne(SceneLibrary::Current().Open(file), parent);
-}
-
 Node Scene::Build(std::string_view xml, Node parent) {
     return BuildOne(SceneLibrary::Current().Parse("text", std::string{xml}), parent);
 }

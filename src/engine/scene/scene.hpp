@@ -20,9 +20,7 @@ void LoadNow(const std::string& name);
 const std::string& Name();
 std::vector<Node> TopLevel();
 
-/// Builds the single element of a file in the scenes folder under `parent`, or at the top level.
-Node Instantiate(std::string_view file, Node parent = {});
-/// The same from XML text.
+/// Builds one element from XML text under `parent`, or at the top level.
 Node Build(std::string_view xml, Node parent = {});
 
 /// Reads scenes and styles from another folder than the assets' until the game shuts down.

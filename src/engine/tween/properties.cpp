@@ -34,12 +34,10 @@ struct Pair {
 };
 
 constexpr Pair ScalePair{&Node::Scale, &Node::SetScale, Channel::ScaleX, Channel::ScaleY};
-constexpr Pair SizePair{&Node::Size, &Node::SetSize, Channel::Size, Channel::Size};
 constexpr Pair OffsetPair{&Node::Offset, &Node::SetOffset, Channel::Offset, Channel::Offset};
 
 Pair PositionPair(Space space) {
     constexpr std::array Pairs{Pair{&Node::Position, &Node::SetPosition, Channel::X, Channel::Y},
-                               Pair{&Node::LocalPosition, &Node::SetLocalPosition, Channel::X, Channel::Y},
                                Pair{&Node::WorldPosition, &Node::SetWorldPosition, Channel::X, Channel::Y}};
     return Pairs.at(static_cast<std::size_t>(space));
 }
@@ -201,14 +199,6 @@ Tween Tween::ScaleX(Node node, float to, float seconds) {
 
 Tween Tween::ScaleY(Node node, float to, float seconds) {
     return PairTween(node, ScalePair, {Channel::ScaleY}, {0, to}, seconds);
-}
-
-Tween Tween::Resize(Node node, Vec2 to, float seconds) {
-    return PairTween(node, SizePair, {Channel::Size}, to, seconds);
-}
-
-Tween Tween::Rotate(Node node, float to, float seconds) {
-    return NumberTween(node, Channel::Rotation, &Node::Rotation, &Node::SetRotation, to, seconds);
 }
 
 Tween Tween::RotateBy(Node node, float degrees, float seconds) {

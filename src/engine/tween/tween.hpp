@@ -15,7 +15,6 @@ struct TweenState;
 /// Which position a move changes.
 enum class Space : std::uint8_t {
     Anchored,  ///< Node::Position(), in canvas units.
-    Local,     ///< Node::LocalPosition(), in canvas units.
     World,     ///< Node::WorldPosition(), in world units.
 };
 
@@ -66,9 +65,6 @@ public:
     static Tween Scale(Node node, float to, float seconds);
     static Tween ScaleX(Node node, float to, float seconds);
     static Tween ScaleY(Node node, float to, float seconds);
-    static Tween Resize(Node node, Vec2 to, float seconds);
-    /// Degrees, anticlockwise, taken as they stand: from 0 to 720 is two turns.
-    static Tween Rotate(Node node, float to, float seconds);
     static Tween RotateBy(Node node, float degrees, float seconds);
 
     /// Sets the object's Text and reveals it evenly, character by character. Tags take no time.

@@ -14,7 +14,6 @@ enum class Channel : std::uint8_t {
     Y,
     ScaleX,
     ScaleY,
-    Size,
     Rotation,
     Offset,
     Rgb,

@@ -20,7 +20,6 @@ public:
     void SetColor(Color color) { look_.color = color; }
     [[nodiscard]] float GetFontSize() const { return style_.size; }
     void SetFontSize(float size);
-    [[nodiscard]] const TextStyle& GetStyle() const { return style_; }
     void SetStyle(const TextStyle& style);
     /// Outline, gradient and alignment.
     [[nodiscard]] TextLook& Look() { return look_; }
