@@ -205,19 +205,6 @@ Tween Tween::RotateBy(Node node, float degrees, float seconds) {
     return NumberTween(node, Channel::Rotation, &Node::Rotation, &Node::SetRotation, degrees, seconds, true);
 }
 
-Tween Tween::Typewriter(Node node, std::string text, float seconds) {
-    const auto prepare = [node, whole = std::move(text)]() -> TweenState::Apply {
-        node.Get<Text>().SetText(whole);
-        const auto count = static_cast<float>(node.Get<Text>().CharacterCount());
-        return [=](float progress, const Channels& held) {
-            if (Text& label = node.Get<Text>(); held.Has(Channel::Reveal) && label.GetText() == whole) {
-                label.Reveal(progress < 1 ? std::optional(static_cast<int>(progress * count)) : std::nullopt);
-            }
-        };
-    };
-    return StartTween(node, {Channel::Reveal}, seconds, prepare).Ease(Ease::Linear);
-}
-
 Tween Tween::Volume(Node node, float volume, float seconds) {
     return NumberTween(
         node, Channel::Volume, [](Node each) { return each.Get<AudioSource>().Volume(); },

@@ -67,8 +67,6 @@ public:
     static Tween ScaleY(Node node, float to, float seconds);
     static Tween RotateBy(Node node, float degrees, float seconds);
 
-    /// Sets the object's Text and reveals it evenly, character by character. Tags take no time.
-    static Tween Typewriter(Node node, std::string text, float seconds);
     /// The volume of the object's AudioSource.
     static Tween Volume(Node node, float volume, float seconds);
     static Tween Value(float from, float to, float seconds, std::function<void(float)> apply);

@@ -20,7 +20,6 @@ enum class Channel : std::uint8_t {
     Alpha,
     Opacity,
     Fill,
-    Reveal,
     Volume,
     Count,
 };

@@ -1,7 +1,6 @@
 #include "engine/tween/tween.hpp"
 
 #include "engine/routines/game_time.hpp"
-#include "engine/widgets/text.hpp"
 #include "presentation_test.hpp"
 
 namespace quorvane {
@@ -156,18 +155,6 @@ TEST_F(Tweens, FadeTreeReachesShownDescendantsOnly) {
     EXPECT_NEAR(node.GetColor().a, 0.5F, Close);
     EXPECT_NEAR(label.GetColor().a, 0.5F, Close);
     EXPECT_EQ(hidden.GetColor().a, 1);
-}
-
-TEST_F(Tweens, TypewriterSpendsNoTimeOnTags) {
-    node.Hide();
-    const Node label = Scene::Build(R"(<text size="2000 400" font-size="200" color="#00ff00"/>)");
-    Tween::Typewriter(label, "<color=#ff0000>가나</color>다라", 1);
-    Pass(0.6F);
-    const int typed = Lit(&Color::r);
-    EXPECT_EQ(Lit(&Color::g), 0);
-    Pass(0.4F);
-    EXPECT_EQ(Lit(&Color::r), typed);
-    EXPECT_GT(Lit(&Color::g), 100);
 }
 
 }  // namespace
