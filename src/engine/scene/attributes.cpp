@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine/graphics/sprite.hpp"
-#include "engine/scene/loader/builder.hpp"
 #include "engine/scene/loader/library.hpp"
 
 namespace quorvane {
@@ -131,17 +130,9 @@ bool Attributes::Has(std::string_view name) const {
     return std::ranges::find(entries_, name, &Entry::name) != entries_.end();
 }
 
-bool Attributes::ReadText(std::string_view name, std::string& value) {
-    if (!Read(name, value)) {
-        return false;
-    }
-    value = FilterSceneText(value);
-    return true;
-}
-
 std::string Attributes::Content() {
     std::string text;
-    ReadText("text", text);
+    Read("text", text);
     return text;
 }
 

@@ -12,8 +12,7 @@ namespace {
 
 std::string sceneName;
 std::optional<std::string> pendingScene;
-std::function<std::string(const std::string&)> textFilter;
-const ResetAtShutdown Reset{sceneName, pendingScene, textFilter};
+const ResetAtShutdown Reset{sceneName, pendingScene};
 
 void Unload(bool sparePersistent) {
     for (NodeData* top : Tree::Root().children) {
@@ -31,10 +30,6 @@ Node BuildOne(const SceneElement& element, Node parent) {
 }
 
 }  // namespace
-
-std::string FilterSceneText(const std::string& text) {
-    return textFilter ? textFilter(text) : text;
-}
 
 void Scene::Load(std::string name) {
     pendingScene = std::move(name);
@@ -76,10 +71,6 @@ Node Scene::Build(std::string_view xml, Node parent) {
 
 void Scene::SetFolder(std::string folder) {
     SceneLibrary::SetFolder(std::move(folder));
-}
-
-void Scene::SetTextFilter(std::function<std::string(const std::string&)> filter) {
-    textFilter = std::move(filter);
 }
 
 }  // namespace quorvane

@@ -57,7 +57,7 @@ void InputField::Configure(Attributes& attributes) {
     Control::Configure(attributes);
     style_.Configure(attributes);
     look_.Configure(attributes);
-    attributes.ReadText("placeholder", placeholder_);
+    attributes.Read("placeholder", placeholder_);
     attributes.Read("placeholder-color", placeholderColor_);
     attributes.Read("selection-color", selectionColor_);
     attributes.Read("text-padding", padding_);
