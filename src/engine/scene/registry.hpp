@@ -132,6 +132,14 @@ struct ElementType {
     ElementType(std::string_view name, Build build, Backdrop backdrop = Backdrop::No);
 };
 
+/// The build of an element that is one component, which reads the element's attributes:
+/// `const ElementType TrailElement{"trail", WithComponent<TrailRenderer>};`
+template <typename T>
+Node WithComponent(Node node, Attributes& attributes) {
+    node.Add<T>().Configure(attributes);
+    return node;
+}
+
 /// For elements that are made of parts: adds a child to `parent`, as an element of the given kind would be made.
 Node BuildPart(Node parent, std::string_view kind, Attributes attributes);
 
