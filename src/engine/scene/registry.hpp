@@ -73,7 +73,7 @@ void RegisterComponent(std::string_view name, Component& (*add)(Node));
 
 }  // namespace detail
 
-/// A function that scene files may name in `click="Shop.Buy(3)"`. It takes nothing or one argument: an int, enum,
+/// A function that scene files may name in `click="Menu.Open(3)"`. It takes nothing or one argument: an int, enum,
 /// float, bool, string, the Event, or a Node (the one named in the parentheses, else the bound object itself).
 struct Handler {
     template <typename... Parameters>
