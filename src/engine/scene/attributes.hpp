@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/geometry.hpp"
+#include "engine/color.hpp"
 
 namespace quorvane {
 

@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/geometry.hpp"
+#include "engine/color.hpp"
 #include "engine/routines/routine.hpp"
 #include "engine/scene/event.hpp"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/geometry.hpp"
+#include "engine/color.hpp"
 
 namespace quorvane {
 

@@ -11,7 +11,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/geometry.hpp"
+#include "engine/color.hpp"
 
 namespace quorvane {
 
