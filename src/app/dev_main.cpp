@@ -15,7 +15,7 @@
 #include "devtools/headless_simulation.hpp"
 #include "engine/frame_loop.hpp"
 #include "engine/graphics/sprite.hpp"
-#include "engine/scene/scene.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/window/window.hpp"
 #include "platform/files.hpp"
 #include "platform/log.hpp"

@@ -6,7 +6,7 @@
 #include "app/application.hpp"
 #include "engine/frame_loop.hpp"
 #include "engine/graphics/sprite.hpp"
-#include "engine/scene/scene.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/window/window.hpp"
 #include "platform/device.hpp"
 #include "platform/profile.hpp"

@@ -2,6 +2,7 @@
 
 #include "engine/frame_loop.hpp"
 #include "engine/routines/game_time.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine_test.hpp"
 #include "platform/shutdown.hpp"

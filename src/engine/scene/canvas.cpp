@@ -1,8 +1,9 @@
+#include "engine/scene/canvas.hpp"
+
 #include <algorithm>
 
 #include "engine/scene/layout_pass.hpp"
 #include "engine/scene/node_data.hpp"
-#include "engine/scene/scene.hpp"
 
 namespace quorvane::Canvas {
 namespace {

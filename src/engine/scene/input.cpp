@@ -4,8 +4,8 @@
 #include <bitset>
 
 #include "engine/routines/game_time.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/lifecycle.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/window/input_event.hpp"
 #include "platform/shutdown.hpp"
 

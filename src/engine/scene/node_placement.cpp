@@ -1,7 +1,7 @@
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/layout.hpp"
 #include "engine/scene/layout_pass.hpp"
 #include "engine/scene/node_data.hpp"
-#include "engine/scene/scene.hpp"
 
 namespace quorvane {
 namespace {

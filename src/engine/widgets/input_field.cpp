@@ -7,8 +7,8 @@
 #include "engine/graphics/renderer.hpp"
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/attributes.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/input.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/text/utf8.hpp"
 #include "engine/window/window.hpp"
 
