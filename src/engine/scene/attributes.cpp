@@ -7,6 +7,7 @@
 
 #include "engine/graphics/sprite.hpp"
 #include "engine/scene/loader/library.hpp"
+#include "engine/scene/words.hpp"
 
 namespace quorvane {
 namespace {

@@ -77,7 +77,4 @@ private:
     std::map<std::string, Style, std::less<>> flattened_;
 };
 
-/// The non-empty pieces of a text, parted by any of the separators.
-std::vector<std::string_view> SplitWords(std::string_view text, std::string_view separators = " \t\r\n");
-
 }  // namespace quorvane
