@@ -17,7 +17,6 @@ public:
     AudioSource(const AudioSource& other)
         : Component(other), clip_(other.clip_), volume_(other.volume_), loop_(other.loop_) {}
 
-    [[nodiscard]] AudioClip Clip() const { return clip_; }
     /// Stops the old clip.
     void SetClip(AudioClip clip);
     [[nodiscard]] float Volume() const { return volume_; }

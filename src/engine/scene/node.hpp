@@ -132,8 +132,6 @@ public:
     /// Degrees, anticlockwise.
     float Rotation() const;
     Node SetRotation(float degrees) const;
-    /// The object's own x axis in the world.
-    Vec2 Right() const;
     /// Moves the picture without changing any position, as a shake does.
     Vec2 Offset() const;
     Node SetOffset(Vec2 offset) const;

@@ -152,10 +152,6 @@ Node Node::SetRotation(float degrees) const {
     return *this;
 }
 
-Vec2 Node::Right() const {
-    return Vec2::FromAngle(AccumulatedScaleAndTurn(Data()).second);
-}
-
 Vec2 Node::Offset() const {
     return *this ? data_->offset : Vec2{};
 }

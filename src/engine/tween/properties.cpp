@@ -197,10 +197,6 @@ Tween Tween::ScaleX(Node node, float to, float seconds) {
     return PairTween(node, ScalePair, {Channel::ScaleX}, {to, 0}, seconds);
 }
 
-Tween Tween::ScaleY(Node node, float to, float seconds) {
-    return PairTween(node, ScalePair, {Channel::ScaleY}, {0, to}, seconds);
-}
-
 Tween Tween::RotateBy(Node node, float degrees, float seconds) {
     return NumberTween(node, Channel::Rotation, &Node::Rotation, &Node::SetRotation, degrees, seconds, true);
 }

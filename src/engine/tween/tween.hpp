@@ -64,7 +64,6 @@ public:
     static Tween Scale(Node node, Vec2 to, float seconds);
     static Tween Scale(Node node, float to, float seconds);
     static Tween ScaleX(Node node, float to, float seconds);
-    static Tween ScaleY(Node node, float to, float seconds);
     static Tween RotateBy(Node node, float degrees, float seconds);
 
     /// The volume of the object's AudioSource.
