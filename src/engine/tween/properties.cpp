@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/curve.hpp"
 #include "engine/tween/tween_state.hpp"
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/text.hpp"
@@ -14,7 +13,6 @@
 namespace quorvane {
 namespace {
 
-constexpr int PathSubdivisions = 10;
 constexpr int MostJolts = 1000;
 
 /// A pair of values of an object whose axes can be tweened apart.
@@ -154,19 +152,6 @@ Tween Tween::MoveBy(Node node, Vec2 offset, float seconds, Space space) {
         channels = {offset.x != 0 ? Channel::X : Channel::Y, offset.y != 0 ? Channel::Y : Channel::X};
     }
     return PairTween(node, PositionPair(space), channels, offset, seconds, true);
-}
-
-Tween Tween::Path(Node node, std::vector<Vec2> points, float seconds, PathKind kind, Space space) {
-    const Pair pair = PositionPair(space);
-    return StartTween(node, {Channel::X, Channel::Y}, seconds, [=, given = std::move(points)]() -> TweenState::Apply {
-        constexpr float SamePlace = 1e-3F;
-        std::vector<Vec2> route = given;
-        if (const Vec2 start = (node.*pair.get)(); route.empty() || (route.front() - start).Length() > SamePlace) {
-            route.insert(route.begin(), start);
-        }
-        const Polyline path(kind == PathKind::CatmullRom ? SmoothCurve(route, PathSubdivisions) : route);
-        return [=](float progress, const Channels& held) { pair.Write(node, path.At(progress), held); };
-    });
 }
 
 Tween Tween::Shake(Node node, Vec2 strength, float seconds, ShakeOptions options) {

@@ -18,8 +18,6 @@ enum class Space : std::uint8_t {
     World,     ///< Node::WorldPosition(), in world units.
 };
 
-enum class PathKind : std::uint8_t { Straight, CatmullRom };
-
 struct ShakeOptions {
     /// Jolts in a second.
     int vibrato = 10;
@@ -54,9 +52,6 @@ public:
     static Tween MoveY(Node node, float to, float seconds, Space space = Space::Anchored);
     /// An axis whose offset is zero stays free for other tweens.
     static Tween MoveBy(Node node, Vec2 offset, float seconds, Space space = Space::Anchored);
-    /// From where the object is through the points, at an even pace before easing.
-    static Tween Path(Node node, std::vector<Vec2> points, float seconds, PathKind kind = PathKind::CatmullRom,
-                      Space space = Space::World);
     /// Jolts the picture by up to `strength` canvas units. No position changes.
     static Tween Shake(Node node, Vec2 strength, float seconds, ShakeOptions options = {});
     static Tween Shake(Node node, float strength, float seconds, ShakeOptions options = {});

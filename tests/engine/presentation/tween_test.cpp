@@ -132,19 +132,6 @@ TEST_F(Tweens, ShakesAreOffsetsThatAlwaysReturnToRest) {
     EXPECT_EQ(node.Offset(), Vec2{});
 }
 
-TEST_F(Tweens, PathsAreWalkedEvenlyAndCurvesRoundTheirCorners) {
-    Tween::Path(node, {{3, 0}, {3, 1}}, 1, PathKind::Straight).Ease(Ease::Linear);
-    Pass(0.5F);
-    EXPECT_NEAR(node.WorldPosition().x, 2, Close);
-
-    node.SetPosition({});
-    Tween::Path(node, {{0, 0}, {2, 0}, {2, 2}}, 1).Ease(Ease::Linear);
-    Pass(0.3F);
-    EXPECT_LT(node.WorldPosition().y, -0.1F);
-    Pass(0.2F);
-    EXPECT_NEAR((node.WorldPosition() - Vec2{2, 0}).Length(), 0, Close);
-}
-
 TEST_F(Tweens, FadeTreeReachesShownDescendantsOnly) {
     const Node label = Scene::Build("<text>a</text>", Node::Create("wrapper", node));
     const Node hidden = Scene::Build(R"(<image hidden="true"/>)", node);
