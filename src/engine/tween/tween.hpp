@@ -71,7 +71,6 @@ public:
     static Tween Together(const std::vector<Tween>& parts);
     /// Steps for a sequence.
     static Tween Wait(float seconds);
-    static Tween Call(std::function<void()> action);
 
     // Options, to be set in the frame that makes the tween.
 
@@ -92,8 +91,6 @@ public:
     [[nodiscard]] bool IsPlaying() const;
     /// Stops it where it is; a shake goes back to rest.
     void Kill() const;
-    /// Jumps to the end. An endless tween is killed.
-    void Complete() const;
     /// Kills every tween on the object, and every sequence with a step on it.
     static void KillAll(Node node);
 

@@ -59,8 +59,8 @@ TEST_F(Tweens, TheLaterOneDecidesButOnlyItsOwnChannel) {
 TEST_F(Tweens, SequencesLoopAndPlayBackwardsWithoutSkippingSteps) {
     int calls = 0;
     const auto sequence = [&] {
-        return Tween::Sequence({Tween::MoveX(node, 100, 1), Tween::Call([&] { ++calls; }), Tween::MoveX(node, 500, 0),
-                                Tween::MoveX(node, 600, 1)})
+        return Tween::Sequence({Tween::MoveX(node, 100, 1), Tween::Wait(0).OnComplete([&] { ++calls; }),
+                                Tween::MoveX(node, 500, 0), Tween::MoveX(node, 600, 1)})
             .Ease(Ease::Linear);
     };
     const auto expectEvery = [&](float seconds, const std::vector<float>& places) {
@@ -84,7 +84,7 @@ Routine HideAfter(Tween tween, Node node) {
     node.Hide();
 }
 
-TEST_F(Tweens, EndByKillCompleteOrTheLossOfTheirObject) {
+TEST_F(Tweens, EndByKillOrTheLossOfTheirObject) {
     int completed = 0;
     const auto count = [&] { ++completed; };
     const Node waiter = Node::Create("waiter");
@@ -96,16 +96,13 @@ TEST_F(Tweens, EndByKillCompleteOrTheLossOfTheirObject) {
     EXPECT_FALSE(waiter.IsShown());
     EXPECT_NEAR(node.Position().x, 75, Close);
 
-    Tween::RotateBy(node, 720, 5).OnComplete(count).Complete();
-    EXPECT_EQ(node.Rotation(), 720);
-
     const Tween endless = Tween::Sequence({Tween::Fade(node, 0, 1), Tween::Wait(1)}).Loop();
     Tween::Fill(node, 0, 1).OnComplete(count);
     node.Destroy();
     Pass(2);
     EXPECT_FALSE(endless.IsPlaying());
     EXPECT_FALSE(Tween::Fill(node, 1, 0).IsPlaying());
-    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(completed, 0);
 }
 
 TEST_F(Tweens, AFailingOneIsLoggedAndTheOthersGoOn) {
