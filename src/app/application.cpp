@@ -5,6 +5,7 @@
 #include "backend/connection.hpp"
 #include "engine/frame_loop.hpp"
 #include "engine/graphics/sprite.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/window/window.hpp"
 #include "platform/profile.hpp"

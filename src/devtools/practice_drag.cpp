@@ -1,4 +1,5 @@
 #include "devtools/practice.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/scene.hpp"
 #include "platform/log.hpp"

@@ -1,7 +1,5 @@
 #include "engine/curve.hpp"
 
-#include <algorithm>
-
 namespace quorvane {
 
 std::vector<Vec2> SmoothCurve(std::span<const Vec2> points, int subdivisions) {
@@ -22,22 +20,6 @@ std::vector<Vec2> SmoothCurve(std::span<const Vec2> points, int subdivisions) {
         curve.push_back(points.back());
     }
     return curve;
-}
-
-Polyline::Polyline(std::vector<Vec2> points) : points_(std::move(points)), distances_{0} {
-    for (std::size_t index = 1; index < points_.size(); ++index) {
-        distances_.push_back(distances_.back() + (points_[index] - points_[index - 1]).Length());
-    }
-}
-
-Vec2 Polyline::At(float fraction) const {
-    const float distance = std::max(0.0F, fraction) * distances_.back();
-    const auto next = static_cast<std::size_t>(std::ranges::upper_bound(distances_, distance) - distances_.begin());
-    if (next == points_.size()) {
-        return points_.back();
-    }
-    const float passed = distances_[next - 1];
-    return Lerp(points_[next - 1], points_[next], (distance - passed) / (distances_[next] - passed));
 }
 
 }  // namespace quorvane

@@ -6,6 +6,7 @@
 
 #include "engine/graphics/renderer.hpp"
 #include "engine/routines/game_time.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/drawing.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/layout_pass.hpp"

@@ -8,7 +8,7 @@
 /// Finds the files that resource names stand for. A name never leads out of its kind's folder.
 namespace quorvane::Resources {
 
-/// `Locate("sprites", "Icon/gold", ".svg")`; empty when there is no such file.
+/// `Locate("sprites", "shape/ring", ".svg")`; empty when there is no such file.
 std::filesystem::path Locate(std::string_view kind, std::string_view name, std::string_view extension);
 /// The names of the resources directly inside a folder, sorted.
 std::vector<std::string> List(std::string_view kind, std::string_view folder, std::string_view extension);

@@ -17,11 +17,6 @@ SaveFile::SaveFile(std::string_view name, std::string password)
     }
 }
 
-bool SaveFile::Exists() const {
-    std::error_code ignored;
-    return std::filesystem::exists(path_, ignored);
-}
-
 bool SaveFile::HasKey(std::string_view key) const {
     return ReadAll().contains(key);
 }

@@ -18,7 +18,6 @@ public:
     /// With a password the file is encrypted. Throws unless `name` is a plain file name.
     explicit SaveFile(std::string_view name = "save.json", std::string password = {});
 
-    [[nodiscard]] bool Exists() const;
     [[nodiscard]] bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key) const;
 

@@ -1,3 +1,4 @@
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/scene.hpp"

@@ -6,6 +6,7 @@
 #include "engine/frame_loop.hpp"
 #include "engine/graphics/renderer.hpp"
 #include "engine/routines/game_time.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/drawing.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/scene.hpp"

@@ -52,7 +52,6 @@ TEST_F(Loader, BindingsRunInOrderWithTheirArguments) {
 }
 
 TEST_F(Loader, StylesTemplatesAndLoopsCombine) {
-    Scene::SetTextFilter([](const std::string& text) { return text.starts_with("Lang-") ? text.substr(5) : text; });
     const Node list = Scene::Build(R"(
         <column>
           <style name="big" font-size="50" width="10"/>
@@ -61,7 +60,7 @@ TEST_F(Loader, StylesTemplatesAndLoopsCombine) {
             <row height="40"><slot/><text name="Label" style="loud" size="70">{text} {unit} {0}</text></row>
           </template>
           <template name="heavy" params="text"><entry text="{text}" unit="t"><node name="Mark"/></entry></template>
-          <for n="1..2"><entry name="Row{n}" height="{n}00">Lang-{n}</entry></for>
+          <for n="1..2"><entry name="Row{n}" height="{n}00">{n}</entry></for>
           <heavy name="Row3" text="3"><node name="Extra"/></heavy>
           <scroll name="List"><node name="Inner"/><node name="Hint" into="."/></scroll>
         </column>)");

@@ -2,6 +2,7 @@
 
 #include "engine/frame_loop.hpp"
 #include "engine/routines/game_time.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine_test.hpp"
 #include "platform/shutdown.hpp"
@@ -182,12 +183,10 @@ TEST_F(SceneTree, PositionsAgreeAndReparentingKeepsThem) {
     EXPECT_THROW(turned.SetParent(mark), std::invalid_argument);
 }
 
-TEST_F(SceneTree, TheCanvasGrowsWithTheWindowUnlessMatched) {
+TEST_F(SceneTree, TheCanvasGrowsWithTheWindow) {
     const Node screen = Scene::Build("<node/>");
     Canvas::SetScreenSize({1200, 900});
     ExpectNear(screen.Size(), {2400, 1800});
-    Canvas::SetMatch(1);
-    ExpectNear(screen.Size(), {1800, 1350});
 }
 
 TEST_F(SceneTree, MinimisingIsAnnouncedAndStopsNoRoutine) {

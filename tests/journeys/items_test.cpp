@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/scene/scene.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "items/inventory.hpp"
 #include "items/item_panel.hpp"

@@ -1,7 +1,7 @@
 #include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 
-#include "engine/scene/scene.hpp"
+#include "engine/scene/canvas.hpp"
 #include "platform/files.hpp"
 #include "support/child_process.hpp"
 #include "support/engine/virtual_display.hpp"

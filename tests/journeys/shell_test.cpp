@@ -6,6 +6,7 @@
 
 #include "battle/state.hpp"
 #include "data/strings.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/text.hpp"

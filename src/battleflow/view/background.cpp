@@ -4,8 +4,8 @@
 
 #include "data/game.hpp"
 #include "engine/routines/game_time.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/registry.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/tween/tween.hpp"
 #include "platform/random.hpp"
 #include "ui/objects.hpp"

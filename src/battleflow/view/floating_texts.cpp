@@ -13,7 +13,7 @@
 #include "data/game.hpp"
 #include "data/localize.hpp"
 #include "engine/routines/game_time.hpp"
-#include "engine/scene/scene.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/widgets/text.hpp"
 #include "platform/random.hpp"

@@ -17,13 +17,11 @@ public:
     AudioSource(const AudioSource& other)
         : Component(other), clip_(other.clip_), volume_(other.volume_), loop_(other.loop_) {}
 
-    [[nodiscard]] AudioClip Clip() const { return clip_; }
     /// Stops the old clip.
     void SetClip(AudioClip clip);
     [[nodiscard]] float Volume() const { return volume_; }
     /// From 0 to 1; it takes effect at once.
     void SetVolume(float volume);
-    [[nodiscard]] bool Loops() const { return loop_; }
     /// Takes effect at the next Play.
     void SetLoop(bool loop) { loop_ = loop; }
 

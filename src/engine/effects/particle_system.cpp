@@ -19,10 +19,7 @@ constexpr int PrewarmSteps = 30;
 constexpr int GlowPixels = 64;
 
 const ComponentType<ParticleSystem> Type{"ParticleSystem"};
-const ElementType Element{"particles", [](Node node, Attributes& attributes) {
-                              node.Add<ParticleSystem>().Configure(attributes);
-                              return node;
-                          }};
+const ElementType Element{"particles", WithComponent<ParticleSystem>};
 
 float Within(Vec2 range) {
     return VisualRandom().Between(range.x, range.y);

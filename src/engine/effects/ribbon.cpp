@@ -17,16 +17,10 @@ constexpr float LeastFade = 2;
 constexpr float LeastStep = 2;
 constexpr int TrailSubdivisions = 3;
 
-template <typename Effect>
-Node BuildEffect(Node node, Attributes& attributes) {
-    node.Add<Effect>().Configure(attributes);
-    return node;
-}
-
 const ComponentType<TrailRenderer> TrailType{"TrailRenderer"};
 const ComponentType<LineRenderer> LineType{"LineRenderer"};
-const ElementType TrailElement{"trail", BuildEffect<TrailRenderer>};
-const ElementType LineElement{"line", BuildEffect<LineRenderer>};
+const ElementType TrailElement{"trail", WithComponent<TrailRenderer>};
+const ElementType LineElement{"line", WithComponent<LineRenderer>};
 
 /// A cut across the ribbon: clear edge, solid core, clear edge.
 using Rib = std::array<Vertex, 4>;

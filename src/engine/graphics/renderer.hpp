@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/geometry.hpp"
+#include "engine/color.hpp"
 #include "engine/graphics/sprite.hpp"
 
 namespace quorvane {

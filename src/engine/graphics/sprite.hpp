@@ -17,7 +17,7 @@ public:
     /// No picture.
     Sprite() = default;
 
-    /// "Icon/gold" is sprites/Icon/gold.svg. A missing file gives a handle that is false but remembers its path, so
+    /// "shape/ring" is sprites/shape/ring.svg. A missing file gives a handle that is false but remembers its path, so
     /// that showing it can be reported. An empty path gives no picture.
     static Sprite Load(std::string_view path);
     static Sprite Load(std::string_view category, std::string_view label);

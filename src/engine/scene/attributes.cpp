@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/graphics/sprite.hpp"
-#include "engine/scene/loader/builder.hpp"
 #include "engine/scene/loader/library.hpp"
+#include "engine/scene/words.hpp"
 
 namespace quorvane {
 namespace {
@@ -131,17 +131,9 @@ bool Attributes::Has(std::string_view name) const {
     return std::ranges::find(entries_, name, &Entry::name) != entries_.end();
 }
 
-bool Attributes::ReadText(std::string_view name, std::string& value) {
-    if (!Read(name, value)) {
-        return false;
-    }
-    value = FilterSceneText(value);
-    return true;
-}
-
 std::string Attributes::Content() {
     std::string text;
-    ReadText("text", text);
+    Read("text", text);
     return text;
 }
 

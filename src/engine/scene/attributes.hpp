@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/geometry.hpp"
+#include "engine/color.hpp"
 
 namespace quorvane {
 
@@ -54,9 +54,7 @@ public:
     /// The raw value, which then counts as read.
     std::optional<std::string_view> Take(std::string_view name);
     [[nodiscard]] bool Has(std::string_view name) const;
-    /// Reads a text that the player will see, passing it through the scene's text filter.
-    bool ReadText(std::string_view name, std::string& value);
-    /// The text between the element's tags, trimmed and filtered. It is the same as the attribute "text".
+    /// The text between the element's tags, trimmed. It is the same as the attribute "text".
     std::string Content();
     /// An int or a float; throws unless all of `text` is one.
     template <typename Number>

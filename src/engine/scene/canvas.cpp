@@ -1,26 +1,19 @@
+#include "engine/scene/canvas.hpp"
+
 #include <algorithm>
-#include <cmath>
 
 #include "engine/scene/layout_pass.hpp"
 #include "engine/scene/node_data.hpp"
-#include "engine/scene/scene.hpp"
-#include "platform/shutdown.hpp"
 
 namespace quorvane::Canvas {
 namespace {
 
 Vec2 screenSize = ReferenceSize;
-std::optional<float> match;
 
 void Rescale() {
     Tree::Root().placement.sizeDelta = Size();
     LayoutPass::Invalidate(Tree::Root());
 }
-
-const AtShutdown ForgetMatch{[] {
-    match.reset();
-    Rescale();
-}};
 
 }  // namespace
 
@@ -42,12 +35,7 @@ void SetScreenSize(Vec2 pixels) {
 float PixelsPerUnit() {
     const float byWidth = screenSize.x / ReferenceSize.x;
     const float byHeight = screenSize.y / ReferenceSize.y;
-    return match ? std::pow(byWidth, 1 - *match) * std::pow(byHeight, *match) : std::min(byWidth, byHeight);
-}
-
-void SetMatch(float widthOrHeight) {
-    match = std::clamp(widthOrHeight, 0.0F, 1.0F);
-    Rescale();
+    return std::min(byWidth, byHeight);
 }
 
 Vec2 FromScreen(Vec2 pixels) {

@@ -1,9 +1,9 @@
 #include "engine/scene/drawing.hpp"
 
 #include "engine/graphics/renderer.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/layout_pass.hpp"
 #include "engine/scene/lifecycle.hpp"
-#include "engine/scene/scene.hpp"
 
 namespace quorvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <bitset>
 
 #include "engine/routines/game_time.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/lifecycle.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/window/input_event.hpp"
 #include "platform/shutdown.hpp"
 
@@ -34,7 +34,6 @@ struct State {
     Node underPointer;
     Node focus;
     bool backPressed = false;
-    bool anyPressed = false;
     /// The keys that went down in this frame.
     std::bitset<256> keysPressed;
 };
@@ -154,7 +153,6 @@ void UpdateHover() {
 }
 
 void Press() {
-    state.anyPressed = true;
     const Node hit = HitTest(state.pointer);
     if (!hit.IsInside(state.focus)) {
         SetFocus({});
@@ -211,7 +209,6 @@ void MovePointerTo(Vec2 position) {
 void HandleKeyboard(const InputEvent& event) {
     const bool taken = OfferTo(Focus(), [&](Component& component) { return component.OnKeyboard(event); });
     if (event.type == InputEvent::Type::KeyDown && !event.repeat) {
-        state.anyPressed = true;
         state.keysPressed.set(static_cast<std::size_t>(event.key));
         state.backPressed = state.backPressed || (event.key == Key::Escape && !taken);
     }
@@ -233,16 +230,8 @@ bool BackPressed() {
     return state.backPressed;
 }
 
-bool AnyPressed() {
-    return state.anyPressed;
-}
-
 bool KeyPressed(Key key) {
     return state.keysPressed.test(static_cast<std::size_t>(key));
-}
-
-bool IsPointerDown() {
-    return state.gesture.has_value();
 }
 
 Vec2 PointerPosition() {
@@ -269,7 +258,6 @@ void SetFocus(Node node) {
 
 void BeginFrame() {
     state.backPressed = false;
-    state.anyPressed = false;
     state.keysPressed.reset();
 }
 

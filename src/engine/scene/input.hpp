@@ -13,11 +13,8 @@ inline constexpr float LongPressSeconds = 0.5F;
 
 /// True during the frame in which the back key, Escape, was pressed.
 bool BackPressed();
-/// Whether a key or the pointer's button went down in this frame.
-bool AnyPressed();
 /// Whether that key went down in this frame, wherever the keyboard's focus is.
 bool KeyPressed(Key key);
-bool IsPointerDown();
 /// Pixels from the lower left corner of the window.
 Vec2 PointerPosition();
 /// The frontmost object that stops the pointer there; empty when there is none.

@@ -113,16 +113,6 @@ void Layout::SetGap(Vec2 gap) {
     Owner().InvalidateLayout();
 }
 
-void Layout::SetPadding(Insets padding) {
-    padding_ = padding;
-    Owner().InvalidateLayout();
-}
-
-void Layout::SetAlignment(Vec2 alignment) {
-    alignment_ = alignment;
-    Owner().InvalidateLayout();
-}
-
 void Layout::Configure(Attributes& attributes) {
     attributes.Read("gap", gap_);
     attributes.Read("padding", padding_);
@@ -194,16 +184,6 @@ void ColumnLayout::Arrange(Vec2 size) const {
 }
 
 GridLayout::GridLayout() : Layout({0, 1}) {}
-
-void GridLayout::SetCell(Vec2 size) {
-    cell_ = size;
-    Owner().InvalidateLayout();
-}
-
-void GridLayout::SetColumns(int columns) {
-    columns_ = columns;
-    Owner().InvalidateLayout();
-}
 
 void GridLayout::Configure(Attributes& attributes) {
     Layout::Configure(attributes);

@@ -11,9 +11,6 @@ public:
     /// Between columns and between rows; may be negative.
     void SetGap(Vec2 gap);
     [[nodiscard]] Insets Padding() const { return padding_; }
-    void SetPadding(Insets padding);
-    /// Where the children gather when there is room to spare: (0, 0) is the lower left and (1, 1) the upper right.
-    void SetAlignment(Vec2 alignment);
 
     void Configure(Attributes& attributes) override;
     void OnShow() override;
@@ -28,6 +25,7 @@ protected:
 private:
     Vec2 gap_;
     Insets padding_;
+    /// Where the children gather when there is room to spare: (0, 0) is the lower left and (1, 1) the upper right.
     Vec2 alignment_;
 };
 
@@ -53,11 +51,6 @@ public:
 class GridLayout : public Layout {
 public:
     GridLayout();
-
-    /// A width of 0 shares the grid's width among the columns; a height of 0 makes the cells square.
-    void SetCell(Vec2 size);
-    /// 0 is as many as fit.
-    void SetColumns(int columns);
 
     void Configure(Attributes& attributes) override;
     [[nodiscard]] Vec2 PreferredSize(std::optional<float> width) const override;

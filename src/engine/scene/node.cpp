@@ -196,13 +196,6 @@ Node Node::SetOpacity(float opacity) const {
     return *this;
 }
 
-Node Node::SetClipping(bool clips) const {
-    if (*this) {
-        data_->clips = clips;
-    }
-    return *this;
-}
-
 Node Node::SetPointerMode(PointerMode mode) const {
     if (*this) {
         data_->pointerMode = mode;

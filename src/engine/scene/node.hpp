@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/geometry.hpp"
+#include "engine/color.hpp"
 #include "engine/routines/routine.hpp"
 #include "engine/scene/event.hpp"
 
@@ -110,7 +110,6 @@ public:
     Vec2 Position() const;
     Node SetPosition(Vec2 position) const;
     /// From the parent's pivot to this pivot.
-    Vec2 LocalPosition() const;
     Node SetLocalPosition(Vec2 position) const;
     /// The pivot in world units, from the centre of the screen.
     Vec2 WorldPosition() const;
@@ -127,16 +126,12 @@ public:
     Node SetAnchors(Vec2 min, Vec2 max) const;
     /// Stretches over the parent, less the margins; negative ones reach beyond it.
     Node FillParent(Insets margins = {}) const;
-    Vec2 Pivot() const;
-    Node SetPivot(Vec2 pivot) const;
     Vec2 Scale() const;
     Node SetScale(Vec2 scale) const;
     Node SetScale(float scale) const { return SetScale(Vec2{scale, scale}); }
     /// Degrees, anticlockwise.
     float Rotation() const;
     Node SetRotation(float degrees) const;
-    /// The object's own x axis in the world.
-    Vec2 Right() const;
     /// Moves the picture without changing any position, as a shake does.
     Vec2 Offset() const;
     Node SetOffset(Vec2 offset) const;
@@ -158,8 +153,6 @@ public:
     /// Multiplies the alpha of the object and of everything below it.
     float Opacity() const;
     Node SetOpacity(float opacity) const;
-    /// Whether the children are cut off at this object's edges.
-    Node SetClipping(bool clips) const;
     /// The text of the object's Text or InputField, or else of the first text below it, such as a button's label.
     const std::string& GetText() const;
     Node SetText(std::string text) const;

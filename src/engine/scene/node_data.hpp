@@ -17,9 +17,6 @@ namespace quorvane {
 enum class Axis : std::uint8_t { X, Y };
 inline constexpr std::array Axes{Axis::X, Axis::Y};
 
-constexpr Axis Other(Axis axis) {
-    return axis == Axis::X ? Axis::Y : Axis::X;
-}
 constexpr float& Along(Vec2& vector, Axis axis) {
     return axis == Axis::X ? vector.x : vector.y;
 }

@@ -1,7 +1,7 @@
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/layout.hpp"
 #include "engine/scene/layout_pass.hpp"
 #include "engine/scene/node_data.hpp"
-#include "engine/scene/scene.hpp"
 
 namespace quorvane {
 namespace {
@@ -67,10 +67,6 @@ Node Node::SetPosition(Vec2 position) const {
     return *this;
 }
 
-Vec2 Node::LocalPosition() const {
-    return *this ? data_->AnchorIn(data_->parent->LocalRect()) + Position() : Vec2{};
-}
-
 Node Node::SetLocalPosition(Vec2 position) const {
     return *this ? SetPosition(position - data_->AnchorIn(data_->parent->LocalRect())) : *this;
 }
@@ -134,19 +130,6 @@ Node Node::FillParent(Insets margins) const {
     return SetAnchors({0, 0}, {1, 1});
 }
 
-Vec2 Node::Pivot() const {
-    return *this ? data_->placement.pivot : Vec2{};
-}
-
-Node Node::SetPivot(Vec2 pivot) const {
-    if (*this) {
-        data_->placement.pivot = pivot;
-        data_->layout.slot.reset();
-        InvalidateLayout();
-    }
-    return *this;
-}
-
 Vec2 Node::Scale() const {
     return *this ? data_->placement.scale : Vec2{};
 }
@@ -167,10 +150,6 @@ Node Node::SetRotation(float degrees) const {
         data_->placement.rotation = degrees;
     }
     return *this;
-}
-
-Vec2 Node::Right() const {
-    return Vec2::FromAngle(AccumulatedScaleAndTurn(Data()).second);
 }
 
 Vec2 Node::Offset() const {

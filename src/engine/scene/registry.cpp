@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/loader/catalog.hpp"
-#include "engine/scene/loader/library.hpp"
+#include "engine/scene/words.hpp"
 
 namespace quorvane {
 namespace {

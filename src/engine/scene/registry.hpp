@@ -73,7 +73,7 @@ void RegisterComponent(std::string_view name, Component& (*add)(Node));
 
 }  // namespace detail
 
-/// A function that scene files may name in `click="Shop.Buy(3)"`. It takes nothing or one argument: an int, enum,
+/// A function that scene files may name in `click="Menu.Open(3)"`. It takes nothing or one argument: an int, enum,
 /// float, bool, string, the Event, or a Node (the one named in the parentheses, else the bound object itself).
 struct Handler {
     template <typename... Parameters>
@@ -131,6 +131,14 @@ struct ElementType {
 
     ElementType(std::string_view name, Build build, Backdrop backdrop = Backdrop::No);
 };
+
+/// The build of an element that is one component, which reads the element's attributes:
+/// `const ElementType TrailElement{"trail", WithComponent<TrailRenderer>};`
+template <typename T>
+Node WithComponent(Node node, Attributes& attributes) {
+    node.Add<T>().Configure(attributes);
+    return node;
+}
 
 /// For elements that are made of parts: adds a child to `parent`, as an element of the given kind would be made.
 Node BuildPart(Node parent, std::string_view kind, Attributes attributes);

@@ -12,8 +12,7 @@ namespace {
 
 std::string sceneName;
 std::optional<std::string> pendingScene;
-std::function<std::string(const std::string&)> textFilter;
-const ResetAtShutdown Reset{sceneName, pendingScene, textFilter};
+const ResetAtShutdown Reset{sceneName, pendingScene};
 
 void Unload(bool sparePersistent) {
     for (NodeData* top : Tree::Root().children) {
@@ -31,10 +30,6 @@ Node BuildOne(const SceneElement& element, Node parent) {
 }
 
 }  // namespace
-
-std::string FilterSceneText(const std::string& text) {
-    return textFilter ? textFilter(text) : text;
-}
 
 void Scene::Load(std::string name) {
     pendingScene = std::move(name);
@@ -70,20 +65,12 @@ std::vector<Node> Scene::TopLevel() {
     return Tree::Root().Handle().Children();
 }
 
-Node Scene::Instantiate(std::string_view file, Node parent) {
-    return BuildOne(SceneLibrary::Current().Open(file), parent);
-}
-
 Node Scene::Build(std::string_view xml, Node parent) {
     return BuildOne(SceneLibrary::Current().Parse("text", std::string{xml}), parent);
 }
 
 void Scene::SetFolder(std::string folder) {
     SceneLibrary::SetFolder(std::move(folder));
-}
-
-void Scene::SetTextFilter(std::function<std::string(const std::string&)> filter) {
-    textFilter = std::move(filter);
 }
 
 }  // namespace quorvane

@@ -20,40 +20,15 @@ void LoadNow(const std::string& name);
 const std::string& Name();
 std::vector<Node> TopLevel();
 
-/// Builds the single element of a file in the scenes folder under `parent`, or at the top level.
-Node Instantiate(std::string_view file, Node parent = {});
-/// The same from XML text.
+/// Builds one element from XML text under `parent`, or at the top level.
 Node Build(std::string_view xml, Node parent = {});
 
 /// Reads scenes and styles from another folder than the assets' until the game shuts down.
 void SetFolder(std::string folder);
 
-/// Every text in a scene file passes through this as it is loaded. It stays set until the game shuts down.
-void SetTextFilter(std::function<std::string(const std::string&)> filter);
 /// Passes the present text of every Text and every placeholder in the scene, shown or hidden, through `change`.
 void ChangeTexts(const std::function<std::string(const std::string&)>& change);
 
 }  // namespace Scene
-
-/// How canvas units map to the window's pixels.
-namespace Canvas {
-
-inline constexpr Vec2 ReferenceSize{2400, 1350};
-
-/// In canvas units. Unless a match is set, it is never less than the reference size on either axis.
-Vec2 Size();
-/// In pixels.
-Vec2 ScreenSize();
-void SetScreenSize(Vec2 pixels);
-float PixelsPerUnit();
-/// 0 scales by the window's width, 1 by its height, and values between blend the two.
-void SetMatch(float widthOrHeight);
-
-/// Screen positions are pixels from the lower left corner; canvas and world positions are counted from the centre.
-Vec2 FromScreen(Vec2 pixels);
-Vec2 ToScreen(Vec2 canvas);
-Vec2 ScreenToWorld(Vec2 pixels);
-
-}  // namespace Canvas
 
 }  // namespace quorvane

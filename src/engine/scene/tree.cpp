@@ -2,9 +2,9 @@
 #include <deque>
 #include <map>
 
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/layout_pass.hpp"
 #include "engine/scene/node_data.hpp"
-#include "engine/scene/scene.hpp"
 
 namespace quorvane {
 namespace {

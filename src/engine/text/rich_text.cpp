@@ -4,8 +4,6 @@
 #include <cctype>
 #include <charconv>
 
-#include <fmt/format.h>
-
 namespace quorvane {
 namespace {
 
@@ -137,10 +135,6 @@ std::string Inert(std::string_view text) {
 
 std::string WithoutTags(std::string_view text) {
     return RichText::Parse(text, 1).plain;
-}
-
-std::string Colored(std::string_view text, const Color& color) {
-    return fmt::format("<color={}>{}</color>", color.ToHex(), text);
 }
 
 }  // namespace quorvane

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/geometry.hpp"
+#include "engine/color.hpp"
 
 namespace quorvane {
 
@@ -36,7 +36,5 @@ struct RichText {
 std::string Inert(std::string_view text);
 /// What the player reads.
 std::string WithoutTags(std::string_view text);
-/// The text inside a colour tag.
-std::string Colored(std::string_view text, const Color& color);
 
 }  // namespace quorvane

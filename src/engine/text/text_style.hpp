@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/geometry.hpp"
+#include "engine/color.hpp"
 
 namespace quorvane {
 

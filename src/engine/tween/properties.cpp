@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/curve.hpp"
 #include "engine/tween/tween_state.hpp"
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/text.hpp"
@@ -14,7 +13,6 @@
 namespace quorvane {
 namespace {
 
-constexpr int PathSubdivisions = 10;
 constexpr int MostJolts = 1000;
 
 /// A pair of values of an object whose axes can be tweened apart.
@@ -34,12 +32,10 @@ struct Pair {
 };
 
 constexpr Pair ScalePair{&Node::Scale, &Node::SetScale, Channel::ScaleX, Channel::ScaleY};
-constexpr Pair SizePair{&Node::Size, &Node::SetSize, Channel::Size, Channel::Size};
 constexpr Pair OffsetPair{&Node::Offset, &Node::SetOffset, Channel::Offset, Channel::Offset};
 
 Pair PositionPair(Space space) {
     constexpr std::array Pairs{Pair{&Node::Position, &Node::SetPosition, Channel::X, Channel::Y},
-                               Pair{&Node::LocalPosition, &Node::SetLocalPosition, Channel::X, Channel::Y},
                                Pair{&Node::WorldPosition, &Node::SetWorldPosition, Channel::X, Channel::Y}};
     return Pairs.at(static_cast<std::size_t>(space));
 }
@@ -158,19 +154,6 @@ Tween Tween::MoveBy(Node node, Vec2 offset, float seconds, Space space) {
     return PairTween(node, PositionPair(space), channels, offset, seconds, true);
 }
 
-Tween Tween::Path(Node node, std::vector<Vec2> points, float seconds, PathKind kind, Space space) {
-    const Pair pair = PositionPair(space);
-    return StartTween(node, {Channel::X, Channel::Y}, seconds, [=, given = std::move(points)]() -> TweenState::Apply {
-        constexpr float SamePlace = 1e-3F;
-        std::vector<Vec2> route = given;
-        if (const Vec2 start = (node.*pair.get)(); route.empty() || (route.front() - start).Length() > SamePlace) {
-            route.insert(route.begin(), start);
-        }
-        const Polyline path(kind == PathKind::CatmullRom ? SmoothCurve(route, PathSubdivisions) : route);
-        return [=](float progress, const Channels& held) { pair.Write(node, path.At(progress), held); };
-    });
-}
-
 Tween Tween::Shake(Node node, Vec2 strength, float seconds, ShakeOptions options) {
     const auto prepare = [=]() -> TweenState::Apply {
         return [=, jolts = Jolts(strength, seconds, options)](float progress, const Channels& held) {
@@ -199,33 +182,8 @@ Tween Tween::ScaleX(Node node, float to, float seconds) {
     return PairTween(node, ScalePair, {Channel::ScaleX}, {to, 0}, seconds);
 }
 
-Tween Tween::ScaleY(Node node, float to, float seconds) {
-    return PairTween(node, ScalePair, {Channel::ScaleY}, {0, to}, seconds);
-}
-
-Tween Tween::Resize(Node node, Vec2 to, float seconds) {
-    return PairTween(node, SizePair, {Channel::Size}, to, seconds);
-}
-
-Tween Tween::Rotate(Node node, float to, float seconds) {
-    return NumberTween(node, Channel::Rotation, &Node::Rotation, &Node::SetRotation, to, seconds);
-}
-
 Tween Tween::RotateBy(Node node, float degrees, float seconds) {
     return NumberTween(node, Channel::Rotation, &Node::Rotation, &Node::SetRotation, degrees, seconds, true);
-}
-
-Tween Tween::Typewriter(Node node, std::string text, float seconds) {
-    const auto prepare = [node, whole = std::move(text)]() -> TweenState::Apply {
-        node.Get<Text>().SetText(whole);
-        const auto count = static_cast<float>(node.Get<Text>().CharacterCount());
-        return [=](float progress, const Channels& held) {
-            if (Text& label = node.Get<Text>(); held.Has(Channel::Reveal) && label.GetText() == whole) {
-                label.Reveal(progress < 1 ? std::optional(static_cast<int>(progress * count)) : std::nullopt);
-            }
-        };
-    };
-    return StartTween(node, {Channel::Reveal}, seconds, prepare).Ease(Ease::Linear);
 }
 
 Tween Tween::Volume(Node node, float volume, float seconds) {

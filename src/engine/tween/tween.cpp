@@ -236,10 +236,6 @@ Tween Tween::Wait(float seconds) {
     return StartTween(std::nullopt, {}, seconds, nullptr);
 }
 
-Tween Tween::Call(std::function<void()> action) {
-    return Wait(0).OnComplete(std::move(action));
-}
-
 Tween Tween::Ease(quorvane::Ease ease) const {
     return Changed(state_, [=](TweenState& tween) {
         tween.ease = ease;
@@ -287,13 +283,6 @@ void Tween::Kill() const {
     if (const auto tween = state_.lock(); tween && !std::exchange(tween->ended, true)) {
         ComeToRest(*tween);
     }
-}
-
-void Tween::Complete() const {
-    if (const auto tween = state_.lock(); tween && tween->loops != Forever) {
-        Advance(*tween, tween->TotalSeconds());
-    }
-    Kill();
 }
 
 void Tween::KillAll(Node node) {

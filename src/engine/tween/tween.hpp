@@ -15,11 +15,8 @@ struct TweenState;
 /// Which position a move changes.
 enum class Space : std::uint8_t {
     Anchored,  ///< Node::Position(), in canvas units.
-    Local,     ///< Node::LocalPosition(), in canvas units.
     World,     ///< Node::WorldPosition(), in world units.
 };
-
-enum class PathKind : std::uint8_t { Straight, CatmullRom };
 
 struct ShakeOptions {
     /// Jolts in a second.
@@ -55,9 +52,6 @@ public:
     static Tween MoveY(Node node, float to, float seconds, Space space = Space::Anchored);
     /// An axis whose offset is zero stays free for other tweens.
     static Tween MoveBy(Node node, Vec2 offset, float seconds, Space space = Space::Anchored);
-    /// From where the object is through the points, at an even pace before easing.
-    static Tween Path(Node node, std::vector<Vec2> points, float seconds, PathKind kind = PathKind::CatmullRom,
-                      Space space = Space::World);
     /// Jolts the picture by up to `strength` canvas units. No position changes.
     static Tween Shake(Node node, Vec2 strength, float seconds, ShakeOptions options = {});
     static Tween Shake(Node node, float strength, float seconds, ShakeOptions options = {});
@@ -65,14 +59,8 @@ public:
     static Tween Scale(Node node, Vec2 to, float seconds);
     static Tween Scale(Node node, float to, float seconds);
     static Tween ScaleX(Node node, float to, float seconds);
-    static Tween ScaleY(Node node, float to, float seconds);
-    static Tween Resize(Node node, Vec2 to, float seconds);
-    /// Degrees, anticlockwise, taken as they stand: from 0 to 720 is two turns.
-    static Tween Rotate(Node node, float to, float seconds);
     static Tween RotateBy(Node node, float degrees, float seconds);
 
-    /// Sets the object's Text and reveals it evenly, character by character. Tags take no time.
-    static Tween Typewriter(Node node, std::string text, float seconds);
     /// The volume of the object's AudioSource.
     static Tween Volume(Node node, float volume, float seconds);
     static Tween Value(float from, float to, float seconds, std::function<void(float)> apply);
@@ -83,7 +71,6 @@ public:
     static Tween Together(const std::vector<Tween>& parts);
     /// Steps for a sequence.
     static Tween Wait(float seconds);
-    static Tween Call(std::function<void()> action);
 
     // Options, to be set in the frame that makes the tween.
 
@@ -104,8 +91,6 @@ public:
     [[nodiscard]] bool IsPlaying() const;
     /// Stops it where it is; a shake goes back to rest.
     void Kill() const;
-    /// Jumps to the end. An endless tween is killed.
-    void Complete() const;
     /// Kills every tween on the object, and every sequence with a step on it.
     static void KillAll(Node node);
 

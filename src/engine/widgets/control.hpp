@@ -18,8 +18,6 @@ public:
 
     [[nodiscard]] bool IsInteractable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
-    [[nodiscard]] bool IsHovered() const { return hovered_; }
-    [[nodiscard]] bool IsPressed() const { return pressed_; }
     /// Without feedback it looks the same in every state.
     void SetFeedback(bool feedback) { feedback_ = feedback; }
 

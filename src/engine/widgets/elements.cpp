@@ -10,12 +10,6 @@ namespace {
 
 using Backdrop = ElementType::Backdrop;
 
-template <typename T>
-Node With(Node node, Attributes& attributes) {
-    node.Add<T>().Configure(attributes);
-    return node;
-}
-
 Node Plain(Node node, Attributes& /*attributes*/) {
     return node;
 }
@@ -35,9 +29,9 @@ const std::array Elements{
     ElementType{"row", [](Node node, Attributes& given) { return LaidOut(node, given, "row"); }, Backdrop::Yes},
     ElementType{"column", [](Node node, Attributes& given) { return LaidOut(node, given, "column"); }, Backdrop::Yes},
     ElementType{"grid", [](Node node, Attributes& given) { return LaidOut(node, given, "grid"); }, Backdrop::Yes},
-    ElementType{"image", With<Image>},
-    ElementType{"text", With<Text>},
-    ElementType{"input", With<InputField>, Backdrop::Yes},
+    ElementType{"image", WithComponent<Image>},
+    ElementType{"text", WithComponent<Text>},
+    ElementType{"input", WithComponent<InputField>, Backdrop::Yes},
 };
 
 }  // namespace

@@ -20,10 +20,6 @@ public:
     [[nodiscard]] float GetFill() const { return fill_; }
     /// Kept between 0 and 1.
     void SetFill(float amount);
-    void SetFillFrom(FillFrom from) { fillFrom_ = from; }
-    /// Whether the picture keeps its proportions, centred in the rectangle.
-    void SetKeepAspect(bool keep) { keepAspect_ = keep; }
-    void SetBlend(Blend blend) { blend_ = blend; }
 
     void Configure(Attributes& attributes) override;
     void Draw(Renderer& renderer, const Rect& rect, const Paint& paint) override;

@@ -7,8 +7,8 @@
 #include "engine/graphics/renderer.hpp"
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/attributes.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/input.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/text/utf8.hpp"
 #include "engine/window/window.hpp"
 
@@ -57,7 +57,7 @@ void InputField::Configure(Attributes& attributes) {
     Control::Configure(attributes);
     style_.Configure(attributes);
     look_.Configure(attributes);
-    attributes.ReadText("placeholder", placeholder_);
+    attributes.Read("placeholder", placeholder_);
     attributes.Read("placeholder-color", placeholderColor_);
     attributes.Read("selection-color", selectionColor_);
     attributes.Read("text-padding", padding_);

@@ -17,11 +17,8 @@ public:
     void SetText(std::string_view text);
     [[nodiscard]] const std::string& GetPlaceholder() const { return placeholder_; }
     void SetPlaceholder(std::string placeholder) { placeholder_ = std::move(placeholder); }
-    /// In characters; zero is no limit.
-    void SetMaxLength(int characters) { editor_.maxLength = characters; }
     /// The text can still be selected and copied.
     void SetReadOnly(bool readOnly) { editor_.readOnly = readOnly; }
-    void SetMasked(bool masked) { editor_.secret = masked; }
 
     /// Takes the keyboard.
     void Focus();

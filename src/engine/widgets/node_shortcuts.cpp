@@ -1,4 +1,3 @@
-#include "engine/scene/scene.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/input_field.hpp"
@@ -95,18 +94,6 @@ Node Node::SetInteractable(bool interactable) const {
 bool Node::IsInteractable() const {
     const auto* control = Find<Control>();
     return *this && (control == nullptr || (control->IsEnabled() && control->IsInteractable()));
-}
-
-void Scene::ChangeTexts(const std::function<std::string(const std::string&)>& change) {
-    for (const Node top : TopLevel()) {
-        for (const Node node : top.Subtree()) {
-            if (auto* text = node.Find<Text>()) {
-                text->SetText(change(text->GetText()));
-            } else if (auto* field = node.Find<InputField>()) {
-                field->SetPlaceholder(change(field->GetPlaceholder()));
-            }
-        }
-    }
 }
 
 }  // namespace quorvane

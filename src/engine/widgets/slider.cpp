@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/registry.hpp"
-#include "engine/scene/scene.hpp"
 
 namespace quorvane {
 namespace {

@@ -4,8 +4,6 @@
 
 #include "engine/graphics/renderer.hpp"
 #include "engine/scene/attributes.hpp"
-#include "engine/text/rich_text.hpp"
-#include "engine/text/utf8.hpp"
 
 namespace quorvane {
 
@@ -34,10 +32,6 @@ void Text::SetStyle(const TextStyle& style) {
         style_ = style;
         Invalidate();
     }
-}
-
-int Text::CharacterCount() const {
-    return static_cast<int>(Utf8::Length(style_.literal ? text_ : WithoutTags(text_)));
 }
 
 TextLayout Text::CurrentLayout() const {

@@ -20,13 +20,10 @@ public:
     void SetColor(Color color) { look_.color = color; }
     [[nodiscard]] float GetFontSize() const { return style_.size; }
     void SetFontSize(float size);
-    [[nodiscard]] const TextStyle& GetStyle() const { return style_; }
     void SetStyle(const TextStyle& style);
     /// Outline, gradient and alignment.
     [[nodiscard]] TextLook& Look() { return look_; }
 
-    /// Tags not counted.
-    [[nodiscard]] int CharacterCount() const;
     /// Shows only the first characters, each where it will stand in the whole text; without a count, all of them.
     void Reveal(std::optional<int> characters) { look_.revealed = characters; }
     /// The text as it fits the object's rectangle now.

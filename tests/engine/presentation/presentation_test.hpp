@@ -8,6 +8,7 @@
 #include "engine/frame_loop.hpp"
 #include "engine/graphics/renderer.hpp"
 #include "engine/resources.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/drawing.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/window/input_event.hpp"

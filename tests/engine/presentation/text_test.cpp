@@ -38,7 +38,7 @@ TEST(RichText, ObeysTagsAndForgivesSloppyOnes) {
 
 TEST(RichText, APlayersTextCannotOpenOrCloseTags) {
     const std::string name = "</color><size=900>가<";
-    EXPECT_EQ(Described(Colored(Inert(name), Colors::Red) + "!"), "[" + name + " #ff0000][!]");
+    EXPECT_EQ(Described("<color=#ff0000>" + Inert(name) + "</color>!"), "[" + name + " #ff0000][!]");
     EXPECT_EQ(WithoutTags(Inert(Inert(name))), name);
 }
 

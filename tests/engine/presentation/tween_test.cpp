@@ -1,7 +1,6 @@
 #include "engine/tween/tween.hpp"
 
 #include "engine/routines/game_time.hpp"
-#include "engine/widgets/text.hpp"
 #include "presentation_test.hpp"
 
 namespace quorvane {
@@ -60,8 +59,8 @@ TEST_F(Tweens, TheLaterOneDecidesButOnlyItsOwnChannel) {
 TEST_F(Tweens, SequencesLoopAndPlayBackwardsWithoutSkippingSteps) {
     int calls = 0;
     const auto sequence = [&] {
-        return Tween::Sequence({Tween::MoveX(node, 100, 1), Tween::Call([&] { ++calls; }), Tween::MoveX(node, 500, 0),
-                                Tween::MoveX(node, 600, 1)})
+        return Tween::Sequence({Tween::MoveX(node, 100, 1), Tween::Wait(0).OnComplete([&] { ++calls; }),
+                                Tween::MoveX(node, 500, 0), Tween::MoveX(node, 600, 1)})
             .Ease(Ease::Linear);
     };
     const auto expectEvery = [&](float seconds, const std::vector<float>& places) {
@@ -85,7 +84,7 @@ Routine HideAfter(Tween tween, Node node) {
     node.Hide();
 }
 
-TEST_F(Tweens, EndByKillCompleteOrTheLossOfTheirObject) {
+TEST_F(Tweens, EndByKillOrTheLossOfTheirObject) {
     int completed = 0;
     const auto count = [&] { ++completed; };
     const Node waiter = Node::Create("waiter");
@@ -97,16 +96,13 @@ TEST_F(Tweens, EndByKillCompleteOrTheLossOfTheirObject) {
     EXPECT_FALSE(waiter.IsShown());
     EXPECT_NEAR(node.Position().x, 75, Close);
 
-    Tween::RotateBy(node, 720, 5).OnComplete(count).Complete();
-    EXPECT_EQ(node.Rotation(), 720);
-
     const Tween endless = Tween::Sequence({Tween::Fade(node, 0, 1), Tween::Wait(1)}).Loop();
     Tween::Fill(node, 0, 1).OnComplete(count);
     node.Destroy();
     Pass(2);
     EXPECT_FALSE(endless.IsPlaying());
     EXPECT_FALSE(Tween::Fill(node, 1, 0).IsPlaying());
-    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(completed, 0);
 }
 
 TEST_F(Tweens, AFailingOneIsLoggedAndTheOthersGoOn) {
@@ -133,19 +129,6 @@ TEST_F(Tweens, ShakesAreOffsetsThatAlwaysReturnToRest) {
     EXPECT_EQ(node.Offset(), Vec2{});
 }
 
-TEST_F(Tweens, PathsAreWalkedEvenlyAndCurvesRoundTheirCorners) {
-    Tween::Path(node, {{3, 0}, {3, 1}}, 1, PathKind::Straight).Ease(Ease::Linear);
-    Pass(0.5F);
-    EXPECT_NEAR(node.WorldPosition().x, 2, Close);
-
-    node.SetPosition({});
-    Tween::Path(node, {{0, 0}, {2, 0}, {2, 2}}, 1).Ease(Ease::Linear);
-    Pass(0.3F);
-    EXPECT_LT(node.WorldPosition().y, -0.1F);
-    Pass(0.2F);
-    EXPECT_NEAR((node.WorldPosition() - Vec2{2, 0}).Length(), 0, Close);
-}
-
 TEST_F(Tweens, FadeTreeReachesShownDescendantsOnly) {
     const Node label = Scene::Build("<text>a</text>", Node::Create("wrapper", node));
     const Node hidden = Scene::Build(R"(<image hidden="true"/>)", node);
@@ -156,18 +139,6 @@ TEST_F(Tweens, FadeTreeReachesShownDescendantsOnly) {
     EXPECT_NEAR(node.GetColor().a, 0.5F, Close);
     EXPECT_NEAR(label.GetColor().a, 0.5F, Close);
     EXPECT_EQ(hidden.GetColor().a, 1);
-}
-
-TEST_F(Tweens, TypewriterSpendsNoTimeOnTags) {
-    node.Hide();
-    const Node label = Scene::Build(R"(<text size="2000 400" font-size="200" color="#00ff00"/>)");
-    Tween::Typewriter(label, "<color=#ff0000>가나</color>다라", 1);
-    Pass(0.6F);
-    const int typed = Lit(&Color::r);
-    EXPECT_EQ(Lit(&Color::g), 0);
-    Pass(0.4F);
-    EXPECT_EQ(Lit(&Color::r), typed);
-    EXPECT_GT(Lit(&Color::g), 100);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/node_data.hpp"
 #include "engine/scene/scene.hpp"

@@ -11,6 +11,7 @@
 #include "battle/battler.hpp"
 #include "battle/state.hpp"
 #include "engine/routines/game_time.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/scene.hpp"

@@ -8,6 +8,7 @@
 #include "engine/scene/lifecycle.hpp"
 #include "engine/scene/loader/element.hpp"
 #include "engine/scene/loader/library.hpp"
+#include "engine/scene/words.hpp"
 
 namespace quorvane {
 namespace {

@@ -13,7 +13,4 @@ struct SceneElement;
 /// throws a SceneError and leaves nothing behind once the frame has ended.
 std::vector<Node> BuildElement(const SceneElement& element, NodeData& parent);
 
-/// A text of a scene file as the game wants it shown.
-std::string FilterSceneText(const std::string& text);
-
 }  // namespace quorvane

@@ -12,7 +12,7 @@ struct ElementKind {
 
 const ElementKind& Element(std::string_view name);
 Component& AddComponent(Node node, std::string_view name);
-/// The handlers of a list such as "Sound.Click; Shop.Buy(3)".
+/// The handlers of a list such as "Sound.Click; Menu.Open(3)".
 std::vector<EventHandler> HandlersOf(std::string_view bindings);
 
 }  // namespace quorvane::Catalog

@@ -2,8 +2,8 @@
 
 #include "engine/scene/layout.hpp"
 #include "engine/scene/loader/catalog.hpp"
-#include "engine/scene/loader/library.hpp"
 #include "engine/scene/loader/placement_reader.hpp"
+#include "engine/scene/words.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/image.hpp"
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/words.hpp"
 #include "platform/files.hpp"
 #include "platform/shutdown.hpp"
 
@@ -44,16 +45,6 @@ std::vector<std::string> FilesIn(const fs::path& folder, const std::string& subf
 }
 
 }  // namespace
-
-std::vector<std::string_view> SplitWords(std::string_view text, std::string_view separators) {
-    std::vector<std::string_view> words;
-    for (std::size_t start = text.find_first_not_of(separators); start != std::string_view::npos;) {
-        const std::size_t end = text.find_first_of(separators, start);
-        words.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(separators, end);
-    }
-    return words;
-}
 
 std::string SceneElement::Where() const {
     return Position(*file, xml.offset_debug());

@@ -11,7 +11,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/geometry.hpp"
+#include "engine/color.hpp"
 
 namespace quorvane {
 
@@ -76,8 +76,5 @@ private:
     Definitions colors_;
     std::map<std::string, Style, std::less<>> flattened_;
 };
-
-/// The non-empty pieces of a text, parted by any of the separators.
-std::vector<std::string_view> SplitWords(std::string_view text, std::string_view separators = " \t\r\n");
 
 }  // namespace quorvane

@@ -1,6 +1,6 @@
 #include "engine/scene/loader/placement_reader.hpp"
 
-#include "engine/scene/loader/library.hpp"
+#include "engine/scene/words.hpp"
 
 namespace quorvane {
 namespace {
