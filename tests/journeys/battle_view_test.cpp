@@ -326,11 +326,23 @@ TEST_F(BattleField, TheCrystalCopesWithSidesThatAreGone) {
 }
 
 TEST_F(BattleField, CrowdedSidesStayOnTheScreen) {
+    // One of the longest names, in most languages: on the narrowest cards that show names it must stay readable.
+    constexpr std::string_view LongName = "겨울 여왕 이셀데";
+    constexpr float LeastReadableSize = 22;
     for (const int count : {8, 20, 50}) {
-        Begin({Monsters(count)}, static_cast<std::size_t>(count));
+        Wave wave = Monsters(count);
+        wave.back() = EnemyDB::GetData(LongName);
+        Begin({wave}, static_cast<std::size_t>(count));
         Advance(1.9F);
         ExpectRow(allyRoom, state.ally);
         ExpectRow(enemyRoom, Enemy());
+        if (count == 8) {
+            const auto named = std::ranges::find(Enemy(), LongName, [](const BattlerPtr& each) { return each->name; });
+            ASSERT_NE(named, Enemy().end());
+            const TextLayout layout = CardOf(**named).figures.Child("NameText").Get<Text>().CurrentLayout();
+            EXPECT_GE(layout.fontSize, LeastReadableSize);
+            EXPECT_FALSE(layout.overflows);
+        }
         WaitUntil([] { return !Shown(dealTexts).empty(); });
         Advance(count == 20 ? 8 : 0.1F);
         Shot(fmt::format("battle_{}_a_side", count));

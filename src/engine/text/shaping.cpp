@@ -175,6 +175,11 @@ ShapedText ShapeText(std::string_view text, const TextStyle& style, const Wrappi
         pango_layout_set_width(layout.get(), static_cast<int>(width * PangoUnitsPerSize));
         pango_layout_set_wrap(layout.get(), wrapping.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     }
+    if (wrapping.mostLines) {
+        pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+        // A negative height counts lines.
+        pango_layout_set_height(layout.get(), -std::max(1, *wrapping.mostLines));
+    }
     return LineReader(rich, style.lineHeight).Read(layout.get());
 }
 

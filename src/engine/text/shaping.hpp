@@ -44,6 +44,8 @@ struct Wrapping {
     std::optional<float> width;
     /// Whether a word wider than that is broken.
     bool breakWords = false;
+    /// With a width, a paragraph is cut to this many lines, and the last ends with "…" where the text is cut.
+    std::optional<int> mostLines;
 };
 
 ShapedText ShapeText(std::string_view text, const TextStyle& style, const Wrapping& wrapping);

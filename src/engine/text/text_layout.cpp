@@ -15,6 +15,8 @@ namespace {
 constexpr float Slack = 0.5F;
 constexpr float ShrinkStep = 0.94F;
 constexpr float SmallestScale = 0.1F;
+/// So many lines are kept of an ellipsized text in a box of no bounded height.
+constexpr float MostLinesKept = 1000;
 constexpr std::size_t GenerationBytes = 2 << 20U;
 constexpr std::size_t EntryBytes = 400;
 
@@ -22,8 +24,8 @@ constexpr std::size_t EntryBytes = 400;
 class ShapingCache {
 public:
     std::shared_ptr<const ShapedText> Get(const std::string& text, const TextStyle& style, const Wrapping& wrapping) {
-        Key key{text,          style.font,     style.size,          style.lineHeight,
-                style.literal, wrapping.width, wrapping.breakWords, TextLanguage()};
+        Key key{text,           style.font,          style.size,         style.lineHeight, style.literal,
+                wrapping.width, wrapping.breakWords, wrapping.mostLines, TextLanguage()};
         if (const auto found = young_.find(key); found != young_.end()) {
             return found->second;
         }
@@ -40,22 +42,54 @@ public:
     }
 
 private:
-    using Key = std::tuple<std::string, Font, float, float, bool, std::optional<float>, bool, std::string>;
+    using Key =
+        std::tuple<std::string, Font, float, float, bool, std::optional<float>, bool, std::optional<int>, std::string>;
 
     std::map<Key, std::shared_ptr<const ShapedText>> young_;
     std::map<Key, std::shared_ptr<const ShapedText>> old_;
     std::size_t bytes_ = 0;
 };
 
-TextLayout LayOutAt(const std::string& text, const TextStyle& style, Vec2 box, float scale, bool breakWords) {
+ShapingCache& Cache() {
     static ShapingCache cache;
-    TextLayout layout{cache.Get(text, style, {}), style.size * scale};
+    return cache;
+}
+
+/// The room above the first line and below the last may be given up.
+float Leading(const TextStyle& style, float fontSize) {
+    return std::max(0.0F, style.lineHeight - 1) * fontSize;
+}
+
+bool Overflows(const TextLayout& layout, const TextStyle& style, Vec2 box) {
+    return layout.Size().x > box.x + Slack || layout.Size().y - Leading(style, layout.fontSize) > box.y + Slack;
+}
+
+TextLayout LayOutAt(const std::string& text, const TextStyle& style, Vec2 box, float scale, bool breakWords) {
+    TextLayout layout{Cache().Get(text, style, {}), style.size * scale};
     if (style.wrap && layout.Size().x > box.x + Slack) {
-        layout.shaped = cache.Get(text, style, {(box.x + (Slack / 2)) / layout.fontSize, breakWords});
+        layout.shaped = Cache().Get(text, style, {(box.x + (Slack / 2)) / layout.fontSize, breakWords});
     }
-    // The room above the first line and below the last may be given up.
-    const float leading = std::max(0.0F, style.lineHeight - 1) * layout.fontSize;
-    layout.overflows = layout.Size().x > box.x + Slack || layout.Size().y - leading > box.y + Slack;
+    layout.overflows = Overflows(layout, style, box);
+    return layout;
+}
+
+TextLayout Shrunk(const std::string& text, const TextStyle& style, Vec2 box, float least, bool breakWords) {
+    float scale = 1;
+    TextLayout layout = LayOutAt(text, style, box, scale, breakWords);
+    while (layout.overflows && scale > least) {
+        scale = std::max(least, scale * ShrinkStep);
+        layout = LayOutAt(text, style, box, scale, breakWords);
+    }
+    return layout;
+}
+
+/// Keeps as many lines as the box has room for, the last of them cut short.
+TextLayout Ellipsized(const std::string& text, const TextStyle& style, Vec2 box, float scale) {
+    const float fontSize = style.size * scale;
+    const float lines = (box.y + Leading(style, fontSize) + Slack) / (style.lineHeight * fontSize);
+    const int mostLines = style.wrap ? static_cast<int>(std::clamp(lines, 1.0F, MostLinesKept)) : 1;
+    TextLayout layout{Cache().Get(text, style, {(box.x + (Slack / 2)) / fontSize, false, mostLines}), fontSize};
+    layout.overflows = Overflows(layout, style, box);
     return layout;
 }
 
@@ -63,16 +97,14 @@ TextLayout LayOutAt(const std::string& text, const TextStyle& style, Vec2 box, f
 
 TextLayout TextLayout::Fit(const std::string& text, const TextStyle& style, Vec2 box) {
     const float least = std::clamp(style.leastScale, SmallestScale, 1.0F);
-    for (const bool breakWords : {false, true}) {
-        float scale = 1;
-        TextLayout layout = LayOutAt(text, style, box, scale, breakWords);
-        while (layout.overflows && scale > least) {
-            scale = std::max(least, scale * ShrinkStep);
-            layout = LayOutAt(text, style, box, scale, breakWords);
-        }
-        if (!layout.overflows) {
-            return layout;
-        }
+    if (TextLayout layout = Shrunk(text, style, box, least, false); !layout.overflows) {
+        return layout;
+    }
+    if (style.ellipsis) {
+        return Ellipsized(text, style, box, least);
+    }
+    if (TextLayout layout = Shrunk(text, style, box, least, true); !layout.overflows) {
+        return layout;
     }
     const TextLayout whole = LayOutAt(text, style, box, least, false);
     return whole.Size().x > box.x + Slack ? LayOutAt(text, style, box, least, true) : whole;

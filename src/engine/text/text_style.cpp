@@ -19,6 +19,7 @@ void TextStyle::Configure(Attributes& attributes) {
     }
     attributes.Read("line-height", lineHeight);
     attributes.Read("wrap", wrap);
+    attributes.Read("ellipsis", ellipsis);
     attributes.Read("literal", literal);
 }
 

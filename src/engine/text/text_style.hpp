@@ -28,6 +28,8 @@ struct TextStyle {
     /// From baseline to baseline, in font sizes.
     float lineHeight = 1.3F;
     bool wrap = true;
+    /// A text that does not fit even at its least size keeps the lines that do and ends them with "…".
+    bool ellipsis = false;
     /// Tags are shown instead of obeyed.
     bool literal = false;
 

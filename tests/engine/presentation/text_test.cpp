@@ -66,6 +66,37 @@ TEST(TextLayout, WrapsAtWordsThenShrinksThenBreaksWords) {
     EXPECT_TRUE(TextLayout::Fit("가나다라마바사", style, {200, 60}).overflows);
 }
 
+/// Which character the last glyph stands for; for an ellipsis, the first that it leaves out.
+int LastCharacter(const TextLayout& layout) {
+    return layout.shaped->lines.back().glyphs.back().character;
+}
+
+TEST(TextLayout, AnEllipsizedTextEndsInAnEllipsisWithinItsBox) {
+    const TextStyle style{.size = 100, .leastScale = 0.8F, .wrap = false, .ellipsis = true};
+    const std::string text = "Genio del espejismo";
+    const TextLayout cut = TextLayout::Fit(text, style, {500, 130});
+    EXPECT_FALSE(cut.overflows);
+    EXPECT_LE(cut.Size().x, 500.5F);
+    EXPECT_EQ(cut.fontSize, 80);
+    ASSERT_THAT(cut.shaped->lines, testing::SizeIs(1));
+    const ShapedText::Glyph& ellipsis = cut.shaped->lines.front().glyphs.back();
+    const TextLayout alone = TextLayout::Fit("…", style);
+    EXPECT_EQ(ellipsis.index, alone.shaped->lines.front().glyphs.front().index);
+    EXPECT_GT(LastCharacter(cut), 3);
+    EXPECT_LT(LastCharacter(cut), 18);
+
+    const TextStyle plain{.size = 100, .leastScale = 0.8F, .wrap = false};
+    EXPECT_EQ(TextLayout::Fit("Genio", style, {500, 130}), TextLayout::Fit("Genio", plain, {500, 130}));
+    EXPECT_EQ(TextLayout::Fit(text, style, {1200, 130}), TextLayout::Fit(text, plain, {1200, 130}));
+
+    TextStyle wrapping = style;
+    wrapping.wrap = true;
+    const TextLayout lines = TextLayout::Fit(text + " de las dunas lejanas", wrapping, {520, 230});
+    EXPECT_FALSE(lines.overflows);
+    ASSERT_THAT(lines.shaped->lines, testing::SizeIs(2));
+    EXPECT_EQ(lines.shaped->lines.back().glyphs.back().index, ellipsis.index);
+}
+
 TEST(TextLayout, EveryFontHasEveryScriptAndDamagedTextIsSurvived) {
     for (const Font font : {Font::Body, Font::Bold, Font::Heading}) {
         const TextLayout layout =
