@@ -25,6 +25,26 @@ void PrintLine(const DayLine& line, int seconds) {
                fmt::join(line.opened, ", "));
 }
 
+/// The longest run of days without progress, counted from the last day that moved.
+class Stall {
+public:
+    void Day(int day, bool moved) {
+        from_ = moved ? day : from_;
+        if (day - from_ > longest_) {
+            longest_ = day - from_;
+            since_ = from_;
+        }
+    }
+    [[nodiscard]] int Longest() const { return longest_; }
+    /// The last day that moved before the longest stall.
+    [[nodiscard]] int Since() const { return since_; }
+
+private:
+    int from_ = 1;
+    int longest_ = 0;
+    int since_ = 1;
+};
+
 void PrintFights(const DayLine& line) {
     for (const auto& [mode, count] : line.fights) {
         fmt::print("     {} {}/{}", mode, count.second, count.first);
@@ -61,8 +81,11 @@ int main(int argc, char** argv) {
 
     int stageDay = 0;
     int questDay = 0;
-    int stall = 0;
-    int longestStall = 0;
+    // Any progress: the stage, the main quest or a boss. A stage held for days while only bosses fall still feels
+    // like a wall, so the stage alone is counted as well.
+    Stall anyProgress;
+    Stall stageHeld;
+    int heldStage = line.stage;
     DayLine previous = line;
     for (int day = 2; day <= days && (stageDay == 0 || questDay == 0); ++day) {
         line = playthrough.PlayDay();
@@ -71,8 +94,10 @@ int main(int argc, char** argv) {
             PrintFights(line);
         }
         const bool moved = line.stage > previous.stage || line.quest > previous.quest || line.boss > previous.boss;
-        stall = moved ? 0 : stall + 1;
-        longestStall = std::max(longestStall, stall);
+        anyProgress.Day(day, moved);
+        const int longestHold = stageHeld.Longest();
+        stageHeld.Day(day, line.stage > previous.stage);
+        heldStage = stageHeld.Longest() > longestHold ? line.stage : heldStage;
         stageDay = stageDay == 0 && line.stage >= lastStage ? day : stageDay;
         questDay = questDay == 0 && line.quest >= lastQuest ? day : questDay;
         previous = line;
@@ -84,8 +109,9 @@ int main(int argc, char** argv) {
             unused.push_back(mode);
         }
     }
-    fmt::print("last stage ({}) on day {}; last main quest ({}) on day {}; longest stall {} days\n", lastStage,
-               stageDay, lastQuest, questDay, longestStall);
+    fmt::print("last stage ({}) on day {}; last main quest ({}) on day {}\n", lastStage, stageDay, lastQuest, questDay);
+    fmt::print("longest stall {} days (any progress, after day {}); longest hold {} days (stage {}, after day {})\n",
+               anyProgress.Longest(), anyProgress.Since(), stageHeld.Longest(), heldStage, stageHeld.Since());
     fmt::print("modes never used: {}\n", unused.empty() ? "none" : fmt::format("{}", fmt::join(unused, ", ")));
     for (const std::string& fault : playthrough.Player().Faults()) {
         fmt::print("fault: {}\n", fault);
