@@ -27,9 +27,11 @@ sigset_t HoldStopSignals() {
     return signals;
 }
 
-void Serve(const std::filesystem::path& folder, const server::HttpHost::Options& options) {
+void Serve(const std::filesystem::path& folder, server::HttpHost::Options options) {
     const sigset_t stopSignals = HoldStopSignals();
-    server::Backend backend({.folder = folder, .settings = server::LoadSettings(folder)});
+    const server::Settings settings = server::LoadSettings(folder);
+    options.Limit(settings);
+    server::Backend backend({.folder = folder, .settings = settings});
     server::WriteDefaultSettings(folder);
     const server::HttpHost host(backend, options);
     if (options.certificate.empty() && !IsLoopbackHost(options.host)) {

@@ -43,6 +43,8 @@ std::unique_ptr<Player::Loaded> DecodeAhead(const RecentRecords& recent, std::st
 struct Backend::Envelope {
     std::string token;
     std::string peer;
+    /// Unchecked; see `Handle`.
+    std::string forwardedFor;
 };
 
 template <class Action>
@@ -69,13 +71,13 @@ Backend::Backend(Options options)
     WithWorld([&](const World& world) { SeedComputerAccounts(world, options.computerAccounts); });
 }
 
-std::string Backend::Handle(std::string_view request, const std::string& peer) {
+std::string Backend::Handle(std::string_view request, const std::string& peer, const std::string& forwardedFor) {
     try {
         wire::Expect(request.size() <= request::MaxBytes, "the request is too large");
         const wire::Json json = wire::Parse(request);
         const auto service = wire::Read<std::string>(wire::Member(json, "service"), "service");
         const auto token = wire::Read<std::optional<std::string>>(wire::Member(json, "token"), "token");
-        const Envelope envelope{.token = token.value_or(""), .peer = peer};
+        const Envelope envelope{.token = token.value_or(""), .peer = peer, .forwardedFor = forwardedFor};
 
         std::string answer;
         boost::mp11::mp_for_each<request::All>([&]<class Request>(const Request&) {
@@ -137,7 +139,7 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Env
     });
 }
 
-bool Backend::RecordWebForm(std::string_view text) {
+bool Backend::RecordWebForm(std::string_view text, const std::string& /*peer*/, const std::string& /*forwardedFor*/) {
     return Guarded("Storing a web-log form",
                    [&] { WithWorld([&](const World& world) { Logs::AddWebForm(world.database, text, world.now); }); });
 }

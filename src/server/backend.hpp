@@ -36,12 +36,13 @@ public:
     /// Throws, with a line fit to show, when the tables or the database cannot be used.
     explicit Backend(Options options);
 
-    /// `peer` names the machine that sent the request.
-    std::string Handle(std::string_view request, const std::string& peer);
+    /// `peer` names the machine that sent the request. `forwardedFor` is what the request's X-Forwarded-For headers
+    /// claim, unchecked: only a trusted proxy's word counts.
+    std::string Handle(std::string_view request, const std::string& peer, const std::string& forwardedFor = {});
     std::string Exchange(const std::string& request) override { return Handle(request, "local"); }
 
-    /// False when the form could not be stored.
-    bool RecordWebForm(std::string_view text);
+    /// False when the form could not be stored. `peer` and `forwardedFor` are as for `Handle`.
+    bool RecordWebForm(std::string_view text, const std::string& peer = {}, const std::string& forwardedFor = {});
 
     // Direct access for tests and tools. Each is a transaction of its own.
 
