@@ -313,6 +313,12 @@ TEST_F(Host, KeptConnectionsWaitLessWhileTheHostIsBusy) {
         others.emplace_back(host.Port(), "127.0.0.8");
     }
     EXPECT_TRUE(kept.ClosedWithin(1s)) << "five of eight are held";
+
+    const HttpHost quiet(backend, Limits([](HttpHost::Options& options) { options.idleTimeout = 300ms; }));
+    const Socket idle(quiet.Port());
+    idle.Send(Post("/api", R"({"service":"Ping","body":{}})", false));
+    EXPECT_EQ(StatusOf(idle.Receive(250ms)), 200);
+    EXPECT_TRUE(idle.ClosedWithin(1s));
 }
 
 TEST_F(Host, WebLogFormsAreStored) {

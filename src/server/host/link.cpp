@@ -118,64 +118,80 @@ private:
     static asio::awaitable<void> Run(std::shared_ptr<Link> self) { co_await self->Serve(); }
 
     asio::awaitable<void> Serve() {
-        const HttpHost::Options& options = hosting_.options;
-        Expect(Phase::Reading, options.headerTimeout);
+        Expect(Phase::Reading, hosting_.options.headerTimeout);
         if constexpr (Secure) {
             if (const auto [error] = co_await stream_.async_handshake(asio::ssl::stream_base::server, Tuple); error) {
                 co_return;
             }
         }
         for (bool first = true; !hosting_.stopping; first = false) {
-            if (!first && buffer_.size() == 0) {
-                buffer_.shrink_to_fit();
-                Expect(Phase::Idle, options.idleTimeout);
-                const auto [error, count] = co_await stream_.async_read_some(buffer_.prepare(1), Tuple);
-                if (error) {
-                    co_return;
-                }
-                buffer_.commit(count);
-                Expect(Phase::Reading, options.headerTimeout);
-            }
-            http::request_parser<http::string_body> parser;
-            parser.header_limit(MaxHeaderBytes);
-            parser.body_limit(request::MaxBytes);
-            if (const auto [error, count] = co_await http::async_read_header(stream_, buffer_, parser, Tuple); error) {
-                co_await RefuseMalformed(error);
+            if (!first && !co_await AwaitNextRequest()) {
                 co_return;
             }
-            if (!admitted_) {
-                co_await Refuse(http::status::service_unavailable, "The server is full; try again later");
-                co_return;
-            }
-            if (parser.get()[http::field::expect] == "100-continue") {
-                http::response<http::empty_body> proceed(http::status::continue_, parser.get().version());
-                if (const auto [error, count] = co_await http::async_write(stream_, proceed, Tuple); error) {
-                    co_return;
-                }
-            }
-            Expect(Phase::Reading, options.bodyTimeout);
-            if (const auto [error, count] = co_await http::async_read(stream_, buffer_, parser, Tuple); error) {
-                co_await RefuseMalformed(error);
-                co_return;
-            }
-            const HttpRequest request = parser.release();
-            Expect(Phase::Answering, {});
-            HttpResponse response =
-                co_await Offload(*hosting_.workers, [&] { return Answer(hosting_.backend, request, peer_); });
-            const bool keep = request.keep_alive() && !hosting_.stopping;
-            response.keep_alive(keep);
-            Expect(Phase::Answering, options.bodyTimeout);
-            if (const auto [error, count] = co_await http::async_write(stream_, response, Tuple); error || !keep) {
-                if (!error) {
-                    co_await Finish();
-                }
+            std::optional<HttpRequest> request = co_await ReadRequest();
+            if (!request || !co_await Reply(std::move(*request))) {
                 co_return;
             }
         }
     }
 
+    /// Waits idle until the next request begins. False when the connection is over.
+    asio::awaitable<bool> AwaitNextRequest() {
+        if (buffer_.size() != 0) {
+            co_return true;
+        }
+        buffer_.shrink_to_fit();
+        Expect(Phase::Idle, hosting_.options.idleTimeout);
+        const auto [error, count] = co_await stream_.async_read_some(buffer_.prepare(1), Tuple);
+        buffer_.commit(count);
+        Expect(Phase::Reading, hosting_.options.headerTimeout);
+        co_return !error;
+    }
+
+    /// Null when the connection is over, or has been answered with an error.
+    asio::awaitable<std::optional<HttpRequest>> ReadRequest() {
+        http::request_parser<http::string_body> parser;
+        parser.header_limit(MaxHeaderBytes);
+        parser.body_limit(request::MaxBytes);
+        if (const auto [error, count] = co_await http::async_read_header(stream_, buffer_, parser, Tuple); error) {
+            co_await RefuseMalformed(error);
+            co_return std::nullopt;
+        }
+        if (!admitted_) {
+            co_await Refuse(http::status::service_unavailable, "The server is full; try again later");
+            co_return std::nullopt;
+        }
+        if (parser.get()[http::field::expect] == "100-continue") {
+            http::response<http::empty_body> proceed(http::status::continue_, parser.get().version());
+            if (const auto [error, count] = co_await http::async_write(stream_, proceed, Tuple); error) {
+                co_return std::nullopt;
+            }
+        }
+        Expect(Phase::Reading, hosting_.options.bodyTimeout);
+        if (const auto [error, count] = co_await http::async_read(stream_, buffer_, parser, Tuple); error) {
+            co_await RefuseMalformed(error);
+            co_return std::nullopt;
+        }
+        co_return parser.release();
+    }
+
+    /// Has the request carried out and sends the answer. False when the connection is over.
+    asio::awaitable<bool> Reply(HttpRequest request) {
+        Expect(Phase::Answering, {});
+        HttpResponse response =
+            co_await Offload(*hosting_.workers, [&] { return Answer(hosting_.backend, request, peer_); });
+        const bool keep = request.keep_alive() && !hosting_.stopping;
+        response.keep_alive(keep);
+        Expect(Phase::Answering, hosting_.options.bodyTimeout);
+        const auto [error, count] = co_await http::async_write(stream_, response, Tuple);
+        if (!error && !keep) {
+            co_await Finish();
+        }
+        co_return !error && keep;
+    }
+
     /// Says what is wrong with a request that could not be read, unless the connection itself failed.
-    asio::awaitable<void> RefuseMalformed(const beast::error_code& error) {
+    asio::awaitable<void> RefuseMalformed(beast::error_code error) {
         if (error == http::error::header_limit) {
             co_await Refuse(http::status::request_header_fields_too_large, "The headers are too large");
         } else if (error == http::error::body_limit) {
