@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <future>
 #include <latch>
 #include <thread>
@@ -147,7 +148,6 @@ public:
                     close(sockets_[at]);
                     sockets_[at] = Open(slow);
                     ++reconnections_;
-                    continue;
                 }
                 ++open;
                 if (slow && static_cast<int>(at) % BeatsForALine == beat % BeatsForALine) {
@@ -187,6 +187,20 @@ private:
     int reconnections_ = 0;
 };
 
+/// Resident memory of this process, strangers' ends and server alike.
+double ResidentMegabytes() {
+    constexpr double Megabyte = 1 << 20U;
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    if (FILE* const file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%zu %zu", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(file);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
+}
+
 struct HonestRun {
     std::vector<double> milliseconds;
     int failures = 0;
@@ -224,7 +238,10 @@ int MeasureUnderAttack(const std::filesystem::path& folder) {
         clients.emplace_back(ConnectTo(host.Url())).EnterAsGuest(device, Game::VersionCode);
     }
 
+    const double memoryBefore = ResidentMegabytes();
     Strangers strangers(host.Port());
+    std::this_thread::sleep_for(std::chrono::milliseconds{500});
+    const double memoryHeld = ResidentMegabytes() - memoryBefore;
     std::jthread crowd([&](const std::stop_token& stop) { strangers.Run(stop); });
     const Seconds end = Clock::Monotonic() + AttackDuration;
     std::vector<std::future<HonestRun>> runs;
@@ -250,6 +267,7 @@ int MeasureUnderAttack(const std::filesystem::path& folder) {
     bench::Scorecard::Note("strangers' connections held at once, at the fewest",
                            static_cast<double>(strangers.FewestOpen()), "");
     bench::Scorecard::Note("strangers' connections closed by the server", strangers.Reconnections(), "");
+    bench::Scorecard::Note("memory that holding them takes, both ends", memoryHeld, "MB");
     bench::Scorecard::Note("honest calls", static_cast<double>(times.size()), "");
     bench::Scorecard::Note("median honest call", times[times.size() / 2], "ms");
     card.AtMost("99th percentile of an honest call", times[times.size() * 99 / 100], TargetMilliseconds, "ms");

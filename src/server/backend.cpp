@@ -139,7 +139,7 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Env
     });
 }
 
-bool Backend::RecordWebForm(std::string_view text, const std::string& /*peer*/, const std::string& /*forwardedFor*/) {
+bool Backend::RecordWebForm(std::string_view text) {
     return Guarded("Storing a web-log form",
                    [&] { WithWorld([&](const World& world) { Logs::AddWebForm(world.database, text, world.now); }); });
 }

@@ -41,8 +41,8 @@ public:
     std::string Handle(std::string_view request, const std::string& peer, const std::string& forwardedFor = {});
     std::string Exchange(const std::string& request) override { return Handle(request, "local"); }
 
-    /// False when the form could not be stored. `peer` and `forwardedFor` are as for `Handle`.
-    bool RecordWebForm(std::string_view text, const std::string& peer = {}, const std::string& forwardedFor = {});
+    /// False when the form could not be stored.
+    bool RecordWebForm(std::string_view text);
 
     // Direct access for tests and tools. Each is a transaction of its own.
 

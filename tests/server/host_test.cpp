@@ -225,7 +225,7 @@ TEST_F(Host, RequestsAreCappedInSizeAndTime) {
     EXPECT_TRUE(silent.ClosedWithin(2s));
 }
 
-TEST_F(Host, MalformedHttpGetTheStatusesItGotBefore) {
+TEST_F(Host, MalformedOrRefusedRequestsGetAClearStatus) {
     const HttpHost host(backend, {});
     const std::string ping = R"({"service":"Ping","body":{}})";
     const auto cases = std::to_array<std::pair<std::string, int>>({

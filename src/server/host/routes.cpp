@@ -27,7 +27,7 @@ std::string Joined(const HttpRequest& request, std::string_view name) {
     return joined;
 }
 
-http::status RecordForm(Backend& backend, const HttpRequest& request, const std::string& peer) {
+http::status RecordForm(Backend& backend, const HttpRequest& request) {
     const bool isForm = request[http::field::content_type].substr(0, FormType.size()) == FormType;
     const auto fields = isForm && request.body().size() <= MaxFormBytes
                             ? DecodeForm(request.body())
@@ -39,8 +39,7 @@ http::status RecordForm(Backend& backend, const HttpRequest& request, const std:
     for (const auto& [name, value] : *fields) {
         text += fmt::format("{}: {}\n", name, value);
     }
-    return backend.RecordWebForm(text, peer, Joined(request, ForwardedHeader)) ? http::status::no_content
-                                                                               : http::status::service_unavailable;
+    return backend.RecordWebForm(text) ? http::status::no_content : http::status::service_unavailable;
 }
 
 }  // namespace
@@ -69,7 +68,7 @@ HttpResponse Answer(Backend& backend, const HttpRequest& request, const std::str
         return response;
     }
     if (request.method() == http::verb::post && path == WebLogPath) {
-        HttpResponse response(RecordForm(backend, request, peer), request.version());
+        HttpResponse response(RecordForm(backend, request), request.version());
         response.prepare_payload();
         return response;
     }
