@@ -271,10 +271,9 @@ TEST_F(Host, AnHonestCallIsAnsweredAtOnceWhileStrangersHoldManyConnections) {
 }
 
 TEST_F(Host, ConnectionsAreCappedForEachAddressAndInAll) {
-    const HttpHost host(backend, Limits([](HttpHost::Options& options) {
-                            options.connections = 10;
-                            options.connectionsPerAddress = 4;
-                        }));
+    HttpHost::Options options;
+    options.Limit(ParseSettings("connections = 10\nconnectionsPerAddress = 4"));
+    const HttpHost host(backend, options);
     std::vector<Socket> held;
     for (int count = 0; count < 4; ++count) {
         held.emplace_back(host.Port(), "127.0.0.3");

@@ -34,10 +34,10 @@ struct Hosting {
 
     Hosting(Backend& backend, const HttpHost::Options& options);
 
-    /// Keeps track of an open connection until it ends.
-    std::uint64_t Enroll(std::weak_ptr<Stoppable> connection);
+    /// Keeps track of an open connection until it ends. Null once the host has begun to stop.
+    std::optional<std::uint64_t> Enroll(std::weak_ptr<Stoppable> connection);
     void Forget(std::uint64_t id);
-    /// Stops every open connection.
+    /// Stops every open connection, and turns away those that come later.
     void StopAll();
 
     Backend& backend;
@@ -51,6 +51,7 @@ struct Hosting {
 
 private:
     std::mutex mutex_;
+    bool stopped_ = false;
     std::uint64_t lastId_ = 0;
     std::unordered_map<std::uint64_t, std::weak_ptr<Stoppable>> open_;
 };

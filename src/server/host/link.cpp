@@ -291,13 +291,18 @@ template <class Stream>
 void Start(Hosting& hosting, Stream stream, std::string peer, std::string address, bool admitted) {
     auto link =
         std::make_shared<Link<Stream>>(hosting, std::move(stream), std::move(peer), std::move(address), admitted);
-    link->Start(hosting.Enroll(link));
+    if (const std::optional<std::uint64_t> id = hosting.Enroll(link)) {
+        link->Start(*id);
+    }
 }
 
 }  // namespace
 
-std::uint64_t Hosting::Enroll(std::weak_ptr<Stoppable> connection) {
+std::optional<std::uint64_t> Hosting::Enroll(std::weak_ptr<Stoppable> connection) {
     const std::scoped_lock lock(mutex_);
+    if (stopped_) {
+        return std::nullopt;
+    }
     open_.emplace(++lastId_, std::move(connection));
     return lastId_;
 }
@@ -311,6 +316,7 @@ void Hosting::StopAll() {
     std::vector<std::shared_ptr<Stoppable>> open;
     {
         const std::scoped_lock lock(mutex_);
+        stopped_ = true;
         for (const auto& [id, connection] : open_) {
             if (auto held = connection.lock()) {
                 open.push_back(std::move(held));
