@@ -37,6 +37,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto Tuple = asio::as_tuple(asio::use_awaitable);
 constexpr std::size_t MaxHeaderBytes = 16384;
+/// HTTP/1.1, as Beast writes it, for answers to requests that could not be read.
+constexpr unsigned Http11 = 11;
 /// How long a closing connection reads what the client still sends, so that the client sees the answer before the
 /// connection ends.
 constexpr std::chrono::seconds Linger{1};
@@ -68,7 +70,7 @@ asio::awaitable<HttpResponse> Offload(Workers& workers, std::function<HttpRespon
                     response = work();
                 } catch (const std::exception& problem) {
                     Log::Failure("Answering a request", problem);
-                    response = TextAnswer(http::status::internal_server_error, 11, "The server failed");
+                    response = TextAnswer(http::status::internal_server_error, Http11, "The server failed");
                 }
                 const auto executor = asio::get_associated_executor(*shared);
                 asio::post(executor,
@@ -204,7 +206,7 @@ private:
 
     /// Answers with an error and closes.
     asio::awaitable<void> Refuse(http::status status, std::string_view text) {
-        HttpResponse response = TextAnswer(status, 11, text);
+        HttpResponse response = TextAnswer(status, Http11, text);
         response.keep_alive(false);
         Expect(Phase::Answering, hosting_.options.bodyTimeout);
         if (const auto [error, count] = co_await http::async_write(stream_, response, Tuple); !error) {
