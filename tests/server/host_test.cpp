@@ -243,12 +243,20 @@ TEST_F(Host, MalformedOrRefusedRequestsGetAClearStatus) {
         socket.Send(request);
         EXPECT_EQ(StatusOf(socket.Receive()), status) << request.substr(0, 60);
     }
+
+    const Socket asking(host.Port());
+    const std::string request = Post("/api", ping, true, "Expect: 100-continue\r\n");
+    asking.Send(request.substr(0, request.size() - ping.size()));
+    EXPECT_EQ(StatusOf(asking.Receive(500ms)), 100);
+    asking.Send(ping);
+    EXPECT_EQ(StatusOf(asking.Receive()), 200);
 }
 
 TEST_F(Host, AnHonestCallIsAnsweredAtOnceWhileStrangersHoldManyConnections) {
     constexpr int Idle = 300;
     constexpr int SlowHeaders = 100;
-    const HttpHost host(backend, Limits([](HttpHost::Options&) {}));
+    // Even a single request thread is never held by a connection that waits.
+    const HttpHost host(backend, Limits([](HttpHost::Options& options) { options.requestThreads = 1; }));
     std::vector<Socket> strangers;
     for (int count = 0; count < Idle + SlowHeaders; ++count) {
         strangers.emplace_back(host.Port(), "127.0.0.2");
