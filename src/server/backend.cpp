@@ -10,6 +10,7 @@
 #include "server/resets.hpp"
 #include "server/secrets.hpp"
 #include "server/seeding.hpp"
+#include "server/services/client_address.hpp"
 #include "server/services/services.hpp"
 #include "server/storage/logs.hpp"
 
@@ -44,6 +45,12 @@ struct Backend::Envelope {
     std::string token;
     std::string peer;
 };
+
+std::function<bool(const World&)> Backend::AccountGateFor(const std::string& peer) {
+    return [this, key = LimitKey(peer)](const World& world) {
+        return newAccounts_.Take(key, world.settings.newAccountsPerMinute, std::chrono::minutes{1}, world.now);
+    };
+}
 
 template <class Action>
 auto Backend::Transact(const Action& action) {
@@ -97,23 +104,33 @@ Acknowledgement Backend::Serve(const request::Ping& /*request*/, const Envelope&
     return {};
 }
 
-LoginResult Backend::Serve(const request::LoginWithCustomId& request, const Envelope& /*envelope*/) {
-    return Transact([&](const World& world) { return LoginWithSecret(world, CustomIdLogin, request.customId); });
+LoginResult Backend::Serve(const request::LoginWithCustomId& request, const Envelope& envelope) {
+    return Transact([&](const World& world) {
+        return LoginWithSecret(world, CustomIdLogin, request.customId, AccountGateFor(envelope.peer));
+    });
 }
 
-LoginResult Backend::Serve(const request::LoginWithGameServices& request, const Envelope& /*envelope*/) {
-    return Transact(
-        [&](const World& world) { return LoginWithSecret(world, GameServicesLogin, request.serverAuthCode); });
+LoginResult Backend::Serve(const request::LoginWithGameServices& request, const Envelope& envelope) {
+    return Transact([&](const World& world) {
+        return LoginWithSecret(world, GameServicesLogin, request.serverAuthCode, AccountGateFor(envelope.peer));
+    });
 }
 
 LoginResult Backend::Serve(const request::LoginWithEmail& request, const Envelope& envelope) {
     const std::string email = NormalEmail(request.email);
-    throttle_.Attempt(email, envelope.peer, Now());
-    const auto account = Transact([&](const World& world) { return Accounts::FindByEmail(world.database, email); });
+    Throttle::Limits limits;
+    Instant now;
+    const auto account = Transact([&](const World& world) {
+        limits = Throttle::Limits::Of(world.settings);
+        now = world.now;
+        return Accounts::FindByEmail(world.database, email);
+    });
+    Throttle::Attempt attempt = throttle_.Begin(email, envelope.peer, limits, now);
     if (!VerifyPassword(account ? account->passwordHash : DecoyHash(), request.password) || !account) {
+        attempt.Failed();
         throw BackendFailure(Code::WrongCredentials, "Invalid email address or password");
     }
-    throttle_.Succeed(email, envelope.peer);
+    attempt.Succeeded();
     return Transact([&](const World& world) { return StartSession(world, *account); });
 }
 
@@ -137,9 +154,19 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Env
     });
 }
 
-bool Backend::RecordWebForm(std::string_view text) {
-    return Guarded("Storing a web-log form",
-                   [&] { WithWorld([&](const World& world) { Logs::AddWebForm(world.database, text, world.now); }); });
+Backend::FormOutcome Backend::RecordWebForm(std::string_view text, const std::string& peer) {
+    FormOutcome outcome = FormOutcome::Failed;
+    Guarded("Storing a web-log form", [&] {
+        WithWorld([&](const World& world) {
+            if (!webForms_.Take(LimitKey(peer), world.settings.webFormsPerMinute, std::chrono::minutes{1}, world.now)) {
+                outcome = FormOutcome::TooMany;
+                return;
+            }
+            Logs::AddWebForm(world.database, text, world.now);
+            outcome = FormOutcome::Stored;
+        });
+    });
+    return outcome;
 }
 
 std::string Backend::AccountOfDevice(std::string_view deviceId) {
