@@ -19,6 +19,9 @@ namespace {
 
 using Code = BackendError::Code;
 
+/// An address may stand for several players, so its warnings are limited less than one session's.
+constexpr int AddressRepeatsPerSession = 4;
+
 /// Checked in place of an unknown address's hash, so that the time of the answer does not tell who has an account.
 const std::string& DecoyHash() {
     static const std::string Hash = HashPassword(RandomToken(16));
@@ -69,6 +72,7 @@ typename Request::Response Backend::Serve(const Request& request, const Envelope
 
 Backend::Backend(Options options)
     : content_(options.content ? std::move(options.content) : std::make_shared<Content>(Content::Load(AssetFolder()))),
+      logRepeats_(options.settings.logRepeatsPerMinute),
       settings_(std::move(options.settings)),
       database_(options.folder) {
     // A clash of names should stop the start, not the first call.
@@ -77,6 +81,7 @@ Backend::Backend(Options options)
 }
 
 std::string Backend::Handle(std::string_view request, const std::string& peer) {
+    const Log::Source source(peer, logRepeats_ * AddressRepeatsPerSession);
     try {
         wire::Expect(request.size() <= request::MaxBytes, "the request is too large");
         const wire::Json json = wire::Parse(request);
@@ -202,7 +207,10 @@ void Backend::WithWorld(const std::function<void(const World&)>& action) {
 }
 
 void Backend::ChangeSettings(const std::function<void(Settings&)>& change) {
-    queue_.Run([&] { change(settings_); });
+    queue_.Run([&] {
+        change(settings_);
+        logRepeats_ = settings_.logRepeatsPerMinute;
+    });
 }
 
 std::shared_ptr<Backend> OpenEmbedded(const std::filesystem::path& profile, bool developersBuild) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -76,6 +77,8 @@ private:
     Throttle throttle_;
     RateLimit newAccounts_;
     RateLimit webForms_;
+    /// A copy of the setting, for use outside the queue.
+    std::atomic<int> logRepeats_;
     RecentRecords recentRecords_;
     /// These two are used only inside the queue.
     Settings settings_;

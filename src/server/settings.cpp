@@ -62,6 +62,8 @@ constexpr auto Entries = std::to_array<Entry>({
     {"webFormsPerMinute", &Settings::webFormsPerMinute, "10", "Web-log forms that one address may post a minute."},
     {"answerMinutes", &Settings::answerMinutes, "10",
      "How long the answer of a call is kept for the client to fetch again when it resends the call."},
+    {"logRepeatsPerMinute", &Settings::logRepeatsPerMinute, "5",
+     "How often a minute the log takes the same warning from one session; an address gets four times as many."},
     {"logFileMegabytes", &Settings::logFileMegabytes, "20",
      "The size at which server.log in the data folder is renamed server.1.log and a new one begun."},
     {"logFilesKept", &Settings::logFilesKept, "4", "How many of those older logs are kept."},

@@ -52,6 +52,7 @@ struct Settings {
     int newAccountsPerMinute = 5;
     int webFormsPerMinute = 10;
     int answerMinutes = 10;
+    int logRepeatsPerMinute = 5;
     int logFileMegabytes = 20;
     int logFilesKept = 4;
 
