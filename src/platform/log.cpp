@@ -45,7 +45,12 @@ void WriteToConsole(Level level, std::string_view line) {
 /// The length of the UTF-8 sequence that begins `text`, or 0 when it is broken.
 std::size_t SequenceLength(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
     if (length == 0 || length > text.size()) {
         return 0;
     }
@@ -66,20 +71,20 @@ bool BreaksLines(std::string_view sequence) {
 void AppendEscape(std::string& out, std::string_view bytes) {
     for (const char byte : bytes) {
         switch (byte) {
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        default:
-            out += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            default:
+                out += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
         }
     }
 }
@@ -138,8 +143,9 @@ std::string Escaped(std::string_view text, std::size_t maxBytes) {
     while (at < text.size() && out.size() < maxBytes) {
         const std::size_t length = SequenceLength(text.substr(at));
         const std::string_view sequence = text.substr(at, std::max<std::size_t>(length, 1));
-        const bool plain = length > 1 ? !BreaksLines(sequence)
-                                      : length == 1 && sequence[0] >= ' ' && sequence[0] != '\x7F' && sequence[0] != '\\';
+        const bool plain = length > 1
+                               ? !BreaksLines(sequence)
+                               : length == 1 && sequence[0] >= ' ' && sequence[0] != '\x7F' && sequence[0] != '\\';
         if (plain) {
             out += sequence;
         } else {

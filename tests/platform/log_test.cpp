@@ -1,7 +1,8 @@
+#include "platform/log.hpp"
+
 #include <gtest/gtest.h>
 
 #include "platform/files.hpp"
-#include "platform/log.hpp"
 #include "support/temporary_folder.hpp"
 
 namespace quorvane {

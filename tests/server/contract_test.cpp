@@ -127,7 +127,8 @@ TEST_P(Contract, GuestAndGameServicesSignInsCreateAnAccountOnce) {
 
     const auto services = Await<LoginResult>(client, &BackendClient::LoginWithGameServices, "device one");
     EXPECT_NE(services->accountId, first->accountId);
-    EXPECT_EQ(Await<LoginResult>(client, &BackendClient::LoginWithGameServices, "device one")->accountId, services->accountId);
+    EXPECT_EQ(Await<LoginResult>(client, &BackendClient::LoginWithGameServices, "device one")->accountId,
+              services->accountId);
 }
 
 TEST_P(Contract, ALinkedEmailOpensTheAccountElsewhereAndNoSecretIsStored) {

@@ -28,8 +28,7 @@ class HostilePlayers : public ::testing::Test {
 protected:
     /// Sends a request from `peer` and returns its error, or none when it succeeded.
     std::optional<BackendError> Send(const std::string& peer, std::string_view service, const nlohmann::json& body) {
-        const std::string answer =
-            backend->Handle(nlohmann::json{{"service", service}, {"body", body}}.dump(), peer);
+        const std::string answer = backend->Handle(nlohmann::json{{"service", service}, {"body", body}}.dump(), peer);
         try {
             wire::ResultOf(answer);
             return std::nullopt;
@@ -123,7 +122,8 @@ TEST_F(HostilePlayers, RightPasswordsGoThroughWhileOthersAreAttacked) {
         for (int attacker = 0; attacker < 2; ++attacker) {
             threads.emplace_back([&, attacker] {
                 for (int guess = 0; guess < 12; ++guess) {
-                    SignIn(Attacker, guess % 2 == 0 ? "victim@example.org" : fmt::format("x{}{}@a.org", attacker, guess),
+                    SignIn(Attacker,
+                           guess % 2 == 0 ? "victim@example.org" : fmt::format("x{}{}@a.org", attacker, guess),
                            "a guess");
                 }
             });
@@ -162,8 +162,9 @@ TEST_F(HostilePlayers, NewAccountsFromOneAddressAreCappedEachMinute) {
 }
 
 TEST_F(HostilePlayers, CustomIdsAndServiceCodesMustBeSaneSecrets) {
-    for (const std::string& id : {std::string("a"), std::string(1, '\0'), std::string("1234567"), std::string(129, 'x'),
-                                 std::string("device\nid"), std::string("device id\x7F"), std::string("ключ устройства")}) {
+    for (const std::string& id :
+         {std::string("a"), std::string(1, '\0'), std::string("1234567"), std::string(129, 'x'),
+          std::string("device\nid"), std::string("device id\x7F"), std::string("ключ устройства")}) {
         EXPECT_EQ(Guest(Attacker, id), Code::BadRequest) << id;
         EXPECT_EQ(Send(Attacker, "LoginWithGameServices", {{"serverAuthCode", id}}).value().code, Code::BadRequest);
     }

@@ -72,12 +72,12 @@ int RecordForm(Backend& backend, const httplib::Request& request) {
         text += fmt::format("{}: {}\n", name, value);
     }
     switch (backend.RecordWebForm(text, request.remote_addr)) {
-    case Backend::FormOutcome::Stored:
-        return NoContent;
-    case Backend::FormOutcome::TooMany:
-        return TooManyRequests;
-    case Backend::FormOutcome::Failed:
-        break;
+        case Backend::FormOutcome::Stored:
+            return NoContent;
+        case Backend::FormOutcome::TooMany:
+            return TooManyRequests;
+        case Backend::FormOutcome::Failed:
+            break;
     }
     return Unavailable;
 }

@@ -1,13 +1,13 @@
 #include "server/services/client_address.hpp"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
 #include <ranges>
 #include <vector>
+
+#include <arpa/inet.h>
 
 #include "data/strings.hpp"
 

@@ -62,8 +62,8 @@ Caller Authenticate(const World& world, std::string_view token) {
 LoginResult LoginWithSecret(const World& world, std::string_view kind, std::string_view secret,
                             const NewAccountGate& mayCreate) {
     wire::Expect(secret.size() >= MinSecretBytes && secret.size() <= MaxSecretBytes &&
-                     std::ranges::all_of(secret,
-                                         [](char letter) { return letter >= FirstSecretLetter && letter <= LastSecretLetter; }),
+                     std::ranges::all_of(
+                         secret, [](char letter) { return letter >= FirstSecretLetter && letter <= LastSecretLetter; }),
                  kind);
     if (const std::optional<Account> known = Accounts::FindBySecret(world.database, kind, secret)) {
         return StartSession(world, *known);

@@ -1,5 +1,8 @@
 #include "server/services/throttle.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "protocol/messages.hpp"
@@ -19,9 +22,9 @@ std::string PairKey(std::string_view email, std::string_view address) {
 
 [[noreturn]] void RefuseFor(std::chrono::seconds wait) {
     const auto minutes = std::chrono::ceil<std::chrono::minutes>(std::max(wait, std::chrono::seconds{1})).count();
-    throw BackendFailure(BackendError::Code::TooManyAttempts,
-                         fmt::format("Too many failed sign-ins; try again in {} minute{}", minutes,
-                                     minutes == 1 ? "" : "s"));
+    throw BackendFailure(
+        BackendError::Code::TooManyAttempts,
+        fmt::format("Too many failed sign-ins; try again in {} minute{}", minutes, minutes == 1 ? "" : "s"));
 }
 
 }  // namespace
@@ -112,7 +115,8 @@ void Throttle::Sweep(Instant now) {
     }
     nextSweep_ = now + SweepStep;
     for (Windows* windows : {&byAccount_, &byAddress_, &byKnownPair_}) {
-        std::erase_if(*windows, [now](const auto& entry) { return entry.second.end <= now && entry.second.checking == 0; });
+        std::erase_if(*windows,
+                      [now](const auto& entry) { return entry.second.end <= now && entry.second.checking == 0; });
     }
     std::erase_if(known_, [&](const auto& entry) { return now - entry.second >= limits_.knownFor; });
     while (known_.size() > MostKnownPairs) {
