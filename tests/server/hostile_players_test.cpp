@@ -116,29 +116,40 @@ TEST_F(HostilePlayers, RightPasswordsGoThroughWhileOthersAreAttacked) {
         AddPlayer(email);
     }
     ASSERT_EQ(SignIn(Attacker, "first@example.org", Password), std::nullopt);
+    constexpr int SignInsEach = 8;
+    std::atomic<int> playersLeft = 2;
+    std::atomic<int> guesses = 0;
     std::atomic<int> refused = 0;
     {
         std::vector<std::jthread> threads;
         for (int attacker = 0; attacker < 2; ++attacker) {
             threads.emplace_back([&, attacker] {
-                for (int guess = 0; guess < 12; ++guess) {
+                while (playersLeft > 0) {
+                    const int guess = ++guesses;
                     SignIn(Attacker,
                            guess % 2 == 0 ? "victim@example.org" : fmt::format("x{}{}@a.org", attacker, guess),
                            "a guess");
+                    std::this_thread::sleep_for(1ms);
                 }
             });
         }
-        threads.emplace_back([&] {
-            for (int attempt = 0; attempt < 6; ++attempt) {
-                refused += SignIn(Attacker, "first@example.org", Password).has_value() ? 1 : 0;
-            }
-        });
-        threads.emplace_back([&] {
-            for (int attempt = 0; attempt < 6; ++attempt) {
-                refused += SignIn(fmt::format("192.0.2.{}", attempt), "second@example.org", Password).has_value();
-            }
-        });
+        // Right passwords from the attacker's own address, which they signed in from before, and from new ones, once
+        // the attack is well under way.
+        for (int player = 0; player < 2; ++player) {
+            threads.emplace_back([&, player] {
+                while (guesses < 16) {
+                    std::this_thread::sleep_for(1ms);
+                }
+                for (int attempt = 0; attempt < SignInsEach; ++attempt) {
+                    refused += SignIn(player == 0 ? Attacker : fmt::format("192.0.2.{}", attempt),
+                                      player == 0 ? "first@example.org" : "second@example.org", Password)
+                                   .has_value();
+                }
+                --playersLeft;
+            });
+        }
     }
+    EXPECT_GT(guesses, 24);
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(SignIn("192.0.2.99", "victim@example.org", Password), Code::TooManyAttempts);
 }
