@@ -89,15 +89,6 @@ void AppendEscape(std::string& out, std::string_view bytes) {
     }
 }
 
-struct RepeatWindow {
-    Seconds end{};
-    int written = 0;
-    int leftOut = 0;
-};
-
-std::mutex repeatMutex;
-std::map<std::string, RepeatWindow, std::less<>> repeats;
-
 }  // namespace
 
 void Write(Level level, std::string_view line) {
@@ -159,8 +150,23 @@ std::string Escaped(std::string_view text, std::size_t maxBytes) {
     return out;
 }
 
-Source::Source(std::string_view name, int perMinute)
-    : name_(Escaped(name, MaxValueBytes / 4)), perMinute_(perMinute), outer_(innermost) {
+struct Repeats::Window {
+    Seconds end{};
+    int written = 0;
+    int leftOut = 0;
+};
+
+struct Repeats::Windows {
+    std::mutex mutex;
+    std::map<std::string, Window, std::less<>> byKey;
+};
+
+Repeats::Repeats() : windows_(std::make_unique<Windows>()) {}
+
+Repeats::~Repeats() = default;
+
+Source::Source(std::string_view name, int perMinute, Repeats& repeats)
+    : name_(Escaped(name, MaxValueBytes / 4)), perMinute_(perMinute), repeats_(&repeats), outer_(innermost) {
     innermost = this;
 }
 
@@ -183,26 +189,27 @@ std::optional<std::string> Admit(std::string_view pattern) {
         return std::string();
     }
     const Seconds now = Clock::Monotonic();
-    const std::scoped_lock lock{repeatMutex};
-    if (repeats.size() > MostRepeatWindows) {
-        std::erase_if(repeats, [now](const auto& entry) { return entry.second.end <= now; });
+    Repeats::Windows& all = *innermost->repeats_->windows_;
+    const std::scoped_lock lock{all.mutex};
+    if (all.byKey.size() > MostRepeatWindows) {
+        std::erase_if(all.byKey, [now](const auto& entry) { return entry.second.end <= now; });
     }
-    std::vector<RepeatWindow*> windows;
+    std::vector<Repeats::Window*> windows;
     bool admitted = true;
     for (const Source* source = innermost; source != nullptr; source = source->outer_) {
-        RepeatWindow& window = repeats[fmt::format("{}\n{}", source->name_, pattern)];
+        Repeats::Window& window = all.byKey[fmt::format("{}\n{}", source->name_, pattern)];
         if (window.end <= now) {
             window = {.end = now + RepeatSpan, .written = 0, .leftOut = window.leftOut};
         }
         admitted = admitted && window.written < source->perMinute_;
         windows.push_back(&window);
     }
-    RepeatWindow& own = *windows.front();
+    Repeats::Window& own = *windows.front();
     if (!admitted) {
         ++own.leftOut;
         return std::nullopt;
     }
-    for (RepeatWindow* window : windows) {
+    for (Repeats::Window* window : windows) {
         ++window->written;
     }
     std::string prefix = fmt::format("[{}] ", innermost->name_);

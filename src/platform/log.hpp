@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,12 +42,31 @@ bool IsDeveloperEnabled();
 /// `maxBytes` with a note of how much is missing.
 std::string Escaped(std::string_view text, std::size_t maxBytes = MaxValueBytes);
 
+class Source;
+
+/// What the sources of one program part have written of late. Safe to use from any thread.
+class Repeats {
+public:
+    Repeats();
+    ~Repeats();
+    Repeats(const Repeats&) = delete;
+    Repeats& operator=(const Repeats&) = delete;
+
+private:
+    friend std::optional<std::string> Admit(std::string_view pattern);
+    struct Window;
+    struct Windows;
+
+    std::unique_ptr<Windows> windows_;
+};
+
 /// While it lives, the warnings and errors of this thread come from `name`, such as a session or an address of a
 /// client: each line names it, and of the same warning or error (by its pattern) only `perMinute` lines are written
-/// a minute; the next one written tells how many were left out. Sources nest, and each has its own budget.
+/// a minute; the next one written tells how many were left out. Sources nest, each with a budget of its own, and the
+/// innermost one's `repeats` keeps the count of all.
 class Source {
 public:
-    Source(std::string_view name, int perMinute);
+    Source(std::string_view name, int perMinute, Repeats& repeats);
     ~Source();
     Source(const Source&) = delete;
     Source& operator=(const Source&) = delete;
@@ -56,6 +76,7 @@ private:
 
     std::string name_;
     int perMinute_;
+    Repeats* repeats_;
     const Source* outer_;
 };
 

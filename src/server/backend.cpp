@@ -72,7 +72,7 @@ typename Request::Response Backend::Serve(const Request& request, const Envelope
 
 Backend::Backend(Options options)
     : content_(options.content ? std::move(options.content) : std::make_shared<Content>(Content::Load(AssetFolder()))),
-      logRepeats_(options.settings.logRepeatsPerMinute),
+      logRepeatsPerMinute_(options.settings.logRepeatsPerMinute),
       settings_(std::move(options.settings)),
       database_(options.folder) {
     // A clash of names should stop the start, not the first call.
@@ -81,7 +81,7 @@ Backend::Backend(Options options)
 }
 
 std::string Backend::Handle(std::string_view request, const std::string& peer) {
-    const Log::Source source(peer, logRepeats_ * AddressRepeatsPerSession);
+    const Log::Source source(peer, logRepeatsPerMinute_ * AddressRepeatsPerSession, logRepeats_);
     try {
         wire::Expect(request.size() <= request::MaxBytes, "the request is too large");
         const wire::Json json = wire::Parse(request);
@@ -154,6 +154,8 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Env
     std::unique_ptr<Player::Loaded> decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
     return Transact([&](const World& world) {
         Caller caller = Authenticate(world, envelope.token);
+        const Log::Source source(fmt::format("session {}", caller.session.id), world.settings.logRepeatsPerMinute,
+                                 logRepeats_);
         recentRecords_.NoteSession(envelope.token, caller.account.id);
         return server::Serve(world, caller, request, std::move(decodedAhead));
     });
@@ -209,7 +211,7 @@ void Backend::WithWorld(const std::function<void(const World&)>& action) {
 void Backend::ChangeSettings(const std::function<void(Settings&)>& change) {
     queue_.Run([&] {
         change(settings_);
-        logRepeats_ = settings_.logRepeatsPerMinute;
+        logRepeatsPerMinute_ = settings_.logRepeatsPerMinute;
     });
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/log.hpp"
 #include "protocol/requests.hpp"
 #include "protocol/transport.hpp"
 #include "server/recent_records.hpp"
@@ -77,8 +78,9 @@ private:
     Throttle throttle_;
     RateLimit newAccounts_;
     RateLimit webForms_;
+    Log::Repeats logRepeats_;
     /// A copy of the setting, for use outside the queue.
-    std::atomic<int> logRepeats_;
+    std::atomic<int> logRepeatsPerMinute_;
     RecentRecords recentRecords_;
     /// These two are used only inside the queue.
     Settings settings_;

@@ -58,7 +58,6 @@ FunctionResult Run(const World& world, const Caller& caller, const request::Exec
 
 FunctionResult Serve(const World& world, Caller& caller, const request::ExecuteFunction& request,
                      std::unique_ptr<Player::Loaded> decodedAhead) {
-    const Log::Source source(fmt::format("session {}", caller.session.id), world.settings.logRepeatsPerMinute);
     try {
         return Run(world, caller, request, std::move(decodedAhead));
     } catch (const Refusal& refusal) {
