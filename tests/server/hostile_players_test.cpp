@@ -242,7 +242,7 @@ TEST_F(HostileCalls, ALineBreakInASkillCodeForgesNoLogLineAndAFloodAddsLittle) {
         EXPECT_THAT(line, ::testing::Not(::testing::ContainsRegex("[\n\r]"))) << line.substr(0, 200);
     }
     ASSERT_FALSE(lines.empty()) << "the unknown code is reported";
-    EXPECT_THAT(lines.front(), HasSubstr(R"(x\\n2026-03-11)"));
+    EXPECT_THAT(lines.front(), HasSubstr(R"(ArgName : x\n2026-03-11 12:00:00 error: forgedaaa)"));
     EXPECT_LT(bytes, 5000U);
 
     // The next minute, the session is heard again, and told how much was left out.
