@@ -18,6 +18,8 @@ namespace {
 constexpr Seconds RepeatSpan{60};
 /// Past this many remembered patterns, those of windows that have ended are forgotten.
 constexpr std::size_t MostRepeatWindows = 4096;
+/// Those are looked for at most this often, so that a flood of sources cannot make every line slow.
+constexpr Seconds SweepStep{1};
 
 std::atomic<bool> developerEnabled;
 std::mutex sinkMutex;
@@ -159,6 +161,7 @@ struct Repeats::Window {
 struct Repeats::Windows {
     std::mutex mutex;
     std::map<std::string, Window, std::less<>> byKey;
+    Seconds nextSweep{};
 };
 
 Repeats::Repeats() : windows_(std::make_unique<Windows>()) {}
@@ -191,8 +194,9 @@ std::optional<std::string> Admit(std::string_view pattern) {
     const Seconds now = Clock::Monotonic();
     Repeats::Windows& all = *innermost->repeats_->windows_;
     const std::scoped_lock lock{all.mutex};
-    if (all.byKey.size() > MostRepeatWindows) {
+    if (all.byKey.size() > MostRepeatWindows && now >= all.nextSweep) {
         std::erase_if(all.byKey, [now](const auto& entry) { return entry.second.end <= now; });
+        all.nextSweep = now + SweepStep;
     }
     std::vector<Repeats::Window*> windows;
     bool admitted = true;

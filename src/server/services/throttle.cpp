@@ -35,14 +35,14 @@ bool RateLimit::Take(const std::string& key, int limit, std::chrono::seconds win
         std::erase_if(windows_, [now](const auto& entry) { return entry.second.end <= now; });
         nextSweep_ = now + SweepStep;
     }
-    auto [entry, added] = windows_.try_emplace(key, Window{.end = now + window});
-    if (entry->second.end <= now) {
-        entry->second = Window{.end = now + window};
+    Window& entry = windows_[key];
+    if (entry.end <= now) {
+        entry = Window{.end = now + window};
     }
-    if (entry->second.events >= limit) {
+    if (entry.events >= limit) {
         return false;
     }
-    ++entry->second.events;
+    ++entry.events;
     return true;
 }
 
