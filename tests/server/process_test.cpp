@@ -155,6 +155,10 @@ TEST(ServerProgram, StopsCleanlyOnSigtermAndRefusesASecondInstance) {
     EXPECT_THAT(second.FirstLine(), ::testing::HasSubstr("already running"));
     EXPECT_EQ(second.End(), 1);
     EXPECT_EQ(server.End(SIGTERM), 0);
+    const std::string log = ReadFile(folder.Path() / "server.log").value_or("");
+    EXPECT_THAT(log, ::testing::HasSubstr("Listening on"));
+    EXPECT_THAT(log, ::testing::HasSubstr("Stopping"));
+    EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("already running"))) << "the second instance kept out of it";
 }
 
 TEST(ServerProgram, KilledUnderLoadItKeepsEveryAcknowledgedCallAndNoHalfOne) {
