@@ -1,0 +1,11 @@
+#pragma once
+
+/// The buttons that act on a running battle.
+namespace quorvane::BattleControls {
+
+/// The quit window closes, and neither it nor the quit button acts on the finished battle.
+void OnBattleEnd();
+/// Giving up is possible again.
+void OnBattleStart();
+
+}  // namespace quorvane::BattleControls
