@@ -95,9 +95,9 @@ def round_button(colour, rim="#b39a62"):
 
 
 def lit_round_button(colour):
-    """A round button that shows the choice in force: a gold ring and a brighter face."""
-    face = disc(52, 52, 44, radial(lighten(colour, 0.3), darken(colour, 0.35), cy=0.3, radius=0.75), metal(GOLD), 3)
-    ring = disc(52, 52, 51, INK) + disc(52, 52, 49.5, "none", GOLD, 4)
+    """A round button that shows the choice in force: a broad gold ring round a brighter face."""
+    ring = disc(52, 52, 51, INK) + disc(52, 52, 49, metal(GOLD)) + disc(52, 52, 42, INK)
+    face = disc(52, 52, 40.5, radial(lighten(colour, 0.35), darken(colour, 0.3), cy=0.3, radius=0.75), CREAM, 1.5)
     return document(104, 104, ring + face)
 
 
