@@ -120,6 +120,7 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
     // Back on the home screen, without a battle in between.
     WaitUntil([] { return Tracker().find(Localize::Get("완료")) != std::string::npos; });
     EXPECT_THAT(Tracker(), HasSubstr(Localize::Get("q:sPI")));
+    WaitUntilGone("CharactersPanel");
     Shot("quests-tracker-done");
     OpenQuests();
     Claim(1);
