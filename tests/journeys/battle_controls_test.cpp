@@ -12,9 +12,7 @@ using Targeting = Character::Targeting;
 
 class BattleControls : public BattleJourney {
 protected:
-    static bool IsLit(const char* button) {
-        return Named(button).Get<Image>().GetSprite().Path() == "button/roundLit";
-    }
+    static bool IsLit(const char* button) { return Named(button).Get<Image>().GetSprite().Path() == "button/roundLit"; }
 
     /// The aim buttons that are lit, front first.
     static std::vector<std::string> LitAims() {

@@ -479,8 +479,8 @@ TEST_F(Characters, ACardLeavesThePartyOnATapAndShowsItsPreviewWhenHeld) {
     const BattlerPtr battler = MakeBattler(Hero(2));
     EXPECT_EQ(Named("SimpleViewStats/HP/Value").GetText(), Calculator::PointWrite(battler->maxHp));
     EXPECT_EQ(Named("SimpleViewStats/matk/Value").GetText(), Calculator::PointWrite(battler->matk));
-    EXPECT_THAT(Named("SimpleViewStats/INT/Value").GetText(), testing::StartsWith(std::to_string(
-                                                                 battler->intelligence + battler->itemINT)));
+    EXPECT_THAT(Named("SimpleViewStats/INT/Value").GetText(),
+                testing::StartsWith(std::to_string(battler->intelligence + battler->itemINT)));
 }
 
 TEST_F(Characters, AFullRosterScrollsToItsEndAndTakesNoMore) {
