@@ -123,16 +123,18 @@ const Handlers ControlHandlers{
 }  // namespace
 
 void BattleControls::OnBattleEnd() {
-    Objects::surrenderButtonObject.SetInteractable(false);
-    Objects::battleQuitButton.SetInteractable(false);
+    for (const Node button : {Objects::surrenderButtonObject, Objects::battleQuitButton, Objects::retreatButton}) {
+        button.SetInteractable(false);
+    }
     if (Objects::battleQuitWindow.IsShown()) {
         StartRoutine(SetActiver::DownSizingEffect(Objects::battleQuitWindow));
     }
 }
 
 void BattleControls::OnBattleStart() {
-    Objects::surrenderButtonObject.SetInteractable(true);
-    Objects::battleQuitButton.SetInteractable(true);
+    for (const Node button : {Objects::surrenderButtonObject, Objects::battleQuitButton, Objects::retreatButton}) {
+        button.SetInteractable(true);
+    }
 }
 
 }  // namespace quorvane

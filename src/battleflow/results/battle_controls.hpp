@@ -3,7 +3,7 @@
 /// The buttons that act on a running battle.
 namespace quorvane::BattleControls {
 
-/// The quit window closes, and neither it nor the quit button acts on the finished battle.
+/// The quit window closes, and neither it nor the quit and retreat buttons act on the finished battle.
 void OnBattleEnd();
 /// Giving up is possible again.
 void OnBattleStart();
