@@ -15,7 +15,7 @@
 #include "battleflow/entry/quiz.hpp"
 #include "battleflow/entry/sortie_characters.hpp"
 #include "battleflow/explore/explore.hpp"
-#include "battleflow/results/battle_controls.hpp"
+#include "battleflow/results/control_looks.hpp"
 #include "battleflow/results/leaving.hpp"
 #include "battleflow/results/repeat_battle.hpp"
 #include "battleflow/results/results.hpp"

@@ -9,7 +9,7 @@
 #include "battle/state.hpp"
 #include "battleflow/entry/enter_battle.hpp"
 #include "battleflow/explore/explore.hpp"
-#include "battleflow/results/battle_controls.hpp"
+#include "battleflow/results/control_looks.hpp"
 #include "battleflow/results/leaving.hpp"
 #include "battleflow/results/repeat_battle.hpp"
 #include "battleflow/results/rewards.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-/// The buttons that act on a running battle.
+/// What the buttons around a battle show, and when they may be pressed.
 namespace quorvane::BattleControls {
 
 /// The quit window closes, and neither it nor the quit and retreat buttons act on the finished battle.
