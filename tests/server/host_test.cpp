@@ -328,6 +328,28 @@ TEST_F(Host, KeptConnectionsWaitLessWhileTheHostIsBusy) {
     EXPECT_TRUE(idle.ClosedWithin(1s));
 }
 
+TEST_F(Host, OnlyATrustedProxyNamesThePlayerThatTheLimitsCount) {
+    backend.ChangeSettings([](Settings& settings) { settings.webFormsPerMinute = 2; });
+    HttpHost::Options options;
+    options.Limit(ParseSettings("trustedProxy = 127.0.0.1"));
+    const HttpHost host(backend, options);
+    const auto form = [&](const char* from, const char* forwarded) {
+        const Socket socket(host.Port(), from);
+        socket.Send(
+            Post("/weblog", "chat=hello", true,
+                 fmt::format("Content-Type: application/x-www-form-urlencoded\r\nX-Forwarded-For: {}\r\n", forwarded)));
+        return StatusOf(socket.Receive());
+    };
+    EXPECT_EQ(form("127.0.0.1", "192.0.2.1"), 204);
+    EXPECT_EQ(form("127.0.0.1", "192.0.2.1"), 204);
+    EXPECT_EQ(form("127.0.0.1", "192.0.2.1"), 429);
+    EXPECT_EQ(form("127.0.0.1", "192.0.2.2"), 204) << "another player behind the proxy";
+
+    EXPECT_EQ(form("127.0.0.9", "192.0.2.3"), 204);
+    EXPECT_EQ(form("127.0.0.9", "192.0.2.4"), 204);
+    EXPECT_EQ(form("127.0.0.9", "192.0.2.5"), 429) << "anyone else's header is ignored";
+}
+
 TEST_F(Host, WebLogFormsAreStored) {
     const HttpHost host(backend, {});
     httplib::Client browser(host.Url());

@@ -174,6 +174,7 @@ void HttpHost::Options::Limit(const Settings& settings) {
     connections = settings.connections;
     connectionsPerAddress = settings.connectionsPerAddress;
     requestThreads = settings.requestThreads;
+    proxies.trustedProxies = settings.trustedProxies;
 }
 
 HttpHost::HttpHost(Backend& backend, const Options& options)

@@ -44,6 +44,8 @@ public:
         int connectionsPerAddress = 0;
         /// Requests carried out at once.
         int requestThreads = 0;
+        /// Only `trustedProxies` counts: the proxies whose X-Forwarded-For names the player.
+        Settings proxies;
 
         /// Takes "host:port" or "[IPv6 address]:port", and throws for anything else.
         void SetAddress(const std::string& address);

@@ -180,8 +180,8 @@ private:
     /// Has the request carried out and sends the answer. False when the connection is over.
     asio::awaitable<bool> Reply(HttpRequest request) {
         Expect(Phase::Answering, {});
-        HttpResponse response =
-            co_await Offload(*hosting_.workers, [&] { return Answer(hosting_.backend, request, peer_); });
+        HttpResponse response = co_await Offload(
+            *hosting_.workers, [&] { return Answer(hosting_.backend, request, peer_, hosting_.options.proxies); });
         const bool keep = request.keep_alive() && !hosting_.stopping;
         response.keep_alive(keep);
         Expect(Phase::Answering, hosting_.options.bodyTimeout);
