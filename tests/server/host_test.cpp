@@ -254,28 +254,45 @@ TEST_F(Host, MalformedOrRefusedRequestsGetAClearStatus) {
 
 TEST_F(Host, AnHonestCallIsAnsweredAtOnceWhileStrangersHoldManyConnections) {
     constexpr int Idle = 300;
-    constexpr int SlowHeaders = 100;
-    // Even a single request thread is never held by a connection that waits.
-    const HttpHost host(backend, Limits([](HttpHost::Options& options) { options.requestThreads = 1; }));
-    std::vector<Socket> strangers;
-    for (int count = 0; count < Idle + SlowHeaders; ++count) {
-        strangers.emplace_back(host.Port(), "127.0.0.2");
-        if (count >= Idle) {
-            strangers.back().Send("POST /api HTTP/1.1\r\nHost: quorvane\r\n");
+    constexpr int Slow = 100;
+    struct Case {
+        HttpHost::Options options;
+        /// What a slow stranger sends first, and then again and again.
+        std::string start;
+        std::string drip;
+    };
+    const auto cases = std::to_array<Case>({
+        {HttpHost::Options{}, "POST /api HTTP/1.1\r\nHost: quorvane\r\n", "X-Slow: 1\r\n"},
+        // A handshake that stops after the first bytes of its first record.
+        {WriteCertificate(folder.Path()), std::string("\x16\x03\x01", 3), ""},
+    });
+    for (Case test : cases) {
+        // Even a single request thread is never held by a connection that waits.
+        test.options.connections = 2000;
+        test.options.connectionsPerAddress = 1000;
+        test.options.requestThreads = 1;
+        const HttpHost host(backend, test.options);
+        std::vector<Socket> strangers;
+        for (int count = 0; count < Idle + Slow; ++count) {
+            strangers.emplace_back(host.Port(), "127.0.0.2");
+            if (count >= Idle) {
+                strangers.back().Send(test.start);
+            }
         }
-    }
-    const auto endpoint = ConnectTo(host.Url());
-    for (int call = 0; call < 10; ++call) {
-        for (int slow = Idle; slow < Idle + SlowHeaders; ++slow) {
-            strangers[slow].Send("X-Slow: 1\r\n");
+        const auto endpoint = ConnectTo(host.Url(), test.options.certificate);
+        for (int call = 0; call < 10; ++call) {
+            for (int slow = Idle; slow < Idle + Slow && !test.drip.empty(); ++slow) {
+                strangers[slow].Send(test.drip);
+            }
+            const auto sent = Steady::now();
+            EXPECT_TRUE(Answers(endpoint)) << host.Url();
+            EXPECT_LT(Steady::now() - sent, 1s) << host.Url();
+            std::this_thread::sleep_for(50ms);
         }
-        const auto sent = Steady::now();
-        EXPECT_TRUE(Answers(endpoint));
-        EXPECT_LT(Steady::now() - sent, 1s);
-        std::this_thread::sleep_for(50ms);
+        const auto held =
+            std::ranges::count_if(strangers, [](const Socket& socket) { return !socket.ClosedWithin(0ms); });
+        EXPECT_EQ(held, Idle + Slow) << "they are held, not turned away: " << host.Url();
     }
-    const auto held = std::ranges::count_if(strangers, [](const Socket& socket) { return !socket.ClosedWithin(0ms); });
-    EXPECT_EQ(held, Idle + SlowHeaders) << "they are held, not turned away";
 }
 
 TEST_F(Host, ConnectionsAreCappedForEachAddressAndInAll) {
