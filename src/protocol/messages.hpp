@@ -47,6 +47,9 @@ struct BackendError {
         AlreadyLinked,
         NameNotAvailable,
         NotFound,
+        DiskFull,         ///< The back end inside the game cannot grow its database. The details name the folder.
+        CannotWrite,      ///< Nor write to it, as with a read-only file or folder.
+        UntrustedServer,  ///< The server's certificate is not trusted; nothing was sent.
     };
 
     Code code = Code::Unreachable;

@@ -40,6 +40,16 @@ std::unique_ptr<Player::Loaded> DecodeAhead(const RecentRecords& recent, std::st
 
 }  // namespace
 
+BackendError Backend::StorageFault(const StorageError& problem) const {
+    using enum StorageError::Kind;
+    if (!tellsStorageFaults_ || problem.GetKind() == Other) {
+        return {.code = Code::ServerFault, .message = "The server could not carry out the request"};
+    }
+    return {.code = problem.GetKind() == DiskFull ? Code::DiskFull : Code::CannotWrite,
+            .message = problem.what(),
+            .details = problem.Folder().string()};
+}
+
 struct Backend::Envelope {
     std::string token;
     std::string peer;
@@ -63,7 +73,8 @@ typename Request::Response Backend::Serve(const Request& request, const Envelope
 Backend::Backend(Options options)
     : content_(options.content ? std::move(options.content) : std::make_shared<Content>(Content::Load(AssetFolder()))),
       settings_(std::move(options.settings)),
-      database_(options.folder) {
+      database_(options.folder),
+      tellsStorageFaults_(options.tellsStorageFaults) {
     // A clash of names should stop the start, not the first call.
     Registry::Get();
     WithWorld([&](const World& world) { SeedComputerAccounts(world, options.computerAccounts); });
@@ -87,6 +98,9 @@ std::string Backend::Handle(std::string_view request, const std::string& peer) {
         return answer;
     } catch (const BackendFailure& failure) {
         return wire::EncodeError(failure.Error());
+    } catch (const StorageError& problem) {
+        Log::Failure("A request", problem);
+        return wire::EncodeError(StorageFault(problem));
     } catch (const std::exception& problem) {
         Log::Failure("A request", problem);
         return wire::EncodeError({.code = Code::ServerFault, .message = "The server could not carry out the request"});
@@ -183,7 +197,8 @@ std::shared_ptr<Backend> OpenEmbedded(const std::filesystem::path& profile, bool
     if (developersBuild) {
         settings.developers.emplace_back("*");
     }
-    return std::make_shared<Backend>(Backend::Options{.folder = profile, .settings = LoadSettings(profile, settings)});
+    return std::make_shared<Backend>(
+        Backend::Options{.folder = profile, .settings = LoadSettings(profile, settings), .tellsStorageFaults = true});
 }
 
 }  // namespace quorvane::server
