@@ -10,6 +10,7 @@
 #include "server/resets.hpp"
 #include "server/secrets.hpp"
 #include "server/seeding.hpp"
+#include "server/services/devices.hpp"
 #include "server/services/services.hpp"
 #include "server/storage/logs.hpp"
 
@@ -66,6 +67,7 @@ template <class Request>
 typename Request::Response Backend::Serve(const Request& request, const Envelope& envelope) {
     return Transact([&](const World& world) {
         Caller caller = Authenticate(world, envelope.token);
+        Devices::NoteContact(world, caller.session);
         return server::Serve(world, caller, request);
     });
 }
@@ -116,8 +118,11 @@ LoginResult Backend::Serve(const request::LoginWithCustomId& request, const Enve
 }
 
 LoginResult Backend::Serve(const request::LoginWithGameServices& request, const Envelope& /*envelope*/) {
-    return Transact(
-        [&](const World& world) { return LoginWithSecret(world, GameServicesLogin, request.serverAuthCode); });
+    return Transact([&](const World& world) {
+        LoginResult login = LoginWithSecret(world, GameServicesLogin, request.serverAuthCode);
+        Devices::ReleaseForProvenSignIn(world, login.accountId);
+        return login;
+    });
 }
 
 LoginResult Backend::Serve(const request::LoginWithEmail& request, const Envelope& envelope) {
@@ -128,7 +133,11 @@ LoginResult Backend::Serve(const request::LoginWithEmail& request, const Envelop
         throw BackendFailure(Code::WrongCredentials, "Invalid email address or password");
     }
     throttle_.Succeed(email, envelope.peer);
-    return Transact([&](const World& world) { return StartSession(world, *account); });
+    return Transact([&](const World& world) {
+        LoginResult login = StartSession(world, *account);
+        Devices::ReleaseForProvenSignIn(world, login.accountId);
+        return login;
+    });
 }
 
 Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope& envelope) {
@@ -146,6 +155,7 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Env
     std::unique_ptr<Player::Loaded> decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
     return Transact([&](const World& world) {
         Caller caller = Authenticate(world, envelope.token);
+        Devices::NoteContact(world, caller.session);
         recentRecords_.NoteSession(envelope.token, caller.account.id);
         return server::Serve(world, caller, request, std::move(decodedAhead));
     });
