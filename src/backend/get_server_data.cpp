@@ -170,7 +170,7 @@ void GetServerData::GetAllData(Reload reload) {
 }
 
 void Calculator::GetCurrencyData() {
-    Connection::Client().GetCurrencies(OnCurrencies, {});
+    Connection::Client().GetCurrencies(OnCurrencies, Calculator::ShowErrorMessagesBackendError);
 }
 
 }  // namespace quorvane

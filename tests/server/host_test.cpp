@@ -25,7 +25,7 @@ protected:
             BlockingClient(endpoint).Ask(request::Ping{});
             return true;
         } catch (const BackendFailure& failure) {
-            EXPECT_STREQ(failure.what(), "Cannot resolve destination host");
+            EXPECT_THAT(failure.what(), ::testing::EndsWith("does not answer"));
             return false;
         }
     }
