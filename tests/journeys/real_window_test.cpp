@@ -1,6 +1,12 @@
+#include <array>
+#include <cstdio>
+#include <memory>
+
 #include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
+#include "data/strings.hpp"
 #include "engine/scene/canvas.hpp"
 #include "platform/files.hpp"
 #include "support/child_process.hpp"
@@ -47,6 +53,19 @@ protected:
             500ms);
     }
 
+    /// The id of the top-level window of the display that has this title, or nothing.
+    static std::string WindowNamed(const std::string& title) {
+        const std::unique_ptr<FILE, int (*)(FILE*)> list(popen("xwininfo -root -children", "r"), pclose);
+        std::array<char, 512> line{};
+        while (list && fgets(line.data(), line.size(), list.get()) != nullptr) {
+            const std::string text = line.data();
+            if (Contains(text, fmt::format("\"{}\"", title))) {
+                return std::string(Trim(text.substr(0, text.find(' ', text.find("0x")))));
+            }
+        }
+        return "";
+    }
+
     TemporaryFolder gameProfile;
 };
 
@@ -72,6 +91,36 @@ TEST_F(RealWindow, TheProgramSignsInTakesANameAndCloses) {
     EXPECT_EQ(game.Stop(), 0);
     EXPECT_FALSE(HasAccount(holdsDevice)) << "closing the window frees the account";
     EXPECT_THAT(ReadFile(output).value_or(""), testing::Not(testing::HasSubstr("error")));
+}
+
+TEST_F(RealWindow, ARefusedStartShowsItsReasonInADialogAndOnTheTerminal) {
+    Launch();
+    Shutdown();
+    namespace fs = std::filesystem;
+    fs::permissions(profile.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const VirtualDisplay display{static_cast<int>(WindowSize.x), static_cast<int>(WindowSize.y)};
+    const std::filesystem::path output = gameProfile.Path() / "output";
+    // As root the program could write to the folder all the same; a player's cannot.
+    ChildProcess game{
+        {"setpriv", "--bounding-set=-dac_override,-dac_read_search,-fowner", "env", "SDL_AUDIODRIVER=dummy",
+         "LANGUAGE=en", ProgramFolder() / "quorvane", "--profile", profile.Path()},
+        output};
+    // The dialog is a window of its own, with the title in the player's language.
+    std::string dialog;
+    EXPECT_TRUE(Eventually(
+        [&] {
+            dialog = WindowNamed("Quorvane cannot start");
+            return !dialog.empty();
+        },
+        100ms))
+        << ReadFile(output).value_or("");
+    if (!dialog.empty()) {
+        VirtualDisplay::Perform("key --window " + dialog + " Return");
+    }
+    EXPECT_EQ(WEXITSTATUS(game.Wait()), EXIT_FAILURE);
+    EXPECT_THAT(ReadFile(output).value_or(""),
+                testing::StartsWith("quorvane: cannot write to the profile folder " + profile.Path().string()));
+    fs::permissions(profile.Path(), fs::perms::owner_all);
 }
 
 }  // namespace
