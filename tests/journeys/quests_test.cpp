@@ -106,6 +106,10 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
     OpenQuests();
     EXPECT_FALSE(Sees("fastMoveButton"));
     Shot("quests-complete");
+    Network().Inject("CompleteQuest", Fault::LoseRequest);
+    Tap("Group1CompleteButton");
+    ExpectNotice("네트워크불안정");
+    EXPECT_TRUE(Objects::questPanel.IsShown() && !IsLoading()) << "a claim that is lost can be made again";
     Claim(1);
     ExpectNotice("골드");
     EXPECT_EQ(Game::player->money, gold + 30);

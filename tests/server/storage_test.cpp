@@ -8,6 +8,7 @@
 #include "data/game.hpp"
 #include "platform/files.hpp"
 #include "protocol/blocking_client.hpp"
+#include "support/full_disk.hpp"
 #include "support/log_watch.hpp"
 #include "support/permissions.hpp"
 #include "support/server/test_backend.hpp"
@@ -19,26 +20,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::ThrowsMessage;
-
-/// While it lives, no file of this process can grow past the size, as on a full disk.
-class FullDisk {
-public:
-    explicit FullDisk(std::uintmax_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{.rlim_cur = bytes, .rlim_max = before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int);
-};
 
 class Storage : public ::testing::Test {
 protected:
@@ -111,7 +92,7 @@ TEST_F(Storage, AFullDiskFailsTheCallAsWhatItIsAndLosesNothing) {
     };
     for (const auto& [asHosted, fileLimit, code, said] :
          {Case{false, false, BackendError::Code::DiskFull, "The disk is full: "},
-          Case{false, true, BackendError::Code::CannotWrite, "cannot be written: disk I/O error"},
+          Case{false, true, BackendError::Code::DiskFull, "The disk is full: "},
           Case{true, true, BackendError::Code::ServerFault, "The server could not carry out the request"}}) {
         const TemporaryFolder data;
         const std::filesystem::path file = data.Path() / DatabaseFileName;

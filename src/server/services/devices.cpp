@@ -15,9 +15,18 @@ std::chrono::seconds HoldTime(const World& world) {
 
 void NoteContact(const World& world, Session& session) {
     // A device's last contact is then never more than half the hold time older than the truth.
-    if (world.now - session.lastUsed >= HoldTime(world) / 2) {
-        session.lastUsed = world.now;
-        Sessions::Save(world.database, session);
+    if (world.now - session.lastUsed < HoldTime(world) / 2) {
+        return;
+    }
+    Session noted = session;
+    noted.lastUsed = world.now;
+    try {
+        Database::Savepoint savepoint(world.database);
+        Sessions::Save(world.database, noted);
+        savepoint.Keep();
+        session = std::move(noted);
+    } catch (const StorageError&) {
+        // A full disk must not also keep the player from reading what is there.
     }
 }
 

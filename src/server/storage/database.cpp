@@ -162,7 +162,7 @@ Database::Database(const std::filesystem::path& folder) : folder_(folder) {
         if (damaged) {
             throw StorageError(fmt::format("{} is damaged: {}", name, problem.what()));
         }
-        throw Failure(fmt::format("{} cannot be opened", name), problem.getErrorCode() & PrimaryCode, problem.what());
+        throw Failure(fmt::format("{} cannot be opened", name), problem.getExtendedErrorCode(), problem.what());
     }
 }
 
@@ -205,20 +205,25 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
         }
         return Fetch(statement);
     } catch (const SQLite::Exception& problem) {
-        StorageError failure = Failure("The database failed", problem.getErrorCode() & PrimaryCode, problem.what());
+        StorageError failure = Failure("The database failed", problem.getExtendedErrorCode(), problem.what());
         connection_->statements.erase(sql);
         throw failure;
     }
 }
 
-StorageError Database::Failure(std::string_view doing, int code, const char* what) const {
+StorageError Database::Failure(std::string_view doing, int extendedCode, const char* what) const {
     using enum StorageError::Kind;
+    const int code = extendedCode & PrimaryCode;
+    // Only ENOSPC becomes SQLITE_FULL. A write that fails on a file that is already open is nearly always one that
+    // found no room as well: a quota, or a file that may not grow.
+    const bool noRoom = extendedCode == SQLITE_IOERR_WRITE || extendedCode == SQLITE_IOERR_SHMSIZE;
     const int system = connection_ ? sqlite3_system_errno(connection_->sqlite.getHandle()) : 0;
     if (folder_.empty()) {
         return StorageError(fmt::format("{}: {}", doing, what));
     }
     const std::string file = (folder_ / DatabaseFileName).string();
-    if (code == SQLITE_FULL || system == ENOSPC || system == EDQUOT || (code == SQLITE_IOERR && IsFull(folder_))) {
+    if (code == SQLITE_FULL || noRoom || system == ENOSPC || system == EDQUOT ||
+        (code == SQLITE_IOERR && IsFull(folder_))) {
         return StorageError(fmt::format("The disk is full: {} cannot grow ({})", file, what), DiskFull, folder_);
     }
     if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_IOERR) {

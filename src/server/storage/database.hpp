@@ -100,7 +100,7 @@ private:
     void Inspect(const std::string& name);
     void Prepare();
     /// Tells a full disk and an unwritable file from other failures.
-    [[nodiscard]] StorageError Failure(std::string_view doing, int code, const char* what) const;
+    [[nodiscard]] StorageError Failure(std::string_view doing, int extendedCode, const char* what) const;
 
     std::filesystem::path folder_;
     std::unique_ptr<Connection> connection_;
