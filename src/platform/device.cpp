@@ -124,7 +124,7 @@ bool StartBrowser(std::string address) {
 }  // namespace
 
 std::optional<std::string> ProfileSecret(std::string_view name) {
-    const fs::path folder = Profile::Folder();
+    const fs::path& folder = Profile::Folder();
     const Copy primary = ReadCopy(folder / name, false);
     const Copy second = ReadCopy(CopyPath(folder, name), true);
     // The second copy carries a check, so when both look whole but differ, it is the one to believe.
@@ -149,7 +149,7 @@ std::optional<std::string> ProfileSecret(std::string_view name) {
 }
 
 std::string RenewProfileSecret(std::string_view name) {
-    const fs::path folder = Profile::Folder();
+    const fs::path& folder = Profile::Folder();
     std::string secret = RandomToken(SecretBytes);
     // The copy first: a kill between the two leaves one whole copy, which the next start restores from.
     WriteFileAtomically(CopyPath(folder, name), CopyText(secret));

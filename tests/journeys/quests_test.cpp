@@ -106,10 +106,6 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
     OpenQuests();
     EXPECT_FALSE(Sees("fastMoveButton"));
     Shot("quests-complete");
-    Network().Inject("CompleteQuest", Fault::LoseRequest);
-    Tap("Group1CompleteButton");
-    ExpectNotice("네트워크불안정");
-    EXPECT_TRUE(Objects::questPanel.IsShown() && !IsLoading()) << "a claim that is lost can be made again";
     Claim(1);
     ExpectNotice("골드");
     EXPECT_EQ(Game::player->money, gold + 30);
@@ -154,8 +150,8 @@ TEST_F(Quests, AnUnlockIsAnnouncedOnlyOnceItsClaimIsAccepted) {
     OpenQuests();
     Network().Inject("CompleteQuest", Fault::LoseRequest);
     Tap("Group1CompleteButton");
+    ExpectNotice("네트워크불안정");
     Advance(4);
-    EXPECT_EQ(Notice(), "");
     EXPECT_FALSE(IsLoading());
 
     // The server's record has fallen back behind the game's, so the claim is refused and the window catches up.

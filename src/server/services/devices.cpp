@@ -1,5 +1,6 @@
 #include "server/services/devices.hpp"
 
+#include "platform/log.hpp"
 #include "server/settings.hpp"
 #include "server/storage/accounts.hpp"
 #include "server/storage/database.hpp"
@@ -25,8 +26,9 @@ void NoteContact(const World& world, Session& session) {
         Sessions::Save(world.database, noted);
         savepoint.Keep();
         session = std::move(noted);
-    } catch (const StorageError&) {
+    } catch (const StorageError& problem) {
         // A full disk must not also keep the player from reading what is there.
+        Log::Warning("The device's contact is not noted: {}", problem.what());
     }
 }
 
