@@ -13,6 +13,7 @@
 #include "support/engine/virtual_display.hpp"
 #include "support/game/journey.hpp"
 #include "support/real_time.hpp"
+#include "support/server/test_backend.hpp"
 
 namespace quorvane {
 namespace {
@@ -94,33 +95,43 @@ TEST_F(RealWindow, TheProgramSignsInTakesANameAndCloses) {
 }
 
 TEST_F(RealWindow, ARefusedStartShowsItsReasonInADialogAndOnTheTerminal) {
-    Launch();
-    Shutdown();
     namespace fs = std::filesystem;
-    fs::permissions(profile.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    std::make_shared<server::Backend>(server::Backend::Options{
+        .folder = gameProfile.Path(), .content = server::SharedContent(), .computerAccounts = 0});
+    const fs::path database = gameProfile.Path() / "quorvane.db";
     const VirtualDisplay display{static_cast<int>(WindowSize.x), static_cast<int>(WindowSize.y)};
-    const std::filesystem::path output = gameProfile.Path() / "output";
-    // As root the program could write to the folder all the same; a player's cannot.
-    ChildProcess game{
-        {"setpriv", "--bounding-set=-dac_override,-dac_read_search,-fowner", "env", "SDL_AUDIODRIVER=dummy",
-         "LANGUAGE=en", ProgramFolder() / "quorvane", "--profile", profile.Path()},
-        output};
-    // The dialog is a window of its own, with the title in the player's language.
-    std::string dialog;
-    EXPECT_TRUE(Eventually(
-        [&] {
-            dialog = WindowNamed("Quorvane cannot start");
-            return !dialog.empty();
-        },
-        100ms))
-        << ReadFile(output).value_or("");
-    if (!dialog.empty()) {
-        VirtualDisplay::Perform("key --window " + dialog + " Return");
+    struct Case {
+        fs::path readOnly;
+        std::string line;
+    };
+    for (const auto& [readOnly, line] :
+         {Case{gameProfile.Path(),
+               "cannot write to the profile folder " + gameProfile.Path().string() + ": Permission denied"},
+          Case{database, database.string() + " cannot be written: the file is read-only"}}) {
+        const fs::perms before = fs::status(readOnly).permissions();
+        fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+        const fs::path output = profile.Path() / "output";
+        // As root the program could write all the same; a player's cannot.
+        ChildProcess game{
+            {"setpriv", "--bounding-set=-dac_override,-dac_read_search,-fowner", "env", "SDL_AUDIODRIVER=dummy",
+             "LANGUAGE=en", ProgramFolder() / "quorvane", "--profile", gameProfile.Path()},
+            output};
+        // The dialog is a window of its own, with the title in the player's language.
+        std::string dialog;
+        EXPECT_TRUE(Eventually(
+            [&] {
+                dialog = WindowNamed("Quorvane cannot start");
+                return !dialog.empty();
+            },
+            100ms))
+            << ReadFile(output).value_or("");
+        if (!dialog.empty()) {
+            VirtualDisplay::Perform("key --window " + dialog + " Return");
+        }
+        EXPECT_EQ(WEXITSTATUS(game.Wait()), EXIT_FAILURE);
+        EXPECT_EQ(ReadFile(output), "quorvane: " + line + "\n");
+        fs::permissions(readOnly, before);
     }
-    EXPECT_EQ(WEXITSTATUS(game.Wait()), EXIT_FAILURE);
-    EXPECT_THAT(ReadFile(output).value_or(""),
-                testing::StartsWith("quorvane: cannot write to the profile folder " + profile.Path().string()));
-    fs::permissions(profile.Path(), fs::perms::owner_all);
 }
 
 }  // namespace
