@@ -50,7 +50,7 @@ TEST_F(Storage, ASecondGameOnTheSameFolderIsRefused) {
 }
 
 TEST_F(Storage, ADamagedNewerOrForeignDatabaseIsReportedAndLeftAlone) {
-    CreatePlayer(*Open(), "device", "Player");
+    CreatePlayer(*Open(), "a device", "Player");
     const std::string sound = ReadFile(file).value();
 
     for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, sound.size() / 2),
@@ -97,9 +97,9 @@ TEST_F(Storage, AFullDiskFailsTheCallAsWhatItIsAndLosesNothing) {
         const TemporaryFolder data;
         const std::filesystem::path file = data.Path() / DatabaseFileName;
         auto backend = Open(data.Path(), asHosted);
-        const std::string id = CreatePlayer(*backend, "device", "Player");
+        const std::string id = CreatePlayer(*backend, "a device", "Player");
         BlockingClient client(backend);
-        client.EnterAsGuest("device", Game::VersionCode);
+        client.EnterAsGuest("a device", Game::VersionCode);
 
         int acknowledged = 0;
         std::optional<BackendError> error;
@@ -145,7 +145,7 @@ TEST_F(Storage, AFullDiskFailsTheCallAsWhatItIsAndLosesNothing) {
 }
 
 TEST_F(Storage, AnUnwritableDatabaseOrFolderRefusesToOpenWithThatReason) {
-    CreatePlayer(*Open(), "device", "Player");
+    CreatePlayer(*Open(), "a device", "Player");
     const HeldToPermissions asAPlayer;
     namespace fs = std::filesystem;
     for (const auto& [unwritable, permissions] :
@@ -167,7 +167,7 @@ TEST_F(Storage, AnUnwritableDatabaseOrFolderRefusesToOpenWithThatReason) {
 
 TEST_F(Storage, CallsThatShareACommitSucceedOrFailEachByItself) {
     const auto backend = Open();
-    const std::string id = CreatePlayer(*backend, "device", "Player");
+    const std::string id = CreatePlayer(*backend, "a device", "Player");
     std::atomic<int> acknowledged = 0;
     bool diskIsFull = false;
     const auto work = [&](bool sound) {
@@ -209,6 +209,7 @@ TEST_F(Storage, TheWrittenSettingsFileExplainsTheRealDefaults) {
     Settings settings = ParseSettings(enabled);
     EXPECT_EQ(std::exchange(settings.bans, {}).at(0).reason, "Cheating");
     EXPECT_EQ(std::exchange(settings.developers, {}).size(), 1);
+    EXPECT_EQ(std::exchange(settings.trustedProxies, {}).size(), 1);
     settings.doubleBountyEnd = {};
     EXPECT_EQ(settings, Settings{});
 }
