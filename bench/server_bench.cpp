@@ -68,7 +68,7 @@ std::vector<double> Hammer(BlockingClient& client, std::latch& start) {
     return milliseconds;
 }
 
-int MeasureDurableCalls(const std::filesystem::path& folder) {
+int Measure(const std::filesystem::path& folder) {
     Backend backend({.folder = folder});
     const HttpHost host(backend, {});
     std::vector<BlockingClient> clients;
@@ -281,7 +281,7 @@ int MeasureUnderAttack(const std::filesystem::path& folder) {
 int main() {
     const std::filesystem::path folder = quorvane::ProgramFolder() / "server_bench.data";
     std::filesystem::remove_all(folder);
-    int result = quorvane::server::MeasureDurableCalls(folder);
+    int result = quorvane::server::Measure(folder);
     std::filesystem::remove_all(folder);
     result |= quorvane::server::MeasureUnderAttack(folder);
     std::filesystem::remove_all(folder);
