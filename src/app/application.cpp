@@ -16,9 +16,6 @@
 namespace quorvane {
 namespace {
 
-constexpr int FirstWidth = 1280;
-constexpr int FirstHeight = 720;
-
 std::shared_ptr<Transport> OpenProfileAndConnect(const GameOptions& options) {
     Profile::Open(options.profile);
     if (options.server.empty()) {
@@ -43,7 +40,9 @@ Application::~Application() {
 }
 
 void PlayInWindow(const char* title, const GameOptions& options, const std::function<void()>& onStart) {
-    Window window{title, FirstWidth, FirstHeight};
+    // The window opens where the profile remembers it.
+    Profile::Open(options.profile);
+    Window window{title};
     window.SetIcon(Sprite::Load("emblem/crystal"));
     Canvas::SetScreenSize(window.Size());
     const Application application{options};
