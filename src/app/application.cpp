@@ -1,5 +1,9 @@
 #include "app/application.hpp"
 
+#include <sstream>
+
+#include <fmt/format.h>
+
 #include "backend/account/background_checker.hpp"
 #include "backend/account/quit.hpp"
 #include "backend/connection.hpp"
@@ -8,6 +12,7 @@
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/window/window.hpp"
+#include "platform/preferences.hpp"
 #include "platform/profile.hpp"
 #include "protocol/http_endpoint.hpp"
 #include "protocol/threaded_transport.hpp"
@@ -15,6 +20,18 @@
 
 namespace quorvane {
 namespace {
+
+/// "x y width height" of the game's window as it last closed.
+constexpr std::string_view WindowPlaceKey = "WindowPlace";
+
+std::optional<PixelPlace> RememberedPlace() {
+    PixelPlace place;
+    std::istringstream words{Preferences::GetString(WindowPlaceKey)};
+    if (words >> place.x >> place.y >> place.width >> place.height) {
+        return place;
+    }
+    return std::nullopt;
+}
 
 std::shared_ptr<Transport> OpenProfileAndConnect(const GameOptions& options) {
     Profile::Open(options.profile);
@@ -42,7 +59,7 @@ Application::~Application() {
 void PlayInWindow(const char* title, const GameOptions& options, const std::function<void()>& onStart) {
     // The window opens where the profile remembers it.
     Profile::Open(options.profile);
-    Window window{title};
+    Window window{title, RememberedPlace()};
     window.SetIcon(Sprite::Load("emblem/crystal"));
     Canvas::SetScreenSize(window.Size());
     const Application application{options};
@@ -50,6 +67,8 @@ void PlayInWindow(const char* title, const GameOptions& options, const std::func
         onStart();
     }
     FrameLoop::Run(window);
+    const PixelPlace place = window.WindowedPlace();
+    Preferences::SetString(WindowPlaceKey, fmt::format("{} {} {} {}", place.x, place.y, place.width, place.height));
 }
 
 }  // namespace quorvane

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -15,8 +14,6 @@
 #include "engine/graphics/sprite.hpp"
 #include "engine/owned.hpp"
 #include "engine/window/window_manager.hpp"
-#include "platform/log.hpp"
-#include "platform/preferences.hpp"
 
 namespace quorvane {
 namespace {
@@ -32,8 +29,6 @@ constexpr int UsualWidth = 1280;
 constexpr int UsualHeight = 720;
 constexpr int AspectWidth = 16;
 constexpr int AspectHeight = 9;
-/// "x y width height" of the window as it last closed.
-constexpr std::string_view PlaceKey = "WindowPlace";
 
 struct KeyBinding {
     SDL_Keycode code;
@@ -170,16 +165,6 @@ std::pair<int, int> WidestWithin(float width, float height) {
     return {steps * AspectWidth, steps * AspectHeight};
 }
 
-std::optional<PixelPlace> RememberedPlace() {
-    PixelPlace place;
-    const std::string text = Preferences::GetString(PlaceKey);
-    // NOLINTNEXTLINE(cert-err34-c): whatever does not read as four numbers is forgotten.
-    if (std::sscanf(text.c_str(), "%d %d %d %d", &place.x, &place.y, &place.width, &place.height) != 4) {
-        return std::nullopt;
-    }
-    return place;
-}
-
 std::vector<PixelPlace> WorkAreas() {
     std::vector<PixelPlace> areas;
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
@@ -219,7 +204,7 @@ PixelPlace OpeningPlace(std::span<const PixelPlace> workAreas, std::optional<Pix
     return {area.x + ((area.width - width) / 2), area.y + ((area.height - height) / 2), width, height};
 }
 
-Window::Window(const std::string& title) {
+Window::Window(const std::string& title, std::optional<PixelPlace> remembered) {
     // Our own painter's frames go straight to the display, not through an emulated graphics card.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -229,7 +214,7 @@ Window::Window(const std::string& title) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: there is no display");
     }
-    const PixelPlace place = OpeningPlace(WorkAreas(), RememberedPlace());
+    const PixelPlace place = OpeningPlace(WorkAreas(), remembered);
     handle_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
     if (handle_ == nullptr) {
         const std::string reason = SDL_GetError();
@@ -242,12 +227,6 @@ Window::Window(const std::string& title) {
 }
 
 Window::~Window() {
-    const PixelPlace place = windowed_.value_or(Place());
-    try {
-        Preferences::SetString(PlaceKey, fmt::format("{} {} {} {}", place.x, place.y, place.width, place.height));
-    } catch (const std::exception& error) {
-        Log::Warning("The window's place was not remembered: {}", error.what());
-    }
     OpenWindow() = nullptr;
     SDL_DestroyWindow(handle_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

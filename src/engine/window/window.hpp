@@ -28,12 +28,11 @@ struct PixelPlace {
 /// that fits comfortably in the first work area, and 1280x720 at least where that fits, centred on it.
 PixelPlace OpeningPlace(std::span<const PixelPlace> workAreas, std::optional<PixelPlace> remembered);
 
-/// The desktop window: resizable, with F11 for full screen and back. At most one exists. It opens where it was when
-/// the last one closed, which the open profile's preferences remember.
+/// The desktop window: resizable, with F11 for full screen and back. At most one exists.
 class Window {
 public:
-    /// Throws `std::runtime_error` with one clear line when there is no display.
-    explicit Window(const std::string& title);
+    /// Opens at `OpeningPlace`. Throws `std::runtime_error` with one clear line when there is no display.
+    explicit Window(const std::string& title, std::optional<PixelPlace> remembered = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -49,6 +48,8 @@ public:
     [[nodiscard]] bool IsFullscreen() const { return windowed_.has_value(); }
     /// Fills the screen that the window is on, or gives the window back its place.
     void ToggleFullscreen();
+    /// Where it is, or was before it filled the screen.
+    [[nodiscard]] PixelPlace WindowedPlace() const { return windowed_.value_or(Place()); }
     void SetIcon(Sprite icon);
     static void AllowScreenSleep(bool allow);
 
