@@ -103,12 +103,6 @@ bool IsStranded(const TextLayout& layout) {
     return layout.shaped->lines.size() == 2 && WorstEnd(*layout.shaped) != LineEnd::Full;
 }
 
-/// Whether the box, at the text's full size, holds one line and not two.
-bool HoldsOneLine(const TextStyle& style, Vec2 box) {
-    const float twoLines = (2 * style.lineHeight * style.size) - Leading(style, style.size);
-    return box.y + Slack < twoLines;
-}
-
 /// Unless `evenly` is false, a stranded text goes on shrinking as long as it may, in the hope of a better fit.
 TextLayout Shrunk(const std::string& text, const TextStyle& style, Vec2 box, float least, bool breakWords,
                   bool evenly = false) {
@@ -157,6 +151,11 @@ TextLayout TextLayout::Fit(const std::string& text, const TextStyle& style, Vec2
     }
     const TextLayout whole = LayOutAt(text, style, box, least, false);
     return whole.Size().x > box.x + Slack ? LayOutAt(text, style, box, least, true) : whole;
+}
+
+bool TextLayout::HoldsOneLine(const TextStyle& style, Vec2 box) {
+    const float twoLines = (2 * style.lineHeight * style.size) - Leading(style, style.size);
+    return box.y + Slack < twoLines;
 }
 
 Vec2 TextLayout::Size() const {

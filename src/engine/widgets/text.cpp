@@ -1,5 +1,7 @@
 #include "engine/widgets/text.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/graphics/renderer.hpp"
@@ -107,6 +109,12 @@ void Text::ReportProblems(Renderer& renderer, const Rect& rect) const {
             "{}: text \"{}\" overflows: at size {:.0f} it needs {:.0f}x{:.0f} and has "
             "{:.0f}x{:.0f}",
             Owner().Path(), text_, layout_.fontSize, layout_.Size().x, layout_.Size().y, rect.width, rect.height));
+    }
+    const bool wrapped =
+        layout_.shaped && std::ranges::any_of(layout_.shaped->lines, &ShapedText::Line::endsWrappedParagraph);
+    if (wrapped && !mayOverflow_ && !layout_.overflows && TextLayout::HoldsOneLine(style_, rect.Size())) {
+        renderer.ReportProblem(fmt::format("{}: text \"{}\" is wrapped in a band of one line: it spills out of it",
+                                           Owner().Path(), text_));
     }
     if (BreaksBetweenCharacters() && layout_.shaped) {
         for (const ShapedText::Line& line : layout_.shaped->lines) {
