@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/text/shaping.hpp"
+#include "engine/text/utf8.hpp"
 
 namespace quorvane {
 namespace {
@@ -22,6 +23,8 @@ constexpr std::size_t EntryBytes = 400;
 /// A paragraph that ends in a stranded word is wrapped narrower by this fraction at a time, so many times at most.
 constexpr float NarrowingStep = 0.04F;
 constexpr int MostNarrowings = 12;
+/// Characters of a label without spaces, such as a word of kana, which reads better smaller than broken in two.
+constexpr std::size_t ShortLabel = 10;
 
 /// Keeps what was used in this generation or the one before.
 class ShapingCache {
@@ -98,9 +101,16 @@ TextLayout LayOutAt(const std::string& text, const TextStyle& style, Vec2 box, f
     return layout;
 }
 
-/// A text that would fit on one line but for a word or a character or two, which then stand alone on a second.
+/// A text that would fit on one line but for a word or a character or two, which then stand alone on a second, or a
+/// short label that is broken in the middle of its only word.
 bool IsStranded(const TextLayout& layout) {
-    return layout.shaped->lines.size() == 2 && WorstEnd(*layout.shaped) != LineEnd::Full;
+    const std::vector<ShapedText::Line>& lines = layout.shaped->lines;
+    if (lines.size() != 2 || !lines.back().endsWrappedParagraph) {
+        return false;
+    }
+    const std::string whole = lines.front().text + lines.back().text;
+    return WorstEnd(*layout.shaped) != LineEnd::Full ||
+           (whole.find(' ') == std::string::npos && Utf8::Length(whole) <= ShortLabel);
 }
 
 /// Unless `evenly` is false, a stranded text goes on shrinking as long as it may, in the hope of a better fit.

@@ -116,6 +116,8 @@ TEST(TextLayout, TitlesShrinkOntoOneLineAndNoParagraphEndsInAStrandedWord) {
              // Room for two lines, but the second would hold one character or one short word.
              {"ja", "スキル使用", label, {118, 52}, 1, true},
              {"en", "Skill usage", label, {118, 52}, 1, true},
+             // A word of kana is not broken where it could be shrunk whole.
+             {"ja", "メインクエスト", label, {140, 52}, 1, true},
              // Longer texts wrap at their size, with more than a scrap on the last line.
              {"ja", "メインクエスト24の達成で開放", caption, {372, 84}, 2, false},
              {"ja", "ここを押して最初のクエストを確認", caption, {420, 84}, 2, false},
