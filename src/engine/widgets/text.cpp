@@ -112,7 +112,9 @@ void Text::ReportProblems(Renderer& renderer, const Rect& rect) const {
     }
     const bool wrapped =
         layout_.shaped && std::ranges::any_of(layout_.shaped->lines, &ShapedText::Line::endsWrappedParagraph);
-    if (wrapped && !mayOverflow_ && !layout_.overflows && TextLayout::HoldsOneLine(style_, rect.Size())) {
+    // A title is one line in its band; a name or a caption there may take two at a smaller size.
+    if (wrapped && style_.font == Font::Heading && !mayOverflow_ && !layout_.overflows &&
+        TextLayout::HoldsOneLine(style_, rect.Size())) {
         renderer.ReportProblem(fmt::format("{}: text \"{}\" is wrapped in a band of one line: it spills out of it",
                                            Owner().Path(), text_));
     }

@@ -180,8 +180,10 @@ TEST_F(Texts, OverflowAndMissingGlyphsAreReported) {
     Scene::Build(R"(<text name="Tight" size="60 30">Far too much to say here</text>)");
     Scene::Build(R"(<text name="Free" size="60 30" overflow="true">Far too much to say here</text>)");
     Scene::Build(R"(<text name="Odd" size="600 60"/>)").SetText("a\U0010FFFD");
-    // Too long for its band of one line even at its least size, it fits only on two.
-    Scene::Build(R"(<text name="Band" size="120 40" min-font-size="14">A rather long title here</text>)");
+    // Too long for its band of one line even at its least size, a title fits only on two; a caption may.
+    Scene::Build(
+        R"(<text name="Band" font="heading" size="120 40" min-font-size="14">A rather long title here</text>)");
+    Scene::Build(R"(<text name="Caption" size="120 40" min-font-size="14">A rather long caption here</text>)");
     DrawScene(renderer);
     EXPECT_THAT(renderer.Problems(), ElementsAre(HasSubstr("Tight: text"), HasSubstr("Odd: missing glyph"),
                                                  HasSubstr("Band: text \"A rather long title here\" is wrapped")));
