@@ -23,6 +23,7 @@
 #include "modes/labyrinth/labyrinth.hpp"
 #include "modes/quests/daily_quests.hpp"
 #include "modes/quests/quest.hpp"
+#include "modes/quests/quest_view.hpp"
 #include "platform/shutdown.hpp"
 #include "shop/ad_manager.hpp"
 #include "shop/special_shop.hpp"
@@ -139,6 +140,7 @@ void OnUserData(const KeyedTexts& userData, const Reload& reload) {
                             loaded.hasRecord ? JustOneRunning : nullptr,
                             SortieCharacters::ShowSortieCharacters,
                             RedrawShownCharacter,
+                            loaded.hasRecord ? QuestView::ShowImportantQuests : nullptr,
                             Calculator::GetCurrencyData,
                             Calculator::SuccessServerResponse,
                             reload.onMainPanel ? +[] { StartRoutine(MainPanel::OnMainPanel()); } : nullptr,
@@ -161,8 +163,8 @@ void OnCurrencies(const Currencies& currencies) {
 void GetServerData::GetAllData(Reload reload) {
     TemporaryPlayerData::beforeClearedStage = Game::player->clearedStage;
     TemporaryPlayerData::name = Game::player->name;
-    const auto onError = [reload](const BackendError&) {
-        if (!Calculator::RetryErrorResponse([reload] { GetAllData(reload); })) {
+    const auto onError = [reload](const BackendError& error) {
+        if (Calculator::TellMachineFault(error) || !Calculator::RetryErrorResponse([reload] { GetAllData(reload); })) {
             RunSteps(Reloading, {reload.onFailure});
         }
     };
@@ -170,7 +172,7 @@ void GetServerData::GetAllData(Reload reload) {
 }
 
 void Calculator::GetCurrencyData() {
-    Connection::Client().GetCurrencies(OnCurrencies, {});
+    Connection::Client().GetCurrencies(OnCurrencies, Calculator::ShowErrorMessagesBackendError);
 }
 
 }  // namespace quorvane

@@ -10,6 +10,8 @@
 #include "server/resets.hpp"
 #include "server/secrets.hpp"
 #include "server/seeding.hpp"
+#include "server/services/client_address.hpp"
+#include "server/services/devices.hpp"
 #include "server/services/services.hpp"
 #include "server/storage/logs.hpp"
 
@@ -17,6 +19,9 @@ namespace quorvane::server {
 namespace {
 
 using Code = BackendError::Code;
+
+/// An address may stand for several players, so its warnings are limited less than one session's.
+constexpr int AddressRepeatsPerSession = 4;
 
 /// Checked in place of an unknown address's hash, so that the time of the answer does not tell who has an account.
 const std::string& DecoyHash() {
@@ -40,10 +45,26 @@ std::unique_ptr<Player::Loaded> DecodeAhead(const RecentRecords& recent, std::st
 
 }  // namespace
 
+BackendError Backend::StorageFault(const StorageError& problem) const {
+    using enum StorageError::Kind;
+    if (!tellsStorageFaults_ || problem.GetKind() == Other) {
+        return {.code = Code::ServerFault, .message = "The server could not carry out the request"};
+    }
+    return {.code = problem.GetKind() == DiskFull ? Code::DiskFull : Code::CannotWrite,
+            .message = problem.what(),
+            .details = problem.Folder().string()};
+}
+
 struct Backend::Envelope {
     std::string token;
     std::string peer;
 };
+
+std::function<bool(const World&)> Backend::AccountGateFor(const std::string& peer) {
+    return [this, key = LimitKey(peer)](const World& world) {
+        return newAccounts_.Take(key, world.settings.newAccountsPerMinute, std::chrono::minutes{1}, world.now);
+    };
+}
 
 template <class Action>
 auto Backend::Transact(const Action& action) {
@@ -56,20 +77,24 @@ template <class Request>
 typename Request::Response Backend::Serve(const Request& request, const Envelope& envelope) {
     return Transact([&](const World& world) {
         Caller caller = Authenticate(world, envelope.token);
+        Devices::NoteContact(world, caller.session);
         return server::Serve(world, caller, request);
     });
 }
 
 Backend::Backend(Options options)
     : content_(options.content ? std::move(options.content) : std::make_shared<Content>(Content::Load(AssetFolder()))),
+      logRepeatsPerMinute_(options.settings.logRepeatsPerMinute),
       settings_(std::move(options.settings)),
-      database_(options.folder) {
+      database_(options.folder),
+      tellsStorageFaults_(options.tellsStorageFaults) {
     // A clash of names should stop the start, not the first call.
     Registry::Get();
     WithWorld([&](const World& world) { SeedComputerAccounts(world, options.computerAccounts); });
 }
 
 std::string Backend::Handle(std::string_view request, const std::string& peer) {
+    const Log::Source source(peer, logRepeatsPerMinute_ * AddressRepeatsPerSession, logRepeats_);
     try {
         wire::Expect(request.size() <= request::MaxBytes, "the request is too large");
         const wire::Json json = wire::Parse(request);
@@ -87,6 +112,9 @@ std::string Backend::Handle(std::string_view request, const std::string& peer) {
         return answer;
     } catch (const BackendFailure& failure) {
         return wire::EncodeError(failure.Error());
+    } catch (const StorageError& problem) {
+        Log::Failure("A request", problem);
+        return wire::EncodeError(StorageFault(problem));
     } catch (const std::exception& problem) {
         Log::Failure("A request", problem);
         return wire::EncodeError({.code = Code::ServerFault, .message = "The server could not carry out the request"});
@@ -97,24 +125,41 @@ Acknowledgement Backend::Serve(const request::Ping& /*request*/, const Envelope&
     return {};
 }
 
-LoginResult Backend::Serve(const request::LoginWithCustomId& request, const Envelope& /*envelope*/) {
-    return Transact([&](const World& world) { return LoginWithSecret(world, CustomIdLogin, request.customId); });
+LoginResult Backend::Serve(const request::LoginWithCustomId& request, const Envelope& envelope) {
+    return Transact([&](const World& world) {
+        return LoginWithSecret(world, CustomIdLogin, request.customId, AccountGateFor(envelope.peer));
+    });
 }
 
-LoginResult Backend::Serve(const request::LoginWithGameServices& request, const Envelope& /*envelope*/) {
-    return Transact(
-        [&](const World& world) { return LoginWithSecret(world, GameServicesLogin, request.serverAuthCode); });
+LoginResult Backend::Serve(const request::LoginWithGameServices& request, const Envelope& envelope) {
+    return Transact([&](const World& world) {
+        LoginResult login =
+            LoginWithSecret(world, GameServicesLogin, request.serverAuthCode, AccountGateFor(envelope.peer));
+        Devices::ReleaseForProvenSignIn(world, login.accountId);
+        return login;
+    });
 }
 
 LoginResult Backend::Serve(const request::LoginWithEmail& request, const Envelope& envelope) {
     const std::string email = NormalEmail(request.email);
-    throttle_.Attempt(email, envelope.peer, Now());
-    const auto account = Transact([&](const World& world) { return Accounts::FindByEmail(world.database, email); });
+    Throttle::Limits limits;
+    Instant now;
+    const auto account = Transact([&](const World& world) {
+        limits = Throttle::Limits::Of(world.settings);
+        now = world.now;
+        return Accounts::FindByEmail(world.database, email);
+    });
+    Throttle::Attempt attempt = throttle_.Begin(email, envelope.peer, limits, now);
     if (!VerifyPassword(account ? account->passwordHash : DecoyHash(), request.password) || !account) {
+        attempt.Failed();
         throw BackendFailure(Code::WrongCredentials, "Invalid email address or password");
     }
-    throttle_.Succeed(email, envelope.peer);
-    return Transact([&](const World& world) { return StartSession(world, *account); });
+    attempt.Succeeded();
+    return Transact([&](const World& world) {
+        LoginResult login = StartSession(world, *account);
+        Devices::ReleaseForProvenSignIn(world, login.accountId);
+        return login;
+    });
 }
 
 Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope& envelope) {
@@ -132,14 +177,27 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Env
     std::unique_ptr<Player::Loaded> decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
     return Transact([&](const World& world) {
         Caller caller = Authenticate(world, envelope.token);
+        const Log::Source source(fmt::format("session {}", caller.session.id), world.settings.logRepeatsPerMinute,
+                                 logRepeats_);
+        Devices::NoteContact(world, caller.session);
         recentRecords_.NoteSession(envelope.token, caller.account.id);
         return server::Serve(world, caller, request, std::move(decodedAhead));
     });
 }
 
-bool Backend::RecordWebForm(std::string_view text) {
-    return Guarded("Storing a web-log form",
-                   [&] { WithWorld([&](const World& world) { Logs::AddWebForm(world.database, text, world.now); }); });
+Backend::FormOutcome Backend::RecordWebForm(std::string_view text, const std::string& peer) {
+    FormOutcome outcome = FormOutcome::Failed;
+    Guarded("Storing a web-log form", [&] {
+        WithWorld([&](const World& world) {
+            if (!webForms_.Take(LimitKey(peer), world.settings.webFormsPerMinute, std::chrono::minutes{1}, world.now)) {
+                outcome = FormOutcome::TooMany;
+                return;
+            }
+            Logs::AddWebForm(world.database, text, world.now);
+            outcome = FormOutcome::Stored;
+        });
+    });
+    return outcome;
 }
 
 std::string Backend::AccountOfDevice(std::string_view deviceId) {
@@ -175,7 +233,10 @@ void Backend::WithWorld(const std::function<void(const World&)>& action) {
 }
 
 void Backend::ChangeSettings(const std::function<void(Settings&)>& change) {
-    queue_.Run([&] { change(settings_); });
+    queue_.Run([&] {
+        change(settings_);
+        logRepeatsPerMinute_ = settings_.logRepeatsPerMinute;
+    });
 }
 
 std::shared_ptr<Backend> OpenEmbedded(const std::filesystem::path& profile, bool developersBuild) {
@@ -183,7 +244,8 @@ std::shared_ptr<Backend> OpenEmbedded(const std::filesystem::path& profile, bool
     if (developersBuild) {
         settings.developers.emplace_back("*");
     }
-    return std::make_shared<Backend>(Backend::Options{.folder = profile, .settings = LoadSettings(profile, settings)});
+    return std::make_shared<Backend>(
+        Backend::Options{.folder = profile, .settings = LoadSettings(profile, settings), .tellsStorageFaults = true});
 }
 
 }  // namespace quorvane::server
