@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/character_rules.hpp"
+#include "data/game.hpp"
 #include "protocol/wire.hpp"
 #include "server/secrets.hpp"
 #include "server/services/client_address.hpp"
@@ -227,6 +228,18 @@ TEST(ClientAddress, OnlyATrustedProxyNamesAnotherClient) {
 
 using HostileCalls = FunctionTest;
 
+/// Sends what a client sends from one address, as the host would.
+class FromAddress final : public Endpoint {
+public:
+    FromAddress(std::shared_ptr<Backend> backend, std::string peer)
+        : backend_(std::move(backend)), peer_(std::move(peer)) {}
+    std::string Exchange(const std::string& request) override { return backend_->Handle(request, peer_); }
+
+private:
+    std::shared_ptr<Backend> backend_;
+    std::string peer_;
+};
+
 TEST_F(HostileCalls, ALineBreakInASkillCodeForgesNoLogLineAndAFloodAddsLittle) {
     Prepare([](Player& player) { player.CharacterAt(0).addSkillCount = 1; });
     Character character = *Stored().characters.at(0);
@@ -249,6 +262,21 @@ TEST_F(HostileCalls, ALineBreakInASkillCodeForgesNoLogLineAndAFloodAddsLittle) {
     clock.Advance(1min);
     client.Call("ChangeStat", parameter);
     EXPECT_THAT(log.Lines(), ::testing::Contains(HasSubstr("like this left out")));
+}
+
+TEST_F(HostileCalls, TheAddressesOfOneMachineShareOneLogBudget) {
+    Prepare([](Player& player) { player.CharacterAt(0).addSkillCount = 1; });
+    Character character = *Stored().characters.at(0);
+    character.skills = {"an unknown skill code"};
+    const std::string parameter = CharacterRules::ChangeStatParameter(character, 0);
+    // A new session at each address of one /64, so that no session's own budget is ever met.
+    constexpr int Addresses = 40;
+    for (int address = 0; address < Addresses; ++address) {
+        BlockingClient player(std::make_shared<FromAddress>(backend, fmt::format("2001:db8:7:8::{:x}", address + 1)));
+        player.EnterAsGuest("device of Tester", Game::VersionCode);
+        player.Call("ChangeStat", parameter);
+    }
+    EXPECT_EQ(log.Lines().size(), Settings{}.logRepeatsPerMinute * 4);
 }
 
 }  // namespace
