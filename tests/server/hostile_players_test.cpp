@@ -10,6 +10,7 @@
 #include "protocol/wire.hpp"
 #include "server/secrets.hpp"
 #include "server/services/client_address.hpp"
+#include "server/services/throttle.hpp"
 #include "server/storage/database.hpp"
 #include "support/log_watch.hpp"
 #include "support/server/function_test.hpp"
@@ -196,6 +197,31 @@ TEST_F(HostilePlayers, OneAddressCannotPushTheOtherWebLogEntriesOut) {
     clock.Advance(1min);
     EXPECT_EQ(backend->RecordWebForm("flood\n", Attacker), Backend::FormOutcome::Stored);
     EXPECT_EQ(WebEntries(), stored + 3);
+}
+
+TEST(Throttle, ARightPasswordBesideAGuessLeavesTheKnownAddressItsBudget) {
+    Throttle throttle;
+    const Throttle::Limits limits;
+    const Instant now = std::chrono::sys_days{2026y / 3 / 11};
+    const auto begin = [&] { return throttle.Begin("me@example.org", "198.51.100.7", limits, now); };
+    begin().Succeeded();
+    {
+        // Two at once from the owner's address: the right one ends first.
+        Throttle::Attempt right = begin();
+        Throttle::Attempt typo = begin();
+        right.Succeeded();
+        typo.Failed();
+    }
+    int failures = 1;
+    while (failures <= limits.failuresPerAccount) {
+        try {
+            begin().Failed();
+            ++failures;
+        } catch (const BackendFailure&) {
+            break;
+        }
+    }
+    EXPECT_EQ(failures, limits.failuresPerAccount);
 }
 
 TEST(ClientAddress, OnlyATrustedProxyNamesAnotherClient) {

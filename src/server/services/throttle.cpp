@@ -104,7 +104,8 @@ void Throttle::End(const Attempt& attempt, Outcome outcome) {
     settle(byAddress_, attempt.address_);
     settle(byKnownPair_, pair);
     if (outcome == Outcome::Succeeded) {
-        byKnownPair_.erase(pair);
+        // Not erased: an attempt of the same pair may still be checking, and would then end on a fresh window.
+        byKnownPair_[pair].failures = 0;
         known_.insert_or_assign(pair, attempt.now_);
     }
 }
