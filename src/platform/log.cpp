@@ -61,6 +61,12 @@ std::size_t SequenceLength(std::string_view text) {
             return 0;
         }
     }
+    // Overlong forms, which a lenient reader could take for a control, surrogates, and code points past U+10FFFF.
+    const auto second = length > 2 ? static_cast<unsigned char>(text[1]) : 0x80;
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F)) {
+        return 0;
+    }
     return length;
 }
 
