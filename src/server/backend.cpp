@@ -170,6 +170,8 @@ Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope
         Caller caller = Authenticate(world, envelope.token);
         LinkEmail(world, caller, request, passwordHash);
     });
+    // The session that linked the address proved the account, so guesses at it do not lock its player out here.
+    throttle_.Know(NormalEmail(request.email), envelope.peer, Now());
     return {};
 }
 

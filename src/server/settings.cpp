@@ -65,7 +65,8 @@ constexpr auto Entries = std::to_array<Entry>({
     {"signInFailuresPerAddress", &Settings::signInFailuresPerAddress, "20",
      "After this many, an address may sign in for that time only to the accounts that it signed in to before."},
     {"knownAddressDays", &Settings::knownAddressDays, "30",
-     "How long an address that signed in to an account with its password stays known to it."},
+     "How long an address that signed in to an account with its password, or linked its e-mail to it, stays known"
+     " to it."},
     {"newAccountsPerMinute", &Settings::newAccountsPerMinute, "5", "New accounts that one address may make a minute."},
     {"webFormsPerMinute", &Settings::webFormsPerMinute, "10", "Web-log forms that one address may post a minute."},
     {"answerMinutes", &Settings::answerMinutes, "10",

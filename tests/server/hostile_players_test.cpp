@@ -113,6 +113,25 @@ TEST_F(HostilePlayers, GuessesAtAnAccountDoNotLockItsOwnersAddress) {
     EXPECT_EQ(SignIn(home, "me@example.org", Password), Code::TooManyAttempts);
 }
 
+TEST_F(HostilePlayers, GuessesDoNotLockTheAddressThatLinkedTheAccount) {
+    // Most players sign in by their device and give a password only to link an address, or on a new device.
+    const std::string home = "198.51.100.7";
+    const nlohmann::json login = nlohmann::json::parse(backend->Handle(
+        nlohmann::json{{"service", "LoginWithCustomId"}, {"body", {{"customId", "the player's device"}}}}.dump(),
+        home));
+    const std::string link =
+        nlohmann::json{{"service", "LinkEmail"},
+                       {"token", login.at("result").at("token")},
+                       {"body", {{"email", "me@example.org"}, {"password", Password}, {"userName", "me"}}}}
+            .dump();
+    ASSERT_EQ(backend->Handle(link, home), R"({"result":{}})");
+    for (int guess = 0; guess < 5; ++guess) {
+        SignIn(Attacker, "me@example.org", "a guess");
+    }
+    EXPECT_EQ(SignIn("192.0.2.1", "me@example.org", Password), Code::TooManyAttempts);
+    EXPECT_EQ(SignIn(home, "me@example.org", Password), std::nullopt);
+}
+
 TEST_F(HostilePlayers, RightPasswordsGoThroughWhileOthersAreAttacked) {
     for (const char* email : {"first@example.org", "second@example.org", "victim@example.org"}) {
         AddPlayer(email);

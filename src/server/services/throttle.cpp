@@ -88,6 +88,11 @@ Throttle::Attempt Throttle::Begin(const std::string& email, std::string_view add
     return {*this, email, std::move(addressKey), now};
 }
 
+void Throttle::Know(const std::string& email, std::string_view address, Instant now) {
+    const std::scoped_lock lock(mutex_);
+    known_.insert_or_assign(PairKey(email, LimitKey(address)), now);
+}
+
 void Throttle::End(const Attempt& attempt, Outcome outcome) {
     const bool failed = outcome == Outcome::Failed;
     const std::scoped_lock lock(mutex_);
