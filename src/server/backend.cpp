@@ -94,7 +94,8 @@ Backend::Backend(Options options)
 }
 
 std::string Backend::Handle(std::string_view request, const std::string& peer) {
-    const Log::Source source(peer, logRepeatsPerMinute_ * AddressRepeatsPerSession, logRepeats_);
+    // Counted as the other limits count an address, so that the many addresses of one machine share a budget.
+    const Log::Source source(LimitKey(peer), logRepeatsPerMinute_ * AddressRepeatsPerSession, logRepeats_);
     try {
         wire::Expect(request.size() <= request::MaxBytes, "the request is too large");
         const wire::Json json = wire::Parse(request);
@@ -169,6 +170,8 @@ Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope
         Caller caller = Authenticate(world, envelope.token);
         LinkEmail(world, caller, request, passwordHash);
     });
+    // The session that linked the address proved the account, so guesses at it do not lock its player out here.
+    throttle_.Know(NormalEmail(request.email), envelope.peer, Now());
     return {};
 }
 
