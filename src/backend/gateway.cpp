@@ -42,7 +42,9 @@ void HandleAnswer(const PendingCall& call, const FunctionResult& answer) {
         return;
     }
     CloudScriptResultLog lines;
-    RunSteps(call.functionName, {[&] { lines.Read(answer.logs); }, StepFor(call, answer.result), call.afterSuccess,
+    const ServerCall::Step readValues = call.onLines ? [&] { call.onLines(answer.logs); } : ServerCall::Step{};
+    RunSteps(call.functionName, {[&] { lines.Read(answer.logs); }, readValues, StepFor(call, answer.result),
+                                 call.afterSuccess,
                                  SuccessServerResponse, [&] { lines.ShowGains(); }});
 }
 
@@ -63,7 +65,7 @@ void Send(const CallPtr& call) {
     }
     Connection::Client().ExecuteFunction(
         call->functionName, call->parameter.text, [call](const FunctionResult& answer) { HandleAnswer(*call, answer); },
-        [call](const BackendError&) { HandleLoss(call); });
+        [call](const BackendError&) { HandleLoss(call); }, call->battle);
 }
 
 Routine RunAfterRetryTime(std::function<void()> again) {

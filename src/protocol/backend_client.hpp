@@ -11,6 +11,7 @@
 
 #include "platform/clock.hpp"
 #include "protocol/messages.hpp"
+#include "protocol/requests.hpp"
 #include "protocol/transport.hpp"
 
 namespace quorvane {
@@ -58,14 +59,16 @@ public:
     void GetLeaderboardAroundPlayer(std::string_view name, int count, OnAnswer<Leaderboard> onAnswer, OnError onError);
 
     /// Calls a server function; an empty parameter is sent as none. Calling again with the same name and parameter
-    /// soon after a lost answer counts as a retry, and the back end acts only once.
-    void ExecuteFunction(std::string name, std::string parameter, OnAnswer<FunctionResult> onAnswer, OnError onError);
+    /// soon after a lost answer counts as a retry, and the back end acts only once. A battle's claim carries its proof.
+    void ExecuteFunction(std::string name, std::string parameter, OnAnswer<FunctionResult> onAnswer, OnError onError,
+                         std::optional<request::BattleProof> battle = std::nullopt);
     /// The next call of this function is a new one, even with the parameter of one that got no answer.
     void ForgetUnanswered(const std::string& name);
 
 private:
     struct UnansweredCall {
         std::string name;
+        /// The parameter, and the battle that a claim names.
         std::string parameter;
         std::int64_t requestId = 0;
         Seconds failedAt{0};

@@ -90,6 +90,13 @@ struct GetLeaderboardAroundPlayer {
     int count = 0;
 };
 
+/// What a battle's claim carries: the battle that the back end fixed, the player's inputs, and what was shown.
+struct BattleProof {
+    std::string id;
+    std::string inputs;
+    std::string shown;
+};
+
 struct ExecuteFunction {
     static constexpr std::string_view Service = "ExecuteFunction";
     using Response = FunctionResult;
@@ -97,6 +104,7 @@ struct ExecuteFunction {
     std::int64_t requestId = 0;
     std::string name;
     std::optional<std::string> parameter;
+    std::optional<BattleProof> battle;
 };
 
 using All = std::tuple<Ping, LoginWithCustomId, LoginWithGameServices, LoginWithEmail, LinkEmail, SetDisplayName,
