@@ -24,6 +24,7 @@
 #include "data/game.hpp"
 #include "engine/scene/registry.hpp"
 #include "platform/preferences.hpp"
+#include "platform/random.hpp"
 #include "platform/shutdown.hpp"
 #include "ui/notification.hpp"
 #include "ui/object_information.hpp"
@@ -198,7 +199,8 @@ void Enter() {
     if (!MayEnter(*mode)) {
         return;
     }
-    std::vector<Wave> waves = PendingWaves();
+    // Until the back end chooses the seed, the game does.
+    std::vector<Wave> waves = PendingWaves(GameRandom().Next());
     if (battleType != BattleType::Tower && !HasFirstWave(waves)) {
         Notices::Problem("문제발생");
         return;
