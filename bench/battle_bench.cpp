@@ -1,6 +1,8 @@
-// Whole 5-against-5 battles at level 50 with the game's own skills and gear, at 60 frames a second with no view.
+// Replays of whole 5-against-5 battles at level 50 with the game's own skills and gear: each from its own seed, in
+// fixed steps, with no view, as the back end replays a claimed battle.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -61,32 +63,34 @@ void FiveAgainstFive(benchmark::State& run) {
     const std::vector<Wave> teams = MakeTeams();
     double actions = 0;
     double gameSeconds = 0;
+    std::uint64_t seed = 0;
     for ([[maybe_unused]] const auto iteration : run) {
-        Battle::Match match{.party = {}, .waves = {GameRandom().Pick(teams)}, .type = BattleType::ArenaPvP};
+        Battle::Match match{
+            .party = {}, .waves = {GameRandom().Pick(teams)}, .type = BattleType::ArenaPvP, .seed = ++seed};
         for (const CharacterPtr& member : GameRandom().Pick(teams)) {
             match.party.push_back({member});
         }
-        const Battle::MatchResult result = Battle::PlayBattle(std::move(match));
+        const Battle::MatchResult result = Battle::Replay(std::move(match), {});
         actions += result.actions;
         gameSeconds += static_cast<double>(result.seconds);
     }
     using benchmark::Counter;
-    run.counters["battles"] = Counter(static_cast<double>(run.iterations()), Counter::kIsRate);
+    run.counters["replays"] = Counter(static_cast<double>(run.iterations()), Counter::kIsRate);
     run.counters["actions"] = Counter(actions, Counter::kIsRate);
     run.counters["gameSecondsPerBattle"] = Counter(gameSeconds, Counter::kAvgIterations);
 }
 
 BENCHMARK(FiveAgainstFive)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-/// The usual table, and then the battle rate beside the rate that the game needs.
+/// The usual table, and then the replay rate beside the rate that the back end needs.
 class LimitReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (const auto battles = run.counters.find("battles"); battles != run.counters.end()) {
-                card.AtLeast("full 5-against-5 level-50 battles a second, one core", battles->second, BattlesASecond,
-                             "/s");
+            if (const auto replays = run.counters.find("replays"); replays != run.counters.end()) {
+                card.AtLeast("replays a second of a full 5-against-5 level-50 battle, one core", replays->second,
+                             ReplaysASecond, "/s");
             }
         }
     }
@@ -94,7 +98,7 @@ public:
     bench::Scorecard card;
 
 private:
-    static constexpr double BattlesASecond = 500;
+    static constexpr double ReplaysASecond = 5000;
 };
 
 }  // namespace

@@ -16,11 +16,14 @@
 #include "battle/turn.hpp"
 #include "data/game.hpp"
 #include "data/growth.hpp"
+#include "platform/random.hpp"
 
 namespace quorvane::Battle {
 namespace {
 
 constexpr float SetUpDelay = 2;
+/// Frames from a clock that beats at 60 a second may come a little short; each still makes one step.
+constexpr double StepTolerance = StepSeconds / 10.0;
 
 PartyMember FindInRoster(const std::string& id) {
     const PlayerData& player = *Game::player;
@@ -118,6 +121,18 @@ std::vector<PartyMember> GetMySortieCharacters(const std::vector<std::string>& i
 
 void Process(Setup setup) {
     StopRoutines();
+    state.tables = setup.tables;
+    state.seed = setup.seed ? *setup.seed : GameRandom().Next();
+    state.random.emplace(state.seed);
+    state.step = 0;
+    state.unstepped = 0;
+    state.inputs.clear();
+    state.ended = false;
+    state.endStep = 0;
+    state.endFingerprint = 0;
+    state.surrender = false;
+    state.retreating = false;
+    const GameRandomOverride draws{BattleRandom()};
     state.battling = false;
     state.isAct = false;
     state.onEnd = std::move(setup.onEnd);
@@ -137,11 +152,25 @@ void Process(Setup setup) {
     }
 }
 
-void Update(float seconds) {
-    if (state.battling) {
-        Fight(seconds);
+void Update(float frameSeconds) {
+    state.unstepped += std::max(frameSeconds, 0.0F);
+    for (int steps = 0; state.unstepped + StepTolerance >= StepSeconds; ++steps) {
+        if (steps == MaxStepsAFrame) {
+            state.unstepped = 0;
+            return;
+        }
+        state.unstepped -= StepSeconds;
+        Step();
     }
-    StepRoutines(seconds);
+}
+
+void Step() {
+    const GameRandomOverride draws{BattleRandom()};
+    ++state.step;
+    if (state.battling) {
+        Fight(StepSeconds);
+    }
+    StepRoutines(StepSeconds);
 }
 
 void ClearCharacterList() {

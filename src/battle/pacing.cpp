@@ -4,26 +4,38 @@
 
 #include "battle/state.hpp"
 #include "engine/routines/scheduler.hpp"
+#include "platform/random.hpp"
 #include "platform/shutdown.hpp"
 
 namespace quorvane::Battle {
 namespace {
 
-Scheduler scheduler;
+thread_local Scheduler* borrowed = nullptr;
+
+Scheduler& Routines() {
+    thread_local Scheduler own;
+    return borrowed != nullptr ? *borrowed : own;
+}
+
 const AtShutdown StopAtShutdown{StopRoutines};
 
 }  // namespace
 
 void Start(Routine routine) {
-    scheduler.Start(std::move(routine));
+    const GameRandomOverride draws{BattleRandom()};
+    Routines().Start(std::move(routine));
 }
 
 void StopRoutines() {
-    scheduler.Reset();
+    Routines().Reset();
 }
 
 void StepRoutines(float seconds) {
-    scheduler.Step(seconds);
+    Routines().Step(seconds);
+}
+
+Scheduler* UseScheduler(Scheduler* scheduler) {
+    return std::exchange(borrowed, scheduler);
 }
 
 WaitSeconds Pause(float seconds) {

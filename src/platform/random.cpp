@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -70,9 +71,26 @@ std::size_t Random::Index(std::size_t size) {
     return Next() % size;
 }
 
-Random& GameRandom() {
+namespace {
+
+thread_local Random* overriding = nullptr;
+
+Random& OwnGameRandom() {
     thread_local Random random;
     return random;
+}
+
+}  // namespace
+
+Random& GameRandom() {
+    return overriding != nullptr ? *overriding : OwnGameRandom();
+}
+
+GameRandomOverride::GameRandomOverride(Random* source)
+    : replaced_(source != nullptr ? std::exchange(overriding, source) : overriding) {}
+
+GameRandomOverride::~GameRandomOverride() {
+    overriding = replaced_;
 }
 
 Random& VisualRandom() {

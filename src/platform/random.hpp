@@ -47,13 +47,28 @@ private:
     std::array<std::uint64_t, 4> state_{};
 };
 
-/// The draws that decide something. Each thread has its own.
+/// The draws that decide something. Each thread has its own, unless a GameRandomOverride holds another.
 Random& GameRandom();
+
+/// While it lives, GameRandom() on this thread is `*source`, so that a battle draws from a Random of its own; a null
+/// source leaves GameRandom() as it is. It puts back what GameRandom() was before, also when overrides nest.
+class GameRandomOverride {
+public:
+    explicit GameRandomOverride(Random* source);
+    GameRandomOverride(const GameRandomOverride&) = delete;
+    GameRandomOverride& operator=(const GameRandomOverride&) = delete;
+    GameRandomOverride(GameRandomOverride&&) = delete;
+    GameRandomOverride& operator=(GameRandomOverride&&) = delete;
+    ~GameRandomOverride();
+
+private:
+    Random* replaced_;
+};
 
 /// The draws that are only seen or heard, kept apart so that presentation never changes a result.
 Random& VisualRandom();
 
-/// Makes this thread's two sources repeatable.
+/// Makes this thread's two sources repeatable (the overriding one, while an override is held).
 void SeedRandom(std::uint64_t seed);
 
 /// `bytes` unguessable bytes in hexadecimal, for ids and secrets. No seed affects it.
