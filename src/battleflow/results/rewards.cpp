@@ -7,6 +7,8 @@
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
 #include "backend/notices.hpp"
+#include "battle/headless.hpp"
+#include "battle/inputs.hpp"
 #include "battle/state.hpp"
 #include "battleflow/entry/battle_modes.hpp"
 #include "battleflow/entry/enter_battle.hpp"
@@ -27,6 +29,19 @@ namespace {
 
 using Step = ServerCall::Step;
 
+constexpr std::string_view WonText = "won";
+
+/// The battle that the back end fixed, the player's inputs and what the screen showed at the end, which the back end
+/// compares with its own replay.
+std::optional<request::BattleProof> ProofOf(std::string_view shown) {
+    if (EnterBattle::battleId.empty()) {
+        return std::nullopt;
+    }
+    return request::BattleProof{.id = EnterBattle::battleId,
+                                .inputs = FormatInputs(state.inputs),
+                                .shown = fmt::format("{}/{:x}", shown, Fingerprint())};
+}
+
 /// The request for a reward. It is built once, at the win, so that a retry still has it after the player has left.
 struct Claim {
     CallParameter parameter;
@@ -40,6 +55,8 @@ struct Claim {
     Step proceed = EndBattle;
     /// A refusal then leaves the battle as an error instead.
     bool needsTrue = false;
+    /// Taken when the claim is made, at the end of the fight.
+    std::optional<request::BattleProof> battle = ProofOf(WonText);
 };
 
 void ReloadAll() {
@@ -71,6 +88,7 @@ void Send(std::string_view function, const Claim& claim) {
     Calculator::ExecuteCloudScript(std::string(function), {.parameter = claim.parameter,
                                                            .loadingPanel = claim.loadingPanel,
                                                            .retry = true,
+                                                           .battle = claim.battle,
                                                            .onTrue = [answered] { answered(true); },
                                                            .onFalse = [answered] { answered(false); },
                                                            .onLost = unlessLeft(claim.wayOut),
@@ -178,10 +196,10 @@ void LeaveTower() {
     ReloadAll();
 }
 
-Routine EndTowerLogic() {
+Routine EndTowerLogic(Claim claim) {
     constexpr float Delay = 1;
     co_await WaitSeconds{Delay};
-    Send("ResultTower", {.parameter = state.towerRecord, .proceed = LeaveTower, .needsTrue = true});
+    Send("ResultTower", claim);
 }
 
 }  // namespace
@@ -207,7 +225,10 @@ void ClaimReward() {
 }
 
 void ClaimTowerRecord() {
-    StartRoutine(EndTowerLogic());
+    StartRoutine(EndTowerLogic({.parameter = state.towerRecord,
+                                .proceed = LeaveTower,
+                                .needsTrue = true,
+                                .battle = ProofOf(fmt::format("tower:{}", state.towerRecord))}));
     Notification::Show(fmt::format("{} {}", state.towerLevel - 1, Localize::Get("층클리어")));
     SoundManager::Ok();
 }
