@@ -1,5 +1,7 @@
 // From the end of a fight back to the home screen.
 
+#include <fmt/format.h>
+
 #include "battle/endings.hpp"
 #include "battleflow/entry/setting_battle.hpp"
 #include "battleflow/results/leaving.hpp"
@@ -70,6 +72,7 @@ TEST_F(BattleResults, ARepeatRunFightsTenTimesAndItsSpoilsAreKept) {
     ExpectHome();
     WaitFor("StageView");
     EXPECT_EQ(Network().CountSent("AfterBattleGetExp"), 10);
+    EXPECT_EQ(Network().CountSent("BeginBattle"), 10) << "each battle of the run is fixed anew";
 
     Restart();
     EXPECT_EQ(Game::player->itemList.expBooster, 0);
@@ -187,10 +190,13 @@ TEST_F(BattleResults, ADungeonRunStopsWithItsLastTicketWhenAsked) {
     EXPECT_EQ(Game::player->itemList.expScroll2, scrolls + 32);
     EXPECT_EQ(Game::player->clearedExpDungeon, 5);
 
+    // Without a ticket the back end fixes no battle, and the set-up window stays.
     SettingBattle::ExpDungeon(5);
-    EnterAndWin();
-    ExpectNotice("경험던전출허석없음");
-    ExpectHome();
+    Tap("EnterBattleButton");
+    ExpectNotice("입장실패");
+    Settle();
+    EXPECT_TRUE(CanTap(Objects::enterBattleButton));
+    EXPECT_FALSE(state.battling);
     EXPECT_EQ(Network().CountSent("RewardExpDungeon"), 2);
 }
 
@@ -208,11 +214,10 @@ TEST_F(BattleResults, RaidTowerAndLabyrinthRecordTheirResultsAndNeverRepeat) {
 
     SettingBattle::Tower();
     EnterAndWin();
-    WaitForFight();
-    state.timer = 0.1F;
-    ExpectNoticeText("1 " + Localize::Get("층클리어"));
+    const int record = state.towerRecord;
+    ExpectNoticeText(fmt::format("{} {}", state.towerLevel - 1, Localize::Get("층클리어")));
     ExpectHome();
-    EXPECT_EQ(Game::player->getTowerReward / 1000, 1);
+    EXPECT_EQ(Game::player->getTowerReward, record);
 
     SettingBattle::Labyrinth(6, 1, 0);
     EnterAndWin();
