@@ -44,8 +44,7 @@ void HandleAnswer(const PendingCall& call, const FunctionResult& answer) {
     CloudScriptResultLog lines;
     const ServerCall::Step readValues = call.onLines ? [&] { call.onLines(answer.logs); } : ServerCall::Step{};
     RunSteps(call.functionName, {[&] { lines.Read(answer.logs); }, readValues, StepFor(call, answer.result),
-                                 call.afterSuccess,
-                                 SuccessServerResponse, [&] { lines.ShowGains(); }});
+                                 call.afterSuccess, SuccessServerResponse, [&] { lines.ShowGains(); }});
 }
 
 void HandleLoss(const CallPtr& call) {

@@ -7,16 +7,15 @@
 #include <tuple>
 
 #include <fmt/format.h>
-
 #include <gmock/gmock.h>
 
 #include "backend/get_server_data.hpp"
-#include "data/arena_rules.hpp"
-#include "data/dungeons.hpp"
-#include "data/labyrinth_map.hpp"
 #include "battle/headless.hpp"
 #include "battleflow/entry/enter_battle.hpp"
 #include "battleflow/entry/setting_battle.hpp"
+#include "data/arena_rules.hpp"
+#include "data/dungeons.hpp"
+#include "data/labyrinth_map.hpp"
 #include "journeys/mode_journey.hpp"
 #include "modes/arena/arena_opponents.hpp"
 #include "platform/device.hpp"
@@ -164,7 +163,8 @@ protected:
     static std::vector<SimulatedTransport::SentRequest> SentOf(const std::vector<SimulatedTransport::SentRequest>& sent,
                                                                std::string_view name) {
         std::vector<SimulatedTransport::SentRequest> found;
-        std::ranges::copy_if(sent, std::back_inserter(found), [name](const auto& request) { return request.name == name; });
+        std::ranges::copy_if(sent, std::back_inserter(found),
+                             [name](const auto& request) { return request.name == name; });
         return found;
     }
 };
@@ -278,12 +278,15 @@ TEST_F(VerifiedBattles, AClaimThatTheReplayLosesPaysNothing) {
     // A script fixes the next battle as the game would, and claims a win whose inputs give up at once.
     const FunctionResult begun = Wire().SendAgain("BeginBattle");
     ASSERT_EQ(begun.result, "True");
-    const auto line = std::ranges::find_if(begun.logs, [](const std::string& log) { return log.starts_with("battle:"); });
+    const auto line =
+        std::ranges::find_if(begun.logs, [](const std::string& log) { return log.starts_with("battle:"); });
     ASSERT_NE(line, begun.logs.end());
-    ExpectRefused(Wire().SendAgain("AfterBattleGetExp", [&](wire::Json& body) {
-        body["battle"]["id"] = line->substr(std::string_view("battle:").size());
-        body["battle"]["inputs"] = "1:surrender";
-    }), "battleNotWon");
+    ExpectRefused(Wire().SendAgain("AfterBattleGetExp",
+                                   [&](wire::Json& body) {
+                                       body["battle"]["id"] = line->substr(std::string_view("battle:").size());
+                                       body["battle"]["inputs"] = "1:surrender";
+                                   }),
+                  "battleNotWon");
     Reload();
     EXPECT_EQ(Game::player->money, before.money);
     EXPECT_EQ(Game::player->characters.at(0)->exp, before.characters.at(0)->exp);

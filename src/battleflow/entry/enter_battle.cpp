@@ -52,7 +52,7 @@ namespace {
 using Battle::state;
 
 const ResetAtShutdown Reset{sortiePartyCharactersId, battleType, dungeonCode, dungeonLevel, arenaNumber,
-                            labyrinthMapLevel, battleId, battleSeed};
+                            labyrinthMapLevel,       battleId,   battleSeed};
 
 constexpr std::string_view BattleLine = "battle:";
 constexpr std::string_view SeedLine = "seed:";
@@ -348,14 +348,14 @@ void FixBattle(std::function<void()> onFixed, std::function<void()> onRefused, s
         SetWaves(PendingWaves(*fixed->seed));
         onFixed();
     };
-    Calculator::ExecuteCloudScript("BeginBattle",
-                                   {.parameter = CallParameter::Join("/", EnumName(fixture.kind), fixture.target, PartyText()),
-                                    .loadingPanel = true,
-                                    .retry = true,
-                                    .onLines = [fixed](const std::vector<std::string>& lines) { fixed->Read(lines); },
-                                    .onTrue = begun,
-                                    .onFalse = std::move(onRefused),
-                                    .onFailure = std::move(onFailure)});
+    Calculator::ExecuteCloudScript(
+        "BeginBattle", {.parameter = CallParameter::Join("/", EnumName(fixture.kind), fixture.target, PartyText()),
+                        .loadingPanel = true,
+                        .retry = true,
+                        .onLines = [fixed](const std::vector<std::string>& lines) { fixed->Read(lines); },
+                        .onTrue = begun,
+                        .onFalse = std::move(onRefused),
+                        .onFailure = std::move(onFailure)});
 }
 
 void OffWindow() {
