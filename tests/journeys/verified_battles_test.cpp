@@ -273,7 +273,8 @@ TEST_F(VerifiedBattles, AClaimThatTheReplayLosesPaysNothing) {
     StartHosted(Seasoned());
     PlayNextStage();
     Reload();
-    const PlayerData before = *Game::player;
+    const int gold = Game::player->money;
+    const int exp = Hero().exp;
 
     // A script fixes the next battle as the game would, and claims a win whose inputs give up at once.
     const FunctionResult begun = Wire().SendAgain("BeginBattle");
@@ -288,8 +289,8 @@ TEST_F(VerifiedBattles, AClaimThatTheReplayLosesPaysNothing) {
                                    }),
                   "battleNotWon");
     Reload();
-    EXPECT_EQ(Game::player->money, before.money);
-    EXPECT_EQ(Game::player->characters.at(0)->exp, before.characters.at(0)->exp);
+    EXPECT_EQ(Game::player->money, gold);
+    EXPECT_EQ(Hero().exp, exp);
 }
 
 }  // namespace
