@@ -185,8 +185,12 @@ void Scheduler::Reset() {
 
 void Scheduler::Step(float realSeconds) {
     BeginFrame(realSeconds);
-    ResumeDue();
-    EndFrame();
+    if (conditionWaits_ || time_ + TimeTolerance >= nextDue_ || realTime_ + TimeTolerance >= nextRealDue_) {
+        ResumeDue();
+    }
+    if (mayHaveEnded_ || endOfFrameWaits_ != 0) {
+        EndFrame();
+    }
 }
 
 void Scheduler::BeginFrame(float realSeconds) {
