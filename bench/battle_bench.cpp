@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -80,8 +81,6 @@ void FiveAgainstFive(benchmark::State& run) {
     run.counters["gameSecondsPerBattle"] = Counter(gameSeconds, Counter::kAvgIterations);
 }
 
-BENCHMARK(FiveAgainstFive)->Unit(benchmark::kMillisecond)->MinTime(2);
-
 /// The usual table, and then the replay rate beside the rate that the back end needs.
 class LimitReporter : public benchmark::ConsoleReporter {
 public:
@@ -106,6 +105,15 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    // A fixed number of replays plays the same battles every time, for comparing instruction counts in a profiler.
+    const char* fixed = std::getenv("QUORVANE_BENCH_REPLAYS");
+    auto* replays = benchmark::RegisterBenchmark("FiveAgainstFive", quorvane::FiveAgainstFive);
+    replays->Unit(benchmark::kMillisecond);
+    if (fixed != nullptr) {
+        replays->Iterations(std::atoll(fixed));
+    } else {
+        replays->MinTime(2);
+    }
     quorvane::LimitReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "battle/arithmetic.hpp"
+#include "battle/skills/skill_cache.hpp"
 #include "battle/state.hpp"
 #include "data/enemy_db.hpp"
 #include "data/skill_list.hpp"
@@ -73,7 +74,7 @@ Battler::Battler(const Character& character)
 void Battler::SetSkillsData() {
     skillsData.clear();
     for (const std::string& skillCode : skills) {
-        if (SkillPtr skill = Battle::BattleTables().skillListDB.GetSkta(skillCode, Battle::BattleTables().language)) {
+        if (SkillPtr skill = Battle::TableSkill(skillCode)) {
             skillsData.push_back(std::move(skill));
         }
     }

@@ -11,6 +11,7 @@
 #include "battle/endings.hpp"
 #include "battle/gauges.hpp"
 #include "battle/pacing.hpp"
+#include "battle/skills/skill_cache.hpp"
 #include "battle/start_talents.hpp"
 #include "battle/tower.hpp"
 #include "battle/turn.hpp"
@@ -80,32 +81,43 @@ void InitializeAllBattler() {
     }
 }
 
-void RunTimer(float seconds) {
-    if (state.battleType != BattleType::Tower) {
-        state.timer += seconds;
+// These run every step, and so reach the thread's battle once each.
+
+void RunTimer(State& battle, float seconds) {
+    if (battle.battleType != BattleType::Tower) {
+        battle.timer += seconds;
         return;
     }
-    state.timer -= seconds;
-    if (state.timer <= 0) {
+    battle.timer -= seconds;
+    if (battle.timer <= 0) {
         EndTower();
     }
 }
 
 /// Each step may end the fight, and then the later ones must not end it again.
-void Fight(float seconds) {
-    if (!state.isAct) {
+void Fight(State& battle, float seconds) {
+    if (!battle.isAct) {
         // A side can be empty outside a turn: after a kill during a script's pause, or when only the friend was left.
         CheckEndBattle();
-        if (state.battling) {
+        if (battle.battling) {
             GaugeUp(seconds);
         }
     }
-    if (state.battling && state.surrender) {
+    if (battle.battling && battle.surrender) {
         Surrender();
     }
-    if (state.battling) {
-        RunTimer(seconds);
+    if (battle.battling) {
+        RunTimer(battle, seconds);
     }
+}
+
+void StepOf(State& battle) {
+    const GameRandomOverride draws{battle.random ? &*battle.random : nullptr};
+    ++battle.step;
+    if (battle.battling) {
+        Fight(battle, StepSeconds);
+    }
+    StepRoutines(StepSeconds);
 }
 
 }  // namespace
@@ -132,6 +144,7 @@ void Process(Setup setup) {
     state.endFingerprint = 0;
     state.surrender = false;
     state.retreating = false;
+    CheckSkillTableAgain();
     const GameRandomOverride draws{BattleRandom()};
     state.battling = false;
     state.isAct = false;
@@ -153,24 +166,21 @@ void Process(Setup setup) {
 }
 
 void Update(float frameSeconds) {
-    state.unstepped += std::max(frameSeconds, 0.0F);
-    for (int steps = 0; state.unstepped + StepTolerance >= StepSeconds; ++steps) {
+    // The same object all along, even when a step ends the battle and its listener processes the next one.
+    State& battle = state;
+    battle.unstepped += std::max(frameSeconds, 0.0F);
+    for (int steps = 0; battle.unstepped + StepTolerance >= StepSeconds; ++steps) {
         if (steps == MaxStepsAFrame) {
-            state.unstepped = 0;
+            battle.unstepped = 0;
             return;
         }
-        state.unstepped -= StepSeconds;
-        Step();
+        battle.unstepped -= StepSeconds;
+        StepOf(battle);
     }
 }
 
 void Step() {
-    const GameRandomOverride draws{BattleRandom()};
-    ++state.step;
-    if (state.battling) {
-        Fight(StepSeconds);
-    }
-    StepRoutines(StepSeconds);
+    StepOf(state);
 }
 
 void ClearCharacterList() {

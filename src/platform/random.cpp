@@ -73,8 +73,6 @@ std::size_t Random::Index(std::size_t size) {
 
 namespace {
 
-thread_local Random* overriding = nullptr;
-
 Random& OwnGameRandom() {
     thread_local Random random;
     return random;
@@ -83,14 +81,8 @@ Random& OwnGameRandom() {
 }  // namespace
 
 Random& GameRandom() {
+    Random* const overriding = GameRandomOverride::overriding;
     return overriding != nullptr ? *overriding : OwnGameRandom();
-}
-
-GameRandomOverride::GameRandomOverride(Random* source)
-    : replaced_(source != nullptr ? std::exchange(overriding, source) : overriding) {}
-
-GameRandomOverride::~GameRandomOverride() {
-    overriding = replaced_;
 }
 
 Random& VisualRandom() {

@@ -54,14 +54,20 @@ Random& GameRandom();
 /// source leaves GameRandom() as it is. It puts back what GameRandom() was before, also when overrides nest.
 class GameRandomOverride {
 public:
-    explicit GameRandomOverride(Random* source);
+    explicit GameRandomOverride(Random* source) : replaced_(overriding) {
+        overriding = source != nullptr ? source : overriding;
+    }
     GameRandomOverride(const GameRandomOverride&) = delete;
     GameRandomOverride& operator=(const GameRandomOverride&) = delete;
     GameRandomOverride(GameRandomOverride&&) = delete;
     GameRandomOverride& operator=(GameRandomOverride&&) = delete;
-    ~GameRandomOverride();
+    ~GameRandomOverride() { overriding = replaced_; }
 
 private:
+    friend Random& GameRandom();
+    /// Held here, so that a battle's steps can take and give it back quickly.
+    static inline thread_local constinit Random* overriding = nullptr;
+
     Random* replaced_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "battle/arithmetic.hpp"
 #include "battle/battler.hpp"
+#include "battle/skills/skill_cache.hpp"
 #include "battle/skills/skill_choice.hpp"
 #include "battle/skills/special_effects.hpp"
 #include "battle/skills/summons.hpp"
@@ -176,7 +177,7 @@ bool IsNearlySpent(Battler& self, const Skill& /*skill*/) {
 bool CanSummonAgain(Battler& self, const Skill& skill) {
     const auto isCoolingSummon = [](const SkillPtr& own) { return !own->summon.empty() && own->realCooldown > 0; };
     const auto affordsAlso = [&](std::string_view summonCode) {
-        const SkillPtr summon = BattleTables().skillListDB.GetSkta(summonCode, BattleTables().language);
+        const SkillPtr summon = TableSkill(summonCode);
         return summon && self.mp >= Sum(skill.needMana, summon->needMana);
     };
     return std::ranges::any_of(self.skillsData, isCoolingSummon) &&
