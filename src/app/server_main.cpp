@@ -16,6 +16,8 @@ using namespace quorvane;
 
 /// Only this machine, unless told otherwise.
 constexpr const char* DefaultAddress = "127.0.0.1:8642";
+constexpr const char* LogFileName = "server.log";
+constexpr std::size_t BytesPerMegabyte = std::size_t{1} << 20U;
 
 /// Call it before any thread starts: they inherit the mask, and only `sigwait` then receives the signals.
 sigset_t HoldStopSignals() {
@@ -29,7 +31,11 @@ sigset_t HoldStopSignals() {
 
 void Serve(const std::filesystem::path& folder, const server::HttpHost::Options& options) {
     const sigset_t stopSignals = HoldStopSignals();
-    server::Backend backend({.folder = folder, .settings = server::LoadSettings(folder)});
+    const server::Settings settings = server::LoadSettings(folder);
+    server::Backend backend({.folder = folder, .settings = settings});
+    // Only after the database is held, so that a second instance leaves the log alone.
+    Log::AlsoToFile(folder / LogFileName, static_cast<std::size_t>(settings.logFileMegabytes) * BytesPerMegabyte,
+                    static_cast<std::size_t>(settings.logFilesKept));
     server::WriteDefaultSettings(folder);
     const server::HttpHost host(backend, options);
     if (options.certificate.empty() && !IsLoopbackHost(options.host)) {

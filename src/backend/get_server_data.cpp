@@ -23,6 +23,7 @@
 #include "modes/labyrinth/labyrinth.hpp"
 #include "modes/quests/daily_quests.hpp"
 #include "modes/quests/quest.hpp"
+#include "modes/quests/quest_view.hpp"
 #include "platform/shutdown.hpp"
 #include "shop/ad_manager.hpp"
 #include "shop/special_shop.hpp"
@@ -139,6 +140,7 @@ void OnUserData(const KeyedTexts& userData, const Reload& reload) {
                             loaded.hasRecord ? JustOneRunning : nullptr,
                             SortieCharacters::ShowSortieCharacters,
                             RedrawShownCharacter,
+                            loaded.hasRecord ? QuestView::ShowImportantQuests : nullptr,
                             Calculator::GetCurrencyData,
                             Calculator::SuccessServerResponse,
                             reload.onMainPanel ? +[] { StartRoutine(MainPanel::OnMainPanel()); } : nullptr,

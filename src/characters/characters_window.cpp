@@ -1,5 +1,10 @@
 #include "characters/characters_window.hpp"
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "backend/notices.hpp"
@@ -14,6 +19,7 @@
 #include "characters/set_character_data.hpp"
 #include "data/game.hpp"
 #include "data/growth.hpp"
+#include "data/numbers.hpp"
 #include "engine/scene/registry.hpp"
 #include "modes/arena/set_defense_panel.hpp"
 #include "ui/notification.hpp"
@@ -52,6 +58,28 @@ std::string_view EntryLook(const Character& character) {
     }
     return std::ssize(character.skills) < Calculator::MaxSkillCount(character) ? "button2/skillPoint"
                                                                                : "button2/unselect";
+}
+
+void ShowPreviewStats(const Battler& battler) {
+    const auto withGear = [](int base, int gear) {
+        return gear > 0 ? fmt::format("{} <color=#8fdc9a>(+{})</color>", base + gear, gear) : std::to_string(base);
+    };
+    const std::initializer_list<std::pair<std::string_view, std::string>> values{
+        {"STR", withGear(battler.strength, battler.itemSTR)},
+        {"DEX", withGear(battler.dexterity, battler.itemDEX)},
+        {"INT", withGear(battler.intelligence, battler.itemINT)},
+        {"CON", withGear(battler.constitution, battler.itemCON)},
+        {"WIS", withGear(battler.wisdom, battler.itemWIS)},
+        {"LUK", withGear(battler.luck, battler.itemLUK)},
+        {"HP", Calculator::PointWrite(battler.maxHp)},
+        {"MP", Calculator::PointWrite(battler.maxMp)},
+        {"atk", Calculator::PointWrite(battler.atk)},
+        {"matk", Calculator::PointWrite(battler.matk)},
+    };
+    const Node stats = Objects::characterSimpleViewPanel.Descendant("SimpleViewStats");
+    for (const auto& [key, value] : values) {
+        stats.Child(key).Child("Value").SetText(value);
+    }
 }
 
 void ShowPreviewSkills(const Character& character) {
@@ -104,7 +132,9 @@ void CharacterPreview::OnClick() const {
     DrawPortrait(panel.Child("CharacterSimpleViewFace"), *character);
     panel.Child("SimpleViewCharacterName")
         .SetText(fmt::format("{}   Lv {}", MakeBattler(*character)->ShowName(), character->level));
-    panel.Child("SimpleViewCharacterRace").SetText(character->RenderRace());
+    panel.Child("SimpleViewCharacterRace")
+        .SetText(fmt::format("{} · {}", character->RenderRace(), character->RenderClass()));
+    ShowPreviewStats(*MakeBattler(*character));
     ShowPreviewSkills(*character);
     Calculator::OnPanel(panel);
 }

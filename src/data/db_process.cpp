@@ -82,7 +82,7 @@ int DBProcess::SearchData(std::string_view key) const {
     if (const auto row = FindRow(key)) {
         return *row;
     }
-    Log::Warning("데이터를.. 못찾았어용 \n ArgName : {}", key);
+    Log::Warning("데이터를.. 못찾았어용, ArgName : {}", key);
     return 0;
 }
 

@@ -160,7 +160,8 @@ void ResetBoth(const DeveloperSettings& settings) {
 }
 
 std::string Number(double value, bool whole) {
-    return whole ? fmt::format("{}", static_cast<long long>(value)) : fmt::format("{}", static_cast<float>(value));
+    // The shortest text that reads back as this very double.
+    return whole ? fmt::format("{}", static_cast<long long>(value)) : fmt::format("{}", value);
 }
 
 void AppendJewelCells(std::string& line, const Battler& member) {

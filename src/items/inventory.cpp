@@ -8,12 +8,14 @@
 #include "data/localize.hpp"
 #include "data/numbers.hpp"
 #include "data/unlock_contents.hpp"
+#include "data/various_data.hpp"
 #include "engine/scene/registry.hpp"
 #include "items/discarding.hpp"
 #include "items/inventory_grid.hpp"
 #include "items/item_panel.hpp"
 #include "items/selection.hpp"
 #include "platform/shutdown.hpp"
+#include "ui/notification.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
 #include "ui/selected_look.hpp"
@@ -154,8 +156,16 @@ void EmptyRune(int socket) {
     }
 }
 
+/// Says which main quest opens a locked inventory.
+void TellWhatOpens(bool isJewel) {
+    const int quest = Calculator::GetIntVariousData(isJewel ? "jewelUnlock" : "equipUnlock");
+    SoundManager::Error();
+    Notification::Show(fmt::format(fmt::runtime(Localize::Get("홈:퀘스트조건")), quest), true);
+}
+
 void Open(bool isJewel) {
     if (!(isJewel ? UnlockContents::CheckUnlockJewel() : UnlockContents::CheckUnlockEquipment())) {
+        TellWhatOpens(isJewel);
         return;
     }
     SoundManager::Click();

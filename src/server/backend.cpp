@@ -10,6 +10,7 @@
 #include "server/resets.hpp"
 #include "server/secrets.hpp"
 #include "server/seeding.hpp"
+#include "server/services/client_address.hpp"
 #include "server/services/services.hpp"
 #include "server/storage/logs.hpp"
 
@@ -17,6 +18,9 @@ namespace quorvane::server {
 namespace {
 
 using Code = BackendError::Code;
+
+/// An address may stand for several players, so its warnings are limited less than one session's.
+constexpr int AddressRepeatsPerSession = 4;
 
 /// Checked in place of an unknown address's hash, so that the time of the answer does not tell who has an account.
 const std::string& DecoyHash() {
@@ -45,6 +49,12 @@ struct Backend::Envelope {
     std::string peer;
 };
 
+std::function<bool(const World&)> Backend::AccountGateFor(const std::string& peer) {
+    return [this, key = LimitKey(peer)](const World& world) {
+        return newAccounts_.Take(key, world.settings.newAccountsPerMinute, std::chrono::minutes{1}, world.now);
+    };
+}
+
 template <class Action>
 auto Backend::Transact(const Action& action) {
     std::invoke_result_t<Action, const World&> result;
@@ -62,6 +72,7 @@ typename Request::Response Backend::Serve(const Request& request, const Envelope
 
 Backend::Backend(Options options)
     : content_(options.content ? std::move(options.content) : std::make_shared<Content>(Content::Load(AssetFolder()))),
+      logRepeatsPerMinute_(options.settings.logRepeatsPerMinute),
       settings_(std::move(options.settings)),
       database_(options.folder) {
     // A clash of names should stop the start, not the first call.
@@ -70,6 +81,7 @@ Backend::Backend(Options options)
 }
 
 std::string Backend::Handle(std::string_view request, const std::string& peer) {
+    const Log::Source source(peer, logRepeatsPerMinute_ * AddressRepeatsPerSession, logRepeats_);
     try {
         wire::Expect(request.size() <= request::MaxBytes, "the request is too large");
         const wire::Json json = wire::Parse(request);
@@ -97,23 +109,33 @@ Acknowledgement Backend::Serve(const request::Ping& /*request*/, const Envelope&
     return {};
 }
 
-LoginResult Backend::Serve(const request::LoginWithCustomId& request, const Envelope& /*envelope*/) {
-    return Transact([&](const World& world) { return LoginWithSecret(world, CustomIdLogin, request.customId); });
+LoginResult Backend::Serve(const request::LoginWithCustomId& request, const Envelope& envelope) {
+    return Transact([&](const World& world) {
+        return LoginWithSecret(world, CustomIdLogin, request.customId, AccountGateFor(envelope.peer));
+    });
 }
 
-LoginResult Backend::Serve(const request::LoginWithGameServices& request, const Envelope& /*envelope*/) {
-    return Transact(
-        [&](const World& world) { return LoginWithSecret(world, GameServicesLogin, request.serverAuthCode); });
+LoginResult Backend::Serve(const request::LoginWithGameServices& request, const Envelope& envelope) {
+    return Transact([&](const World& world) {
+        return LoginWithSecret(world, GameServicesLogin, request.serverAuthCode, AccountGateFor(envelope.peer));
+    });
 }
 
 LoginResult Backend::Serve(const request::LoginWithEmail& request, const Envelope& envelope) {
     const std::string email = NormalEmail(request.email);
-    throttle_.Attempt(email, envelope.peer, Now());
-    const auto account = Transact([&](const World& world) { return Accounts::FindByEmail(world.database, email); });
+    Throttle::Limits limits;
+    Instant now;
+    const auto account = Transact([&](const World& world) {
+        limits = Throttle::Limits::Of(world.settings);
+        now = world.now;
+        return Accounts::FindByEmail(world.database, email);
+    });
+    Throttle::Attempt attempt = throttle_.Begin(email, envelope.peer, limits, now);
     if (!VerifyPassword(account ? account->passwordHash : DecoyHash(), request.password) || !account) {
+        attempt.Failed();
         throw BackendFailure(Code::WrongCredentials, "Invalid email address or password");
     }
-    throttle_.Succeed(email, envelope.peer);
+    attempt.Succeeded();
     return Transact([&](const World& world) { return StartSession(world, *account); });
 }
 
@@ -132,14 +154,26 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Env
     std::unique_ptr<Player::Loaded> decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
     return Transact([&](const World& world) {
         Caller caller = Authenticate(world, envelope.token);
+        const Log::Source source(fmt::format("session {}", caller.session.id), world.settings.logRepeatsPerMinute,
+                                 logRepeats_);
         recentRecords_.NoteSession(envelope.token, caller.account.id);
         return server::Serve(world, caller, request, std::move(decodedAhead));
     });
 }
 
-bool Backend::RecordWebForm(std::string_view text) {
-    return Guarded("Storing a web-log form",
-                   [&] { WithWorld([&](const World& world) { Logs::AddWebForm(world.database, text, world.now); }); });
+Backend::FormOutcome Backend::RecordWebForm(std::string_view text, const std::string& peer) {
+    FormOutcome outcome = FormOutcome::Failed;
+    Guarded("Storing a web-log form", [&] {
+        WithWorld([&](const World& world) {
+            if (!webForms_.Take(LimitKey(peer), world.settings.webFormsPerMinute, std::chrono::minutes{1}, world.now)) {
+                outcome = FormOutcome::TooMany;
+                return;
+            }
+            Logs::AddWebForm(world.database, text, world.now);
+            outcome = FormOutcome::Stored;
+        });
+    });
+    return outcome;
 }
 
 std::string Backend::AccountOfDevice(std::string_view deviceId) {
@@ -175,7 +209,10 @@ void Backend::WithWorld(const std::function<void(const World&)>& action) {
 }
 
 void Backend::ChangeSettings(const std::function<void(Settings&)>& change) {
-    queue_.Run([&] { change(settings_); });
+    queue_.Run([&] {
+        change(settings_);
+        logRepeatsPerMinute_ = settings_.logRepeatsPerMinute;
+    });
 }
 
 std::shared_ptr<Backend> OpenEmbedded(const std::filesystem::path& profile, bool developersBuild) {

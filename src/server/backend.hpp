@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -7,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/log.hpp"
 #include "protocol/requests.hpp"
 #include "protocol/transport.hpp"
 #include "server/recent_records.hpp"
@@ -40,8 +43,9 @@ public:
     std::string Handle(std::string_view request, const std::string& peer);
     std::string Exchange(const std::string& request) override { return Handle(request, "local"); }
 
-    /// False when the form could not be stored.
-    bool RecordWebForm(std::string_view text);
+    enum class FormOutcome : std::uint8_t { Stored, TooMany, Failed };
+    /// Stores a web-log form, unless `peer` has sent too many of late or the database fails.
+    FormOutcome RecordWebForm(std::string_view text, const std::string& peer);
 
     // Direct access for tests and tools. Each is a transaction of its own.
 
@@ -59,6 +63,8 @@ private:
 
     template <class Action>
     auto Transact(const Action& action);
+    /// Lets `peer` make only so many accounts a minute.
+    std::function<bool(const World&)> AccountGateFor(const std::string& peer);
     template <class Request>
     typename Request::Response Serve(const Request& request, const Envelope& envelope);
     Acknowledgement Serve(const request::Ping& request, const Envelope& envelope);
@@ -70,6 +76,11 @@ private:
 
     std::shared_ptr<const Content> content_;
     Throttle throttle_;
+    RateLimit newAccounts_;
+    RateLimit webForms_;
+    Log::Repeats logRepeats_;
+    /// A copy of the setting, for use outside the queue.
+    std::atomic<int> logRepeatsPerMinute_;
     RecentRecords recentRecords_;
     /// These two are used only inside the queue.
     Settings settings_;

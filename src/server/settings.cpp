@@ -47,6 +47,26 @@ constexpr auto Entries = std::to_array<Entry>({
     {"chatLinkAvailable", &Settings::chatLinkAvailable, "false", "The buttons that open the chat server's address."},
     {"doubleBounty", &Settings::doubleBounty, "false", "The event in which bosses pay twice their bounty."},
     {"doubleBountyEnd", &Settings::doubleBountyEnd, "2030-01-01T00:00:00Z", "The end of that event in UTC."},
+    {"trustedProxy", &Settings::trustedProxies, "127.0.0.1",
+     "A proxy in front of the server, as an address or a range like 10.0.0.0/8. The address that it gives in"
+     " X-Forwarded-For stands for the player's; every other peer is taken as it is. One line for each."},
+    {"signInMinutes", &Settings::signInMinutes, "5", "How long the failed password sign-ins below are counted."},
+    {"signInFailuresPerAccount", &Settings::signInFailuresPerAccount, "5",
+     "After this many, the account takes no password for that time except from addresses that it signed in from"
+     " before."},
+    {"signInFailuresPerAddress", &Settings::signInFailuresPerAddress, "20",
+     "After this many, an address may sign in for that time only to the accounts that it signed in to before."},
+    {"knownAddressDays", &Settings::knownAddressDays, "30",
+     "How long an address that signed in to an account with its password stays known to it."},
+    {"newAccountsPerMinute", &Settings::newAccountsPerMinute, "5", "New accounts that one address may make a minute."},
+    {"webFormsPerMinute", &Settings::webFormsPerMinute, "10", "Web-log forms that one address may post a minute."},
+    {"answerMinutes", &Settings::answerMinutes, "10",
+     "How long the answer of a call is kept for the client to fetch again when it resends the call."},
+    {"logRepeatsPerMinute", &Settings::logRepeatsPerMinute, "5",
+     "How often a minute the log takes the same warning from one session; an address gets four times as many."},
+    {"logFileMegabytes", &Settings::logFileMegabytes, "20",
+     "The size at which server.log in the data folder is renamed server.1.log and a new one begun."},
+    {"logFilesKept", &Settings::logFilesKept, "4", "How many of those older logs are kept."},
 });
 
 std::chrono::sys_seconds ParseTime(std::string_view text) {

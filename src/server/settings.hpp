@@ -42,6 +42,20 @@ struct Settings {
     bool doubleBounty = false;
     std::chrono::sys_seconds doubleBountyEnd;
 
+    // Limits that keep hostile players from harming the others.
+    /// Addresses (or ranges such as 10.0.0.0/8) of proxies whose X-Forwarded-For names the real client.
+    std::vector<std::string> trustedProxies;
+    int signInMinutes = 5;
+    int signInFailuresPerAccount = 5;
+    int signInFailuresPerAddress = 20;
+    int knownAddressDays = 30;
+    int newAccountsPerMinute = 5;
+    int webFormsPerMinute = 10;
+    int answerMinutes = 10;
+    int logRepeatsPerMinute = 5;
+    int logFileMegabytes = 20;
+    int logFilesKept = 4;
+
     bool operator==(const Settings&) const = default;
     [[nodiscard]] bool DoubleBountyAt(std::chrono::sys_seconds now) const {
         return doubleBounty && now < doubleBountyEnd;

@@ -114,6 +114,8 @@ private:
             }
         } else if (const Node window = Frontmost(Owner(), FirstListed())) {
             Close(window);
+        } else if (battlePanel.IsShown() && !battleQuitButton.IsInteractable()) {
+            // The battle is over, and there is nothing left to give up.
         } else {
             SoundManager::Click();
             StartRoutine(SetActiver::OnOffSizeEffect(battlePanel.IsShown() ? battleQuitWindow : quitWindow));

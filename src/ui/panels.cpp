@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "engine/tween/tween.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "ui/effects.hpp"
+#include "ui/home/main_panel.hpp"
 #include "ui/object_information.hpp"
 #include "ui/objects.hpp"
 #include "ui/sound_manager.hpp"
@@ -31,6 +33,15 @@ struct Moving {
 
     static inline bool now = false;
 };
+
+/// The tag that the scene files give every window.
+constexpr std::string_view WindowTag = "Window";
+
+void AfterHiding(Node what) {
+    if (what.Tag() == WindowTag) {
+        MainPanel::OnUncovered();
+    }
+}
 
 void Grow(Node what, float scale) {
     what.Show();
@@ -63,6 +74,7 @@ Routine SetActiver::DownSizingEffect(Node what, bool speedy) {
     Tween::Scale(what, 0, seconds).Ease(Ease::InBack).RealTime();
     co_await WaitSeconds{seconds};
     what.Hide();
+    AfterHiding(what);
 }
 
 Routine SetActiver::OnOffSizeEffect(Node what, float scale) {
@@ -120,6 +132,7 @@ Routine SetActiver::RiseEffect(Node what) {
 
     co_await Tween::MoveY(what, RaisedHeight, RiseSeconds, Space::World).Ease(Ease::InQuad).RealTime();
     what.Hide().Get<ObjectInformation>().GoBack();
+    AfterHiding(what);
 }
 
 void SetActiver::ResetScroll(Node what) {

@@ -21,6 +21,7 @@ constexpr std::array SelectableLooks{
     Looks{"tab/normal", "tab/selected"},
     Looks{"panel/row", "panel/rowSelected"},
     Looks{"cell/off", "cell/on"},
+    Looks{"button/round", "button/roundLit"},
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
+#include "battle/battler.hpp"
 #include "characters/set_character_data.hpp"
 #include "data/character_rules.hpp"
 #include "data/growth.hpp"
+#include "data/numbers.hpp"
 #include "engine/widgets/image.hpp"
 #include "support/game/journey.hpp"
 #include "ui/objects.hpp"
@@ -332,6 +335,13 @@ TEST_F(Characters, ABeginnerFindsTheLaterGrowthLocked) {
     ExpectNotice("각성사용가능레벨안내");
     Tap("CharacterTalentButton");
     ExpectNotice("lowLevTal");
+    // Each locked tab names the main quest that opens it.
+    for (const auto& [tab, quest] : {std::pair{"CharacterEquipButton", 10}, std::pair{"CharacterJewelButton", 26}}) {
+        Tap(tab);
+        ExpectNoticeText(fmt::format(fmt::runtime(Localize::Get("홈:퀘스트조건")), quest));
+    }
+    Shot("characters-locked-tab");
+    EXPECT_FALSE(Sees("CharacterEquipPanel") || Sees("CharacterJewelPanel"));
     EXPECT_FALSE(Sees("FruitsButton") || Sees("CreateStoneButton") || Named("TalentField").IsShown());
     Menu("ExpScrollButton");
     Picture("NoScrollText", "characters-no-scrolls");
@@ -466,6 +476,11 @@ TEST_F(Characters, ACardLeavesThePartyOnATapAndShowsItsPreviewWhenHeld) {
     EXPECT_FALSE(card.Child("SelectEffectFrame").IsShown());
     EXPECT_EQ(Named("SimpleViewCharacterName").GetText(), Hero(2).name + "   Lv 50");
     EXPECT_EQ(Named("SimpleViewSkills").ChildCount(), Hero(2).skills.size() + 1);
+    const BattlerPtr battler = MakeBattler(Hero(2));
+    EXPECT_EQ(Named("SimpleViewStats/HP/Value").GetText(), Calculator::PointWrite(battler->maxHp));
+    EXPECT_EQ(Named("SimpleViewStats/matk/Value").GetText(), Calculator::PointWrite(battler->matk));
+    EXPECT_THAT(Named("SimpleViewStats/INT/Value").GetText(),
+                testing::StartsWith(std::to_string(battler->intelligence + battler->itemINT)));
 }
 
 TEST_F(Characters, AFullRosterScrollsToItsEndAndTakesNoMore) {

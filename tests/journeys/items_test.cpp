@@ -501,6 +501,18 @@ TEST_F(Items, LostAnswersOfBoxesJewelsAndRunsPassInSilence) {
     EXPECT_THAT(Pieces(), ElementsAre("sword2+3"));
 }
 
+TEST_F(Items, ABeginnersLockedInventoriesNameTheQuestThatOpensThem) {
+    StartAs(saves::Fresh);
+    OpenItems();
+    for (const auto& [tab, quest] : {std::pair{"CharacterEquipButton", 10}, std::pair{"CharacterJewelButton", 26}}) {
+        Tap(Target(std::string("ItemPanel/") + tab));
+        ExpectNoticeText(fmt::format(fmt::runtime(Localize::Get("홈:퀘스트조건")), quest));
+    }
+    EXPECT_FALSE(Sees("CharacterEquipPanel") || Sees("CharacterJewelPanel"));
+    Advance(5);
+    Shot("inventory-locked");
+}
+
 TEST_F(Items, UsableItemsAreSpentAndScrollsLeadToTheCharacters) {
     StartWith({}, [](Player& player) {
         player.Data().itemList = {.expScroll2 = 50, .bountyGet = 3, .randg = 15, .labyKey = 7};

@@ -117,9 +117,34 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
     Tap("fastMoveButton");
     Tap("STRButtonObject/UpButton");
     Tap("CloseButton-CharactersPanel");
+    // Back on the home screen, without a battle in between.
+    WaitUntil([] { return Tracker().find(Localize::Get("완료")) != std::string::npos; });
+    EXPECT_THAT(Tracker(), HasSubstr(Localize::Get("q:sPI")));
+    WaitUntilGone("CharactersPanel");
+    Shot("quests-tracker-done");
     OpenQuests();
     Claim(1);
     EXPECT_EQ(Stored().clearedQuest, 2);
+}
+
+TEST_F(Quests, TheTrackerFollowsEveryReloadOfTheRecords) {
+    StartAs(Save{.clearedStage = 9, .clearedQuest = 10, .gold = 5000});
+    ASSERT_THAT(Tracker(), HasSubstr(Localize::Get("q:equip")));
+    EXPECT_THAT(Tracker(), Not(HasSubstr(Localize::Get("완료"))));
+    Tap("PartButton3");
+    Tap("ShopButton");
+    Tap("WeaponShopTab");
+    const std::string sword = Game::equipmentDB.GetNameLanguage("sword1");
+    for (const Node row : Target("ShopPanel/ShopItemObject(Clone)").Matches()) {
+        if (row.Child("itemName").GetText() == sword) {
+            Tap(row.Child("PurchaseButton"));
+            break;
+        }
+    }
+    Tap("PurchaseConfirmButton");
+    Settle();
+    ASSERT_TRUE(Objects::shopPanel.IsShown());
+    EXPECT_THAT(Tracker(), HasSubstr(Localize::Get("완료"))) << "while the shop still covers the home screen";
 }
 
 TEST_F(Quests, SettingUpABattleIsEnoughForTheQuestsThatAskForAVisit) {

@@ -114,6 +114,15 @@ TEST_F(Shops, TheGoldShopSellsAndRefuses) {
     WaitUntilGone("ShopPanel");
 }
 
+TEST_F(Shops, TheGoldPlusWaitsForTheSpecialShop) {
+    StartAs(Save{.clearedStage = 8, .clearedQuest = 10});
+    Tap("PartButton3");
+    Tap("ShopButton");
+    WaitFor("ShopPanel");
+    EXPECT_FALSE(Sees("ShopPanel/GainGoldButton")) << "it would lead to a shop that is still closed";
+    Shot("shop-before-special-shop");
+}
+
 TEST_F(Shops, ArenaKeysAreBoughtStraightFromTheArena) {
     StartAs(saves::Level30);
     const int keys = Game::player->arenaKey;

@@ -118,16 +118,17 @@ TEST_P(Contract, GuestAndGameServicesSignInsCreateAnAccountOnce) {
               "Must be logged in to call this method");
     EXPECT_EQ(Guest(client, "").Failure(), Code::BadRequest);
 
-    const auto first = Guest(client, "one");
-    const auto again = Guest(client, "one");
+    const auto first = Guest(client, "device one");
+    const auto again = Guest(client, "device one");
     EXPECT_TRUE(first->newlyCreated);
     EXPECT_FALSE(again->newlyCreated);
     EXPECT_EQ(Info(client)->accountId, first->accountId);
     EXPECT_NE(again->token, first->token);
 
-    const auto services = Await<LoginResult>(client, &BackendClient::LoginWithGameServices, "one");
+    const auto services = Await<LoginResult>(client, &BackendClient::LoginWithGameServices, "device one");
     EXPECT_NE(services->accountId, first->accountId);
-    EXPECT_EQ(Await<LoginResult>(client, &BackendClient::LoginWithGameServices, "one")->accountId, services->accountId);
+    EXPECT_EQ(Await<LoginResult>(client, &BackendClient::LoginWithGameServices, "device one")->accountId,
+              services->accountId);
 }
 
 TEST_P(Contract, ALinkedEmailOpensTheAccountElsewhereAndNoSecretIsStored) {

@@ -44,6 +44,21 @@ TEST_F(Dispatcher, AResentCallActsOnceEvenAfterOthers) {
     EXPECT_EQ(Stored().itemList.ironOre, 2);
 }
 
+TEST_F(Dispatcher, AResendFindsItsAnswerAfterManyNewerCallsUntilItsTimeIsOver) {
+    Succeeds("ProbeEarn");
+    const std::int64_t id = client.LastRequestId();
+    for (int call = 0; call < 80; ++call) {
+        Succeeds("ProbeEarn");
+    }
+    EXPECT_THAT(client.Ask(request::ExecuteFunction{.requestId = id, .name = "ProbeEarn"}).logs, ElementsAre("1"));
+    EXPECT_EQ(Stored().itemList.ironOre, 81);
+
+    clock.Advance(std::chrono::minutes{Settings{}.answerMinutes});
+    Succeeds("ProbeEarn");
+    EXPECT_THAT(client.Ask(request::ExecuteFunction{.requestId = id, .name = "ProbeEarn"}).logs, ElementsAre("83"))
+        << "so old an id is a new call, and the answers of a session do not pile up";
+}
+
 TEST_F(Dispatcher, ServerStateIsKeptButNeverServed) {
     Prepare([](Player& player) { player.SetState("probePending", "mythril-3"); });
     for (const auto& [key, text] : client.Ask(request::GetUserData{})) {

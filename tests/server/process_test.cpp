@@ -81,11 +81,11 @@ public:
     static constexpr int Mails = 6 * Kills;
 
     Claimer(const std::shared_ptr<Backend>& backend, const std::string& name) {
-        CreatePlayer(*backend, name, name, [](Player& player) {
+        CreatePlayer(*backend, "device of " + name, name, [](Player& player) {
             player.SendGifts("", Gains(Mails, {.kind = Gain::Kind::Resource, .code = "crystal"}));
         });
         client_.Reconnect(backend);
-        client_.EnterAsGuest(name, Game::VersionCode);
+        client_.EnterAsGuest("device of " + name, Game::VersionCode);
         client_.Ask(request::GetUserData{});
         client_.Reconnect(nullptr);
     }
@@ -147,7 +147,7 @@ TEST(ServerProgram, StopsCleanlyOnSigtermAndRefusesASecondInstance) {
     const TemporaryFolder folder;
     ServerProcess server(folder.Path());
     BlockingClient client(server.Connect());
-    client.EnterAsGuest("device", Game::VersionCode);
+    client.EnterAsGuest("a device", Game::VersionCode);
     EXPECT_EQ(client.Ask(request::GetLeaderboard{.name = "Tower", .count = 100}).size(), 100);
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / SettingsFileName));
 
@@ -155,6 +155,10 @@ TEST(ServerProgram, StopsCleanlyOnSigtermAndRefusesASecondInstance) {
     EXPECT_THAT(second.FirstLine(), ::testing::HasSubstr("already running"));
     EXPECT_EQ(second.End(), 1);
     EXPECT_EQ(server.End(SIGTERM), 0);
+    const std::string log = ReadFile(folder.Path() / "server.log").value_or("");
+    EXPECT_THAT(log, ::testing::HasSubstr("Listening on"));
+    EXPECT_THAT(log, ::testing::HasSubstr("Stopping"));
+    EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("already running"))) << "the second instance kept out of it";
 }
 
 TEST(ServerProgram, KilledUnderLoadItKeepsEveryAcknowledgedCallAndNoHalfOne) {

@@ -33,9 +33,9 @@ TEST(ComputerAccounts, GiveALonePlayerOpponentsAndRankingsForGood) {
     std::make_unique<Backend>(options).reset();
     clock.Advance(std::chrono::days{14});
     const auto backend = std::make_shared<Backend>(options);
-    CreatePlayer(*backend, "device", "Newcomer");
+    CreatePlayer(*backend, "a device", "Newcomer");
     BlockingClient client(backend);
-    client.EnterAsGuest("device", Game::VersionCode);
+    client.EnterAsGuest("a device", Game::VersionCode);
 
     const Leaderboard tower = client.Ask(request::GetLeaderboard{.name = "Tower", .count = 100});
     ASSERT_EQ(tower.size(), 100);

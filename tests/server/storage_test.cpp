@@ -83,9 +83,9 @@ TEST_F(Storage, ADamagedNewerOrForeignDatabaseIsReportedAndLeftAlone) {
 
 TEST_F(Storage, AFullDiskFailsTheCallAndLosesNothing) {
     auto backend = Open();
-    const std::string id = CreatePlayer(*backend, "device", "Player");
+    const std::string id = CreatePlayer(*backend, "a device", "Player");
     BlockingClient client(backend);
-    client.EnterAsGuest("device", Game::VersionCode);
+    client.EnterAsGuest("a device", Game::VersionCode);
 
     int acknowledged = 0;
     std::optional<BackendError> error;
@@ -118,7 +118,7 @@ TEST_F(Storage, AFullDiskFailsTheCallAndLosesNothing) {
 
 TEST_F(Storage, CallsThatShareACommitSucceedOrFailEachByItself) {
     const auto backend = Open();
-    const std::string id = CreatePlayer(*backend, "device", "Player");
+    const std::string id = CreatePlayer(*backend, "a device", "Player");
     std::atomic<int> acknowledged = 0;
     bool diskIsFull = false;
     const auto work = [&](bool sound) {
@@ -160,6 +160,7 @@ TEST_F(Storage, TheWrittenSettingsFileExplainsTheRealDefaults) {
     Settings settings = ParseSettings(enabled);
     EXPECT_EQ(std::exchange(settings.bans, {}).at(0).reason, "Cheating");
     EXPECT_EQ(std::exchange(settings.developers, {}).size(), 1);
+    EXPECT_EQ(std::exchange(settings.trustedProxies, {}).size(), 1);
     settings.doubleBountyEnd = {};
     EXPECT_EQ(settings, Settings{});
 }

@@ -23,6 +23,15 @@ bool LogWatch::Take(std::string_view text) {
     return std::erase_if(lines_, [text](const Line& line) { return line.text.find(text) != std::string::npos; }) > 0;
 }
 
+std::vector<std::string> LogWatch::Lines() const {
+    const std::scoped_lock lock{mutex_};
+    std::vector<std::string> lines;
+    for (const Line& line : lines_) {
+        lines.push_back(line.text);
+    }
+    return lines;
+}
+
 std::vector<std::string> LogWatch::Errors() const {
     const std::scoped_lock lock{mutex_};
     std::vector<std::string> errors;

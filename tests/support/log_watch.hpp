@@ -20,6 +20,8 @@ public:
     /// Takes every line that contains `text` as expected, and returns whether there was one.
     bool Take(std::string_view text);
 
+    /// Every line not taken so far.
+    [[nodiscard]] std::vector<std::string> Lines() const;
     /// The errors not taken so far.
     [[nodiscard]] std::vector<std::string> Errors() const;
 

@@ -94,6 +94,13 @@ def round_button(colour, rim="#b39a62"):
     return document(104, 104, disc(52, 52, 51, INK) + face)
 
 
+def lit_round_button(colour):
+    """A round button that shows the choice in force: a broad gold ring round a brighter face."""
+    ring = disc(52, 52, 51, INK) + disc(52, 52, 49, metal(GOLD)) + disc(52, 52, 42, INK)
+    face = disc(52, 52, 40.5, radial(lighten(colour, 0.35), darken(colour, 0.3), cy=0.3, radius=0.75), CREAM, 1.5)
+    return document(104, 104, ring + face)
+
+
 def plus_button(colour, rim, sign):
     area = chamfered(4, 4, 72, 72, 17)
     face = patch(area, linear(lighten(colour, 0.25), colour, darken(colour, 0.4)))
@@ -111,6 +118,7 @@ def buttons():
         "button/disabled": dead,
         "button/round": round_button("#352a55"),
         "button/roundPrimary": round_button(PRIMARY, GOLD),
+        "button/roundLit": lit_round_button("#4b3c78"),
         "button1/unselect": button(SECONDARY),
         "button1/colored": button("#b5822a"),
         "button1/inactive": dead,

@@ -15,6 +15,7 @@
 #include "battleflow/entry/quiz.hpp"
 #include "battleflow/entry/sortie_characters.hpp"
 #include "battleflow/explore/explore.hpp"
+#include "battleflow/results/control_looks.hpp"
 #include "battleflow/results/leaving.hpp"
 #include "battleflow/results/repeat_battle.hpp"
 #include "battleflow/results/results.hpp"
@@ -254,6 +255,7 @@ Routine DungeonEnterEffect() {
 }
 
 void StartFight() {
+    BattleControls::OnBattleStart();
     if (state.battleType == BattleType::Tutorial) {
         Battle::Process(Battle::TutorialSetup());
     } else {

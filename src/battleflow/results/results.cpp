@@ -9,6 +9,7 @@
 #include "battle/state.hpp"
 #include "battleflow/entry/enter_battle.hpp"
 #include "battleflow/explore/explore.hpp"
+#include "battleflow/results/control_looks.hpp"
 #include "battleflow/results/leaving.hpp"
 #include "battleflow/results/repeat_battle.hpp"
 #include "battleflow/results/rewards.hpp"
@@ -206,6 +207,10 @@ Routine ResultBattle() {
 }  // namespace
 
 void HandleOutcome(Outcome outcome) {
+    // A won wave of an exploration is followed by the next at once.
+    if (outcome != Outcome::Won || state.battleType != BattleType::Explore) {
+        BattleControls::OnBattleEnd();
+    }
     switch (outcome) {
         case Outcome::Won:
             state.battleType == BattleType::Explore ? NextExploreWave() : ClaimReward();

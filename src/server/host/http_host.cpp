@@ -26,6 +26,7 @@ constexpr std::size_t MaxFormBytes = 8192;
 constexpr int NoContent = 204;
 constexpr int BadForm = 400;
 constexpr int UnsupportedMediaType = 415;
+constexpr int TooManyRequests = 429;
 constexpr int Unavailable = 503;
 
 /// Starts a thread only when all are busy, so that a server for a few friends keeps only a few.
@@ -70,7 +71,15 @@ int RecordForm(Backend& backend, const httplib::Request& request) {
     for (const auto& [name, value] : request.params) {
         text += fmt::format("{}: {}\n", name, value);
     }
-    return backend.RecordWebForm(text) ? NoContent : Unavailable;
+    switch (backend.RecordWebForm(text, request.remote_addr)) {
+        case Backend::FormOutcome::Stored:
+            return NoContent;
+        case Backend::FormOutcome::TooMany:
+            return TooManyRequests;
+        case Backend::FormOutcome::Failed:
+            break;
+    }
+    return Unavailable;
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ FunctionResult Run(const World& world, const Caller& caller, const request::Exec
             Sessions::Save(world.database, session);
         }
         Sessions::KeepAnswer(world.database, session, request.requestId,
-                             {.callHash = callHash, .answer = wire::EncodeResult(result)});
+                             {.callHash = callHash, .answer = wire::EncodeResult(result)}, world.now,
+                             std::chrono::minutes{world.settings.answerMinutes});
         savepoint.Keep();
     }
     return result;

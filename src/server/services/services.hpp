@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,12 @@ struct Caller {
 /// Finds the token's session, keeps it alive and brings its account up to date with the calendar.
 Caller Authenticate(const World& world, std::string_view token);
 
-LoginResult LoginWithSecret(const World& world, std::string_view kind, std::string_view secret);
+/// Tells whether one more account may be made now; without it there is no limit.
+using NewAccountGate = std::function<bool(const World&)>;
+/// Opens the account of a custom id or a game-services code, which must be printable ASCII of a sane length, and makes
+/// it on first use if `mayCreate` allows.
+LoginResult LoginWithSecret(const World& world, std::string_view kind, std::string_view secret,
+                            const NewAccountGate& mayCreate = {});
 /// Starts a session on an account whose credentials have been checked.
 LoginResult StartSession(const World& world, const Account& account);
 

@@ -17,6 +17,11 @@ namespace {
 using Code = BackendError::Code;
 
 constexpr std::size_t MaxCredentialBytes = 254;
+/// Custom ids and game-services codes are secrets that the game makes up: too short, they could be guessed.
+constexpr std::size_t MinSecretBytes = 8;
+constexpr std::size_t MaxSecretBytes = 128;
+constexpr char FirstSecretLetter = ' ';
+constexpr char LastSecretLetter = '~';
 /// A session's last use is written down this seldom, so that reading stays free of writes.
 constexpr std::chrono::hours LastUseStep{1};
 
@@ -54,11 +59,20 @@ Caller Authenticate(const World& world, std::string_view token) {
     return {.session = std::move(*session), .account = std::move(account)};
 }
 
-LoginResult LoginWithSecret(const World& world, std::string_view kind, std::string_view secret) {
-    wire::Expect(!secret.empty() && secret.size() <= MaxCredentialBytes, kind);
-    const auto [account, created] = Accounts::FindOrCreateBySecret(world.database, kind, secret, world.now);
-    LoginResult login = StartSession(world, account);
-    login.newlyCreated = created;
+LoginResult LoginWithSecret(const World& world, std::string_view kind, std::string_view secret,
+                            const NewAccountGate& mayCreate) {
+    wire::Expect(secret.size() >= MinSecretBytes && secret.size() <= MaxSecretBytes &&
+                     std::ranges::all_of(
+                         secret, [](char letter) { return letter >= FirstSecretLetter && letter <= LastSecretLetter; }),
+                 kind);
+    if (const std::optional<Account> known = Accounts::FindBySecret(world.database, kind, secret)) {
+        return StartSession(world, *known);
+    }
+    if (mayCreate && !mayCreate(world)) {
+        throw BackendFailure(Code::TooManyAttempts, "Too many new accounts from this address; try again in a minute");
+    }
+    LoginResult login = StartSession(world, Accounts::CreateWithSecret(world.database, kind, secret, world.now));
+    login.newlyCreated = true;
     return login;
 }
 

@@ -39,6 +39,10 @@ std::string NameKey(std::string_view name) {
     return utf8::utf32to8(letters);
 }
 
+std::string SecretHash(std::string_view kind, std::string_view secret) {
+    return Digest(fmt::format("{}:{}", kind, secret));
+}
+
 std::optional<Account> FindFirst(Database& database, const std::vector<Database::Row>& ids) {
     return ids.empty() ? std::nullopt : Find(database, ids.front().Text(0));
 }
@@ -75,15 +79,23 @@ std::optional<Account> FindByEmail(Database& database, std::string_view email) {
     return FindFirst(database, database.Run("SELECT id FROM accounts WHERE email = ?", {email}));
 }
 
+std::optional<Account> FindBySecret(Database& database, std::string_view kind, std::string_view secret) {
+    return FindFirst(database,
+                     database.Run("SELECT account_id FROM logins WHERE secret_hash = ?", {SecretHash(kind, secret)}));
+}
+
+Account CreateWithSecret(Database& database, std::string_view kind, std::string_view secret, Instant now) {
+    Account account = Create(database, now);
+    database.Run("INSERT INTO logins VALUES (?, ?)", {SecretHash(kind, secret), account.id});
+    return account;
+}
+
 std::pair<Account, bool> FindOrCreateBySecret(Database& database, std::string_view kind, std::string_view secret,
                                               Instant now) {
-    const std::string hash = Digest(fmt::format("{}:{}", kind, secret));
-    if (auto known = FindFirst(database, database.Run("SELECT account_id FROM logins WHERE secret_hash = ?", {hash}))) {
+    if (auto known = FindBySecret(database, kind, secret)) {
         return {std::move(*known), false};
     }
-    Account account = Create(database, now);
-    database.Run("INSERT INTO logins VALUES (?, ?)", {hash, account.id});
-    return {std::move(account), true};
+    return {CreateWithSecret(database, kind, secret, now), true};
 }
 
 std::vector<std::string> HumanIds(Database& database) {

@@ -30,7 +30,10 @@ namespace Accounts {
 Account Create(Database& database, Instant now, bool computer = false);
 std::optional<Account> Find(Database& database, std::string_view id);
 std::optional<Account> FindByEmail(Database& database, std::string_view email);
-/// The account that a custom id or a game-services code opens, created on first use. The flag tells that it is new.
+/// The account that a custom id or a game-services code opens.
+std::optional<Account> FindBySecret(Database& database, std::string_view kind, std::string_view secret);
+Account CreateWithSecret(Database& database, std::string_view kind, std::string_view secret, Instant now);
+/// The same, created on first use. The flag tells that it is new.
 std::pair<Account, bool> FindOrCreateBySecret(Database& database, std::string_view kind, std::string_view secret,
                                               Instant now);
 /// The ids of the accounts of people, oldest first.

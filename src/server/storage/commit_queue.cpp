@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "platform/log.hpp"
 #include "server/storage/database.hpp"
 
 namespace quorvane::server {
 
 void CommitQueue::Run(const std::function<void()>& work) {
-    Job job{.work = work};
+    Job job{.work = work, .logSource = Log::CurrentSource()};
     std::unique_lock lock(mutex_);
     waiting_.push_back(&job);
     batchEnded_.wait(lock, [&] { return job.done || !running_; });
@@ -33,6 +34,7 @@ void CommitQueue::Commit(const std::vector<Job*>& batch) {
         Database::Transaction transaction(database_);
         for (Job* const job : batch) {
             Database::Savepoint savepoint(database_);
+            const Log::BorrowedSource source(job->logSource);
             try {
                 job->work();
                 savepoint.Keep();

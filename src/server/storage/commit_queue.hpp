@@ -6,6 +6,10 @@
 #include <mutex>
 #include <vector>
 
+namespace quorvane::Log {
+class Source;
+}
+
 namespace quorvane::server {
 
 class Database;
@@ -23,6 +27,8 @@ public:
 private:
     struct Job {
         const std::function<void()>& work;
+        /// Whose lines the work logs, whichever thread runs it.
+        const Log::Source* logSource = nullptr;
         std::exception_ptr failure;
         bool done = false;
     };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -172,6 +173,12 @@ void Database::Prepare() {
         Transaction transaction(*this);
         sqlite.exec(Schema);
         sqlite.exec(fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}", ApplicationId, SchemaVersion));
+        transaction.Commit();
+    }
+    for (int version = sqlite.execAndGet("PRAGMA user_version").getInt(); version < SchemaVersion; ++version) {
+        Transaction transaction(*this);
+        sqlite.exec(std::span(SchemaSteps).subspan(static_cast<std::size_t>(version - 1)).front());
+        sqlite.exec(fmt::format("PRAGMA user_version = {}", version + 1));
         transaction.Commit();
     }
 }

@@ -3,7 +3,7 @@
 namespace quorvane::server {
 
 /// Raise it with every change below, and teach Database::Prepare the step from the version before.
-inline constexpr int SchemaVersion = 1;
+inline constexpr int SchemaVersion = 2;
 
 /// Times are seconds since 1970 in UTC. Columns named *_hash hold digests, never the secret itself.
 inline constexpr const char* Schema = R"sql(
@@ -41,6 +41,7 @@ CREATE TABLE answers (
     request_id INTEGER NOT NULL,
     call_hash  TEXT NOT NULL,
     answer     TEXT NOT NULL,
+    kept       INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (session_id, request_id)
 ) WITHOUT ROWID;
 
@@ -88,5 +89,11 @@ CREATE TABLE marks (
     time INTEGER NOT NULL
 );
 )sql";
+
+/// The steps from each older version to the next; the first takes version 1 to 2.
+inline constexpr const char* SchemaSteps[] = {
+    // Answers are kept for a time instead of by count.
+    "ALTER TABLE answers ADD COLUMN kept INTEGER NOT NULL DEFAULT 0",
+};
 
 }  // namespace quorvane::server

@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::size_t TokenBytes = 32;
 constexpr int SessionsKept = 8;
-constexpr int AnswersKept = 64;
 
 }  // namespace
 
@@ -65,14 +64,12 @@ std::optional<StoredAnswer> FindAnswer(Database& database, const Session& sessio
     return StoredAnswer{.callHash = rows.front().Text(0), .answer = rows.front().Text(1)};
 }
 
-void KeepAnswer(Database& database, const Session& session, std::int64_t requestId, const StoredAnswer& answer) {
-    database.Run(
-        "DELETE FROM answers WHERE session_id = ?1 AND request_id <="
-        " (SELECT request_id FROM answers WHERE session_id = ?1 ORDER BY request_id DESC LIMIT 1 OFFSET ?2)",
-        {session.id, AnswersKept - 1});
+void KeepAnswer(Database& database, const Session& session, std::int64_t requestId, const StoredAnswer& answer,
+                Instant now, std::chrono::seconds keptFor) {
+    database.Run("DELETE FROM answers WHERE session_id = ? AND kept <= ?", {session.id, now - keptFor});
     // The call may have deleted its own account, and the session with it.
-    database.Run("INSERT INTO answers SELECT id, ?, ?, ? FROM sessions WHERE id = ?",
-                 {requestId, answer.callHash, answer.answer, session.id});
+    database.Run("INSERT INTO answers SELECT id, ?, ?, ?, ? FROM sessions WHERE id = ?",
+                 {requestId, answer.callHash, answer.answer, now, session.id});
 }
 
 }  // namespace quorvane::server::Sessions

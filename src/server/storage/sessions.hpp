@@ -40,8 +40,10 @@ std::optional<Session> Find(Database& database, std::string_view token);
 void Save(Database& database, const Session& session);
 
 std::optional<StoredAnswer> FindAnswer(Database& database, const Session& session, std::int64_t requestId);
-/// Also forgets the session's oldest answers.
-void KeepAnswer(Database& database, const Session& session, std::int64_t requestId, const StoredAnswer& answer);
+/// Also forgets the session's answers that have been kept for `keptFor`. A client resends a call for a while, under
+/// the same id, so its answer is kept for at least that long however many calls come after it.
+void KeepAnswer(Database& database, const Session& session, std::int64_t requestId, const StoredAnswer& answer,
+                Instant now, std::chrono::seconds keptFor);
 
 }  // namespace Sessions
 }  // namespace quorvane::server

@@ -11,6 +11,7 @@
 #include "data/unlock_contents.hpp"
 #include "engine/scene/registry.hpp"
 #include "modes/quests/quest.hpp"
+#include "modes/quests/quest_view.hpp"
 #include "platform/shutdown.hpp"
 #include "ui/home/main_status.hpp"
 #include "ui/notification.hpp"
@@ -127,6 +128,14 @@ void MainPanel::SetActiveFalseLockButton() {
     SetCharacterData::unlockPromotion = CheckUnlockPromotion();
     Objects::selectSortiePanel.FindDescendant("TemporaryTargetSet").SetShown(UnlockAdvancedSetting());
     Objects::mainPanel.Child("SmallMenuHorizontal/SpecialShopButton").SetShown(CheckUnlockSpecialShop());
+    // Until then it would lead nowhere.
+    Objects::shopPanel.Descendant("GainGoldButton").SetShown(CheckUnlockSpecialShop());
+}
+
+void MainPanel::OnUncovered() {
+    if (Objects::mainPanel.IsVisible()) {
+        QuestView::ShowImportantQuests();
+    }
 }
 
 }  // namespace quorvane

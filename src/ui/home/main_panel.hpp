@@ -10,6 +10,9 @@ Routine OnMainPanel();
 /// Shows the lock mark of every button whose content is closed, here and in the character and item windows.
 void SetActiveFalseLockButton();
 
+/// A window over the home screen has closed: what was done there may have changed what the home screen says.
+void OnUncovered();
+
 }  // namespace quorvane::MainPanel
 
 namespace quorvane::Alerts {

@@ -315,8 +315,7 @@ void ScriptedPlayer::PlayTower() {
         return;
     }
     towerDay_ = day_;
-    Fight(Party(MaxPartySize), {}, BattleType::Tower);
-    if (const int record = Battle::state.towerRecord; record > 0) {
+    if (const int record = Fight(Party(MaxPartySize), {}, BattleType::Tower).towerRecord; record > 0) {
         Call("ResultTower", std::to_string(record));
         Used("tower");
         Reload();

@@ -1,0 +1,255 @@
+// What one player can send to harm the others, sent as a script would send it.
+
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "data/character_rules.hpp"
+#include "protocol/wire.hpp"
+#include "server/secrets.hpp"
+#include "server/services/client_address.hpp"
+#include "server/storage/database.hpp"
+#include "support/log_watch.hpp"
+#include "support/server/function_test.hpp"
+#include "support/server/test_backend.hpp"
+
+namespace quorvane::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Code = BackendError::Code;
+using ::testing::HasSubstr;
+
+constexpr const char* Attacker = "203.0.113.66";
+constexpr const char* Password = "the right password";
+
+class HostilePlayers : public ::testing::Test {
+protected:
+    /// Sends a request from `peer` and returns its error, or none when it succeeded.
+    std::optional<BackendError> Send(const std::string& peer, std::string_view service, const nlohmann::json& body) {
+        const std::string answer = backend->Handle(nlohmann::json{{"service", service}, {"body", body}}.dump(), peer);
+        try {
+            wire::ResultOf(answer);
+            return std::nullopt;
+        } catch (const BackendFailure& failure) {
+            return failure.Error();
+        }
+    }
+    std::optional<Code> SignIn(const std::string& peer, std::string_view email, std::string_view password) {
+        const auto error = Send(peer, "LoginWithEmail", {{"email", email}, {"password", password}});
+        return error ? std::optional(error->code) : std::nullopt;
+    }
+    std::optional<Code> Guest(const std::string& peer, std::string_view customId) {
+        const auto error = Send(peer, "LoginWithCustomId", {{"customId", customId}});
+        return error ? std::optional(error->code) : std::nullopt;
+    }
+
+    /// A player whose address `email` opens with `Password`.
+    void AddPlayer(const std::string& email) {
+        const std::string id = CreatePlayer(*backend, "device of " + email, "Player");
+        backend->WithWorld([&](const World& world) {
+            Account account = Accounts::Find(world.database, id).value();
+            account.email = email;
+            account.passwordHash = HashPassword(Password);
+            Accounts::SetEmail(world.database, account, "player");
+        });
+    }
+
+    int WebEntries() {
+        int count = 0;
+        backend->WithWorld([&](const World& world) {
+            count = world.database.Run("SELECT count(*) FROM logs WHERE kind = 'web'").front().Int(0);
+        });
+        return count;
+    }
+
+    LogWatch log;
+    VirtualClock clock{std::chrono::sys_days{2026y / 3 / 11}};
+    std::shared_ptr<Backend> backend = std::make_shared<Backend>(TestOptions());
+};
+
+TEST_F(HostilePlayers, GuessesForMadeUpAddressesLockOutNobodyElse) {
+    // Behind a proxy that forwards no address, the attacker and a regular player share one.
+    AddPlayer("regular@example.org");
+    AddPlayer("newcomer@example.org");
+    ASSERT_EQ(SignIn(Attacker, "regular@example.org", Password), std::nullopt);
+    for (int guess = 0; guess < 25; ++guess) {
+        SignIn(Attacker, fmt::format("made-up-{}@example.org", guess), "a guess");
+    }
+    EXPECT_EQ(SignIn(Attacker, "made-up-0@example.org", "another guess"), Code::TooManyAttempts);
+
+    EXPECT_EQ(SignIn(Attacker, "regular@example.org", Password), std::nullopt);
+    EXPECT_EQ(SignIn("198.51.100.7", "newcomer@example.org", Password), std::nullopt);
+    const auto refused = Send(Attacker, "LoginWithEmail", {{"email", "newcomer@example.org"}, {"password", Password}});
+    EXPECT_THAT(refused.value().message, HasSubstr("try again in 5 minutes"))
+        << "the guessing address itself may only open accounts that it opened before";
+}
+
+TEST_F(HostilePlayers, GuessesAtAnAccountDoNotLockItsOwnersAddress) {
+    AddPlayer("me@example.org");
+    const std::string home = "198.51.100.7";
+    ASSERT_EQ(SignIn(home, "me@example.org", Password), std::nullopt);
+    for (int guess = 0; guess < 5; ++guess) {
+        EXPECT_EQ(SignIn(Attacker, "me@example.org", "a guess"), Code::WrongCredentials);
+    }
+    EXPECT_EQ(SignIn(Attacker, "me@example.org", Password), Code::TooManyAttempts);
+    EXPECT_EQ(SignIn(home, "me@example.org", Password), std::nullopt);
+    EXPECT_EQ(SignIn(home, " ME@example.org", Password), std::nullopt);
+
+    // A new address meets the account's lock, and is told how long it holds.
+    clock.Advance(2min);
+    const auto refused = Send("192.0.2.1", "LoginWithEmail", {{"email", "me@example.org"}, {"password", Password}});
+    EXPECT_EQ(refused.value().message, "Too many failed sign-ins; try again in 3 minutes");
+    clock.Advance(3min);
+    EXPECT_EQ(SignIn("192.0.2.1", "me@example.org", Password), std::nullopt);
+
+    // The owner's own address has a budget of its own.
+    for (int guess = 0; guess < 5; ++guess) {
+        SignIn(home, "me@example.org", "a typo");
+    }
+    EXPECT_EQ(SignIn(home, "me@example.org", Password), Code::TooManyAttempts);
+}
+
+TEST_F(HostilePlayers, RightPasswordsGoThroughWhileOthersAreAttacked) {
+    for (const char* email : {"first@example.org", "second@example.org", "victim@example.org"}) {
+        AddPlayer(email);
+    }
+    ASSERT_EQ(SignIn(Attacker, "first@example.org", Password), std::nullopt);
+    constexpr int SignInsEach = 8;
+    std::atomic<int> playersLeft = 2;
+    std::atomic<int> guesses = 0;
+    std::atomic<int> refused = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int attacker = 0; attacker < 2; ++attacker) {
+            threads.emplace_back([&, attacker] {
+                while (playersLeft > 0) {
+                    const int guess = ++guesses;
+                    SignIn(Attacker,
+                           guess % 2 == 0 ? "victim@example.org" : fmt::format("x{}{}@a.org", attacker, guess),
+                           "a guess");
+                    std::this_thread::sleep_for(1ms);
+                }
+            });
+        }
+        // Right passwords from the attacker's own address, which they signed in from before, and from new ones, once
+        // the attack is well under way.
+        for (int player = 0; player < 2; ++player) {
+            threads.emplace_back([&, player] {
+                while (guesses < 16) {
+                    std::this_thread::sleep_for(1ms);
+                }
+                for (int attempt = 0; attempt < SignInsEach; ++attempt) {
+                    refused += SignIn(player == 0 ? Attacker : fmt::format("192.0.2.{}", attempt),
+                                      player == 0 ? "first@example.org" : "second@example.org", Password)
+                                   .has_value();
+                }
+                --playersLeft;
+            });
+        }
+    }
+    EXPECT_GT(guesses, 24);
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(SignIn("192.0.2.99", "victim@example.org", Password), Code::TooManyAttempts);
+}
+
+TEST_F(HostilePlayers, NewAccountsFromOneAddressAreCappedEachMinute) {
+    backend->ChangeSettings([](Settings& settings) { settings.newAccountsPerMinute = 3; });
+    for (int account = 0; account < 3; ++account) {
+        EXPECT_EQ(Guest(Attacker, fmt::format("made-up device {}", account)), std::nullopt);
+    }
+    EXPECT_EQ(Guest(Attacker, "made-up device 3"), Code::TooManyAttempts);
+    EXPECT_EQ(Send(Attacker, "LoginWithGameServices", {{"serverAuthCode", "made-up code 3"}}).value().code,
+              Code::TooManyAttempts);
+    EXPECT_EQ(Guest(Attacker, "made-up device 0"), std::nullopt) << "a known id still signs in";
+    EXPECT_EQ(Guest("2001:db8:5:6:1::1", "someone else's device"), std::nullopt);
+    EXPECT_EQ(Guest("2001:db8:5:6:1::2", "someone else's second"), std::nullopt);
+    EXPECT_EQ(Guest("2001:db8:5:6:2::3", "someone else's third"), std::nullopt);
+    EXPECT_EQ(Guest("2001:db8:5:6:ffff::4", "one machine's fourth"), Code::TooManyAttempts) << "one /64 is one machine";
+    clock.Advance(1min);
+    EXPECT_EQ(Guest(Attacker, "made-up device 3"), std::nullopt);
+    EXPECT_EQ(backend->HumanAccounts().size(), 7);
+}
+
+TEST_F(HostilePlayers, CustomIdsAndServiceCodesMustBeSaneSecrets) {
+    for (const std::string& id :
+         {std::string("a"), std::string(1, '\0'), std::string("1234567"), std::string(129, 'x'),
+          std::string("device\nid"), std::string("device id\x7F"), std::string("ключ устройства")}) {
+        EXPECT_EQ(Guest(Attacker, id), Code::BadRequest) << id;
+        EXPECT_EQ(Send(Attacker, "LoginWithGameServices", {{"serverAuthCode", id}}).value().code, Code::BadRequest);
+    }
+    EXPECT_EQ(Guest(Attacker, "0123456789abcdef0123456789abcdef"), std::nullopt);
+    EXPECT_EQ(Guest(Attacker, "12345678"), std::nullopt);
+    EXPECT_EQ(backend->HumanAccounts().size(), 2);
+}
+
+TEST_F(HostilePlayers, OneAddressCannotPushTheOtherWebLogEntriesOut) {
+    ASSERT_EQ(backend->RecordWebForm("error: a real report\n", "198.51.100.7"), Backend::FormOutcome::Stored);
+    int stored = 0;
+    for (int form = 0; form < 2500; ++form) {
+        stored += backend->RecordWebForm("flood\n", Attacker) == Backend::FormOutcome::Stored ? 1 : 0;
+    }
+    EXPECT_EQ(stored, Settings{}.webFormsPerMinute);
+    EXPECT_EQ(backend->RecordWebForm("error: another report\n", "198.51.100.8"), Backend::FormOutcome::Stored);
+    clock.Advance(1min);
+    EXPECT_EQ(backend->RecordWebForm("flood\n", Attacker), Backend::FormOutcome::Stored);
+    EXPECT_EQ(WebEntries(), stored + 3);
+}
+
+TEST(ClientAddress, OnlyATrustedProxyNamesAnotherClient) {
+    const Settings settings{.trustedProxies = {"127.0.0.1", "10.0.0.0/8", "fd00::/8"}};
+    struct Case {
+        const char* peer;
+        const char* forwarded;
+        const char* client;
+    };
+    for (const auto& [peer, forwarded, client] : std::initializer_list<Case>{
+             {"203.0.113.9", "198.51.100.7", "203.0.113.9"},
+             {"127.0.0.1", "198.51.100.7", "198.51.100.7"},
+             {"127.0.0.1", "", "127.0.0.1"},
+             {"127.0.0.1", "6.6.6.6, 198.51.100.7", "198.51.100.7"},
+             {"127.0.0.1", "198.51.100.7, 10.1.2.3", "198.51.100.7"},
+             {"127.0.0.1", "10.1.2.3, 10.4.5.6", "10.1.2.3"},
+             {"127.0.0.1", "not an address", "127.0.0.1"},
+             {"127.0.0.1", "198.51.100.7, evil\n", "127.0.0.1"},
+             {"::ffff:127.0.0.1", "2001:db8::1", "2001:db8::1"},
+             {"10.255.0.1", "198.51.100.7", "198.51.100.7"},
+             {"11.0.0.1", "198.51.100.7", "11.0.0.1"},
+             {"fd12::5", "::ffff:198.51.100.7", "198.51.100.7"},
+             {"fe80::1", "198.51.100.7", "fe80::1"},
+         }) {
+        EXPECT_EQ(ClientAddress(peer, forwarded, settings), client) << peer << " forwarding " << forwarded;
+    }
+    EXPECT_EQ(LimitKey("2001:db8:1:2:3:4:5:6"), "2001:db8:1:2::/64");
+    EXPECT_EQ(LimitKey("::ffff:198.51.100.7"), "198.51.100.7");
+}
+
+using HostileCalls = FunctionTest;
+
+TEST_F(HostileCalls, ALineBreakInASkillCodeForgesNoLogLineAndAFloodAddsLittle) {
+    Prepare([](Player& player) { player.CharacterAt(0).addSkillCount = 1; });
+    Character character = *Stored().characters.at(0);
+    character.skills = {"x\n2026-03-11 12:00:00 error: forged" + std::string(100'000, 'a')};
+    const std::string parameter = CharacterRules::ChangeStatParameter(character, 0);
+    for (int call = 0; call < 20; ++call) {
+        client.Call("ChangeStat", parameter);
+    }
+    const std::vector<std::string> lines = log.Lines();
+    std::size_t bytes = 0;
+    for (const std::string& line : lines) {
+        bytes += line.size();
+        EXPECT_THAT(line, ::testing::Not(::testing::ContainsRegex("[\n\r]"))) << line.substr(0, 200);
+    }
+    ASSERT_FALSE(lines.empty()) << "the unknown code is reported";
+    EXPECT_THAT(lines.front(), HasSubstr(R"(ArgName : x\n2026-03-11 12:00:00 error: forgedaaa)"));
+    EXPECT_LT(bytes, 5000U);
+
+    // The next minute, the session is heard again, and told how much was left out.
+    clock.Advance(1min);
+    client.Call("ChangeStat", parameter);
+    EXPECT_THAT(log.Lines(), ::testing::Contains(HasSubstr("like this left out")));
+}
+
+}  // namespace
+}  // namespace quorvane::server
