@@ -133,6 +133,33 @@ std::vector<Wave> WavesOf(const Fixture& fixture, const Tables& tables) {
     return {};
 }
 
+std::string ShownOf(const MatchResult& result) {
+    std::string outcome = "unended";
+    if (result.outcome) {
+        switch (*result.outcome) {
+            case Outcome::Won:
+                outcome = "won";
+                break;
+            case Outcome::Lost:
+                outcome = "lost";
+                break;
+            case Outcome::Drawn:
+                outcome = "drawn";
+                break;
+            case Outcome::Surrendered:
+                outcome = "surrendered";
+                break;
+            case Outcome::TowerEnded:
+                outcome = fmt::format("tower:{}", result.towerRecord);
+                break;
+            case Outcome::NoEnemy:
+                outcome = "noEnemy";
+                break;
+        }
+    }
+    return fmt::format("{}/{:x}", outcome, result.fingerprint);
+}
+
 Wave ArenaRivalTeam(int rivalNumber, const Tables& tables) {
     Wave team;
     for (int slot = 1; slot <= RivalTeamSize; ++slot) {

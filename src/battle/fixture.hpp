@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/headless.hpp"
 #include "battle/types.hpp"
 #include "data/character.hpp"
 #include "data/enum_names.hpp"
@@ -34,6 +35,10 @@ struct Fixture {
 /// The random draws that a labyrinth's enemies need come from the seed alone. The tower makes its own floors and
 /// gives none; an unknown target gives none.
 std::vector<Wave> WavesOf(const Fixture& fixture, const Tables& tables = GameTables());
+
+/// What a client says that it showed of a battle, and what the server compares with its replay: "won", "lost",
+/// "surrendered", "drawn" or "tower:<record>", then "/" and the final state's fingerprint in hexadecimal.
+std::string ShownOf(const MatchResult& result);
 
 /// A rival's team, with null for a slot that the enemy table leaves empty.
 Wave ArenaRivalTeam(int rivalNumber, const Tables& tables = GameTables());

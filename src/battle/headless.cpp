@@ -55,13 +55,14 @@ public:
                  .onEnd = [this](Outcome outcome) { result_.outcome = result_.outcome.value_or(outcome); },
                  .seed = match.seed,
                  .tables = match.tables});
+        const State& battle = state;
         auto next = inputs.begin();
         while (!result_.outcome && result_.seconds < match.timeLimit) {
-            for (; next != inputs.end() && next->step <= state.step; ++next) {
+            for (; next != inputs.end() && next->step <= battle.step; ++next) {
                 Order(next->command, next->value);
             }
             Step();
-            result_.seconds = static_cast<float>(state.step) / StepsASecond;
+            result_.seconds = static_cast<float>(battle.step) / StepsASecond;
         }
         result_.steps = state.step;
         result_.towerRecord = state.towerRecord;

@@ -10,11 +10,16 @@
 namespace quorvane::Battle {
 namespace {
 
-thread_local Scheduler* borrowed = nullptr;
+thread_local constinit Scheduler* borrowed = nullptr;
+/// The one that runs the routines now: `borrowed`, or else the thread's own.
+thread_local constinit Scheduler* running = nullptr;
 
 Scheduler& Routines() {
-    thread_local Scheduler own;
-    return borrowed != nullptr ? *borrowed : own;
+    if (running == nullptr) {
+        thread_local Scheduler own;
+        running = borrowed != nullptr ? borrowed : &own;
+    }
+    return *running;
 }
 
 const AtShutdown StopAtShutdown{StopRoutines};
@@ -35,6 +40,7 @@ void StepRoutines(float seconds) {
 }
 
 Scheduler* UseScheduler(Scheduler* scheduler) {
+    running = nullptr;
     return std::exchange(borrowed, scheduler);
 }
 

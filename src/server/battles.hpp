@@ -7,7 +7,9 @@
 
 #include "battle/fixture.hpp"
 #include "battle/headless.hpp"
+#include "protocol/requests.hpp"
 #include "server/answer.hpp"
+#include "server/player.hpp"
 
 // A battle that pays is fixed by "BeginBattle" and paid by its claim, which the server replays. See docs/server.md.
 namespace quorvane::server {
@@ -68,6 +70,22 @@ struct Replayed {
     PendingBattle battle;
     Battle::MatchResult result;
 };
+
+/// A claim's replay, made on the request's own thread before its transaction from the records decoded ahead (see
+/// `Player`). The claim takes it only if the pending battle that it reads in its transaction is that very text, and
+/// the proof the same, which gives the same replay; otherwise it replays in the transaction.
+struct ReplayedAhead {
+    std::string pendingText;
+    request::BattleProof proof;
+    /// Read from the text, apart from what the replay was given.
+    PendingBattle battle;
+    Battle::MatchResult result;
+};
+
+/// Replays the pending battle of records decoded ahead for a claim with this proof; null when there is none to replay
+/// or the inputs do not read.
+std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, const request::BattleProof& proof,
+                                                 const Tables& tables);
 
 /// Takes the pending battle, which the claim uses up whatever its answer, and replays it from the call's proof.
 /// Refuses when no battle is pending, when the proof names another, when the battle is not of this kind and target,

@@ -239,20 +239,21 @@ TEST_F(ReplayTest, ABattleReadsOnlyTheTablesThatItIsGiven) {
     EXPECT_GT(ownTower.towerLevel, 1);
 }
 
-TEST_F(ReplayTest, ABattlerTakesItsSkillsAsTheTableHasThemNow) {
+TEST_F(ReplayTest, ABattleTakesItsSkillsAsTheTableHasThemWhenItBegins) {
     SetSkillTable({"시험\t10\t2\t1\t타겟\t-\td-100"});
     const CharacterPtr caster = Plain(10);
     caster->skills = {"시험", "자가 치유", "없는 기술"};
-    const BattlerPtr first = MakeBattler(*caster);
-    ASSERT_EQ(first->skillsData.size(), 2U);
-    first->skillsData.front()->realCooldown = 2;
+    Begin(BattleType::Stage, {caster}, {{Plain(1)}}, 1);
+    const SkillPtr first = Ally().skillsData.at(0);
+    ASSERT_EQ(Ally().skillsData.size(), 2U);
+    first->realCooldown = 2;
     EXPECT_EQ(MakeBattler(*caster)->skillsData.front()->realCooldown, 0) << "each battler has skills of its own";
 
     SetSkillTable({"시험\t25\t2\t1\t타겟\t-\td-300"});
-    const BattlerPtr second = MakeBattler(*caster);
-    EXPECT_EQ(second->skillsData.front()->needMana, 25);
-    EXPECT_EQ(second->skillsData.front()->damagePercent, 300);
-    EXPECT_EQ(first->skillsData.front()->damagePercent, 100);
+    Begin(BattleType::Stage, {caster}, {{Plain(1)}}, 1);
+    EXPECT_EQ(Ally().skillsData.at(0)->needMana, 25);
+    EXPECT_EQ(Ally().skillsData.at(0)->damagePercent, 300);
+    EXPECT_EQ(first->damagePercent, 100);
     log.Take("없는 기술");
 }
 

@@ -1,5 +1,6 @@
 #include "battle/skills/skill_cache.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,10 +44,8 @@ struct Made {
     int row = 0;
     std::vector<std::string> cells;
     SkillPtr skill;
-
-    [[nodiscard]] bool Holds(const SkillList& now, GameLanguage nowLanguage, int nowRow) const {
-        return table == &now && language == nowLanguage && row == nowRow && RowIs(now, row, cells);
-    }
+    /// The battle in which the row was last found as it was.
+    std::uint64_t seenInBattle = 0;
 };
 
 /// The skills made on this thread, and the header of the table that they were made by.
@@ -55,6 +54,8 @@ struct Kept {
     const SkillList* table = nullptr;
     std::vector<std::string> header;
     bool checked = false;
+    /// Counts the battles, so that a row is compared once in each.
+    std::uint64_t battle = 1;
 
     void Check(const SkillList& now) {
         if (checked && table == &now) {
@@ -66,6 +67,17 @@ struct Kept {
             header = RowOf(now, 0);
         }
         checked = true;
+    }
+
+    [[nodiscard]] bool Holds(Made& skill, const SkillList& now, GameLanguage language, int row) const {
+        if (skill.table != &now || skill.language != language || skill.row != row) {
+            return false;
+        }
+        if (skill.seenInBattle != battle && !RowIs(now, row, skill.cells)) {
+            return false;
+        }
+        skill.seenInBattle = battle;
+        return true;
     }
 };
 
@@ -79,7 +91,9 @@ const AtShutdown RecheckAtShutdown{CheckSkillTableAgain};
 }  // namespace
 
 void CheckSkillTableAgain() {
-    KeptSkills().checked = false;
+    Kept& kept = KeptSkills();
+    kept.checked = false;
+    ++kept.battle;
 }
 
 SkillPtr TableSkill(std::string_view code) {
@@ -93,14 +107,15 @@ SkillPtr TableSkill(std::string_view code) {
     kept.Check(table);
     StringMap<Made>& made = kept.made;
     const auto found = made.find(code);
-    if (found != made.end() && found->second.Holds(table, tables.language, row)) {
+    if (found != made.end() && kept.Holds(found->second, table, tables.language, row)) {
         return std::make_shared<Skill>(*found->second.skill);
     }
     Made fresh{.table = &table,
                .language = tables.language,
                .row = row,
                .cells = RowOf(table, row),
-               .skill = table.GetSkta(code, tables.language)};
+               .skill = table.GetSkta(code, tables.language),
+               .seenInBattle = kept.battle};
     SkillPtr copy = std::make_shared<Skill>(*fresh.skill);
     made.insert_or_assign(std::string(code), std::move(fresh));
     return copy;

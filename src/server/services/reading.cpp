@@ -26,7 +26,7 @@ KeyedTexts PublicData(const World& world, std::string_view accountId) {
     if (!player.Exists()) {
         return {};
     }
-    PlayerData& data = player.Data();
+    const PlayerData& data = player.ReadOnly();
     PlayerData shown;
     shown.name = data.name;
     shown.arenaScore = data.arenaScore;
