@@ -38,6 +38,8 @@ constexpr int RivalTeamSize = 5;
 constexpr int OnceAwakenedLevel = 20;
 constexpr int TwiceAwakenedLevel = 30;
 constexpr int HelperSkillCount = 5;
+/// A name that a fight replaces with one drawn by chance.
+constexpr std::string_view AnonymousName = "rn:1";
 /// Keeps the draws of the waves apart from those of the fight, which start from the same seed.
 constexpr std::uint64_t WaveSalt = 0x9E37'79B9'7F4A'7C15;
 
@@ -120,8 +122,14 @@ std::vector<Wave> WavesOf(const Fixture& fixture, const Tables& tables) {
             const std::optional<int> rival = TryParseInt(fixture.target);
             return {rival ? Present(ArenaRivalTeam(*rival, tables)) : Wave{}};
         }
-        case BattleType::ArenaPvP:
-            return {CopiesOf(fixture.opponent)};
+        case BattleType::ArenaPvP: {
+            // Another player's characters fight under names drawn for the fight, as the arena's list shows none.
+            Wave team = CopiesOf(fixture.opponent);
+            for (const CharacterPtr& member : team) {
+                member->name = AnonymousName;
+            }
+            return {team};
+        }
         case BattleType::Labyrinth:
             return {Calculator::LabyrinthEnemies(fixture.mapLevel, tables)};
         default:
