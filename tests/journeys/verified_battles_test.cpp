@@ -19,6 +19,7 @@
 #include "journeys/mode_journey.hpp"
 #include "modes/arena/arena_opponents.hpp"
 #include "platform/device.hpp"
+#include "platform/files.hpp"
 #include "platform/profile.hpp"
 #include "protocol/http_endpoint.hpp"
 #include "protocol/wire.hpp"
@@ -29,8 +30,10 @@
 namespace quorvane {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Passes the game's requests on, and keeps the last call of each server function as it went over the wire, so that
 /// a test can send one again as any script could.
@@ -48,7 +51,10 @@ public:
 
     void Interrupt() override { server_->Interrupt(); }
 
-    [[nodiscard]] bool Heard(const std::string& function) const { return calls_.contains(function); }
+    /// The last call of the function carried a battle's proof.
+    [[nodiscard]] bool Proved(const std::string& function) const {
+        return calls_.contains(function) && calls_.at(function).at("body").contains("battle");
+    }
 
     /// The last call of a function, under a request id of its own, and with `change` made to its body.
     FunctionResult SendAgain(const std::string& function, const std::function<void(wire::Json& body)>& change = {}) {
@@ -85,6 +91,12 @@ protected:
 
     Wiretap& Wire() { return *wiretap_; }
 
+    /// Stops the server program, and returns what it has logged.
+    std::string ServerLog() {
+        host_->Stop();
+        return ReadFile(data_.Path() / "server.log").value_or("");
+    }
+
     /// The records as the server has them now.
     void Reload() {
         GetServerData::GetAllData();
@@ -99,6 +111,9 @@ protected:
         std::erase_if(open, [](Node entry) { return !entry.IsShown() || !entry.IsInteractable(); });
         Tap(open.back());
         Fight();
+        // A won stage opens the list again.
+        Tap(WaitFor("StageView/CloseButton"));
+        WaitUntilGone("StageView");
     }
 
     static Node ArenaFloor(int floor) { return Objects::arenaPanel.Descendant("ButtonBox").ChildAt(floor); }
@@ -249,11 +264,15 @@ TEST_F(VerifiedBattles, EachPayingBattleIsFixedByTheServerAndPaidForItsReplay) {
     Fight();
     EXPECT_EQ(Game::player->clearedArenaRival, rival + 1);
 
+    // The arena opens again after each of its fights.
     const int score = Game::player->arenaScore;
-    Visit(5, "ArenaButton");
+    WaitFor("ArenaPanel");
     FightFirstOpponent();
     Reload();
     EXPECT_GT(Game::player->arenaScore, score);
+    WaitFor("ArenaPanel");
+    Back();
+    WaitUntilGone("ArenaPanel");
 
     Visit(5, "LabyrinthButton");
     Tap(WaitFor("NorthStartButton"));
@@ -261,12 +280,22 @@ TEST_F(VerifiedBattles, EachPayingBattleIsFixedByTheServerAndPaidForItsReplay) {
     WaitFor("LabyrinthPanel/map");
     Settle();
     FightBesideInTheLabyrinth();
+    WaitFor("LabyrinthPanel/map");
+    Back();
+    WaitUntilGone("LabyrinthPanel");
 
     Visit(5, "TowerButton");
     Tap("TowerEnterButton");
     Fight(400);
     EXPECT_GT(Game::player->getTowerReward, 1000);
     ExpectRefused(Wire().SendAgain("ResultTower"), "battleUnknown");
+    for (const char* claim : {"AfterBattleGetExp", "AfterBossBattle", "ClearRaid", "RewardJewelDungeon",
+                              "RewardTreasureDungeon", "RewardWitchDungeon", "RewardExpDungeon", "VictoryArenaRival",
+                              "VictoryPvPArena", "MoveLabyrinth", "ResultTower"}) {
+        EXPECT_TRUE(Wire().Proved(claim)) << claim;
+    }
+    EXPECT_THAT(ServerLog(), AllOf(HasSubstr("Listening"), Not(HasSubstr("The replay of battle"))))
+        << "every replay ended as the screen showed";
 }
 
 TEST_F(VerifiedBattles, AClaimThatTheReplayLosesPaysNothing) {

@@ -7,6 +7,7 @@
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
 #include "backend/notices.hpp"
+#include "battle/fixture.hpp"
 #include "battle/headless.hpp"
 #include "battle/inputs.hpp"
 #include "battle/state.hpp"
@@ -29,17 +30,15 @@ namespace {
 
 using Step = ServerCall::Step;
 
-constexpr std::string_view WonText = "won";
-
-/// The battle that the back end fixed, the player's inputs and what the screen showed at the end, which the back end
-/// compares with its own replay.
-std::optional<request::BattleProof> ProofOf(std::string_view shown) {
+/// The battle that the back end fixed, the player's inputs and what the screen showed at the end, written as the back
+/// end writes its own replay's.
+std::optional<request::BattleProof> ProofOf(Outcome outcome) {
     if (EnterBattle::battleId.empty()) {
         return std::nullopt;
     }
-    return request::BattleProof{.id = EnterBattle::battleId,
-                                .inputs = FormatInputs(state.inputs),
-                                .shown = fmt::format("{}/{:x}", shown, Fingerprint())};
+    const MatchResult shown{.outcome = outcome, .towerRecord = state.towerRecord, .fingerprint = Fingerprint()};
+    return request::BattleProof{
+        .id = EnterBattle::battleId, .inputs = FormatInputs(state.inputs), .shown = ShownOf(shown)};
 }
 
 /// The request for a reward. It is built once, at the win, so that a retry still has it after the player has left.
@@ -56,7 +55,7 @@ struct Claim {
     /// A refusal then leaves the battle as an error instead.
     bool needsTrue = false;
     /// Taken when the claim is made, at the end of the fight.
-    std::optional<request::BattleProof> battle = ProofOf(WonText);
+    std::optional<request::BattleProof> battle = ProofOf(Outcome::Won);
 };
 
 void ReloadAll() {
@@ -228,7 +227,7 @@ void ClaimTowerRecord() {
     StartRoutine(EndTowerLogic({.parameter = state.towerRecord,
                                 .proceed = LeaveTower,
                                 .needsTrue = true,
-                                .battle = ProofOf(fmt::format("tower:{}", state.towerRecord))}));
+                                .battle = ProofOf(Outcome::TowerEnded)}));
     Notification::Show(fmt::format("{} {}", state.towerLevel - 1, Localize::Get("층클리어")));
     SoundManager::Ok();
 }
