@@ -144,6 +144,9 @@ void Process(Setup setup) {
     state.endFingerprint = 0;
     state.surrender = false;
     state.retreating = false;
+    // The fingerprint counts the tower's record, which a battle elsewhere must not bring from the last tower run.
+    state.towerLevel = 0;
+    state.towerRecord = 0;
     CheckSkillTableAgain();
     const GameRandomOverride draws{BattleRandom()};
     state.battling = false;
