@@ -53,6 +53,8 @@ protected:
             GameTime::SetFrameRate(FewFrames);
             WaitUntil([] { return Battle::state.ended; }, BattlePatience);
             GameTime::SetFrameRate(frameRate);
+            const bool towerEnded = Battle::state.battleType == BattleType::Tower;
+            EXPECT_TRUE(towerEnded || (Battle::Enemy().empty() && !Battle::state.ally.empty())) << "the party lost";
             return;
         }
         Battle::state.enemyCharacters.clear();
