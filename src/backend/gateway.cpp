@@ -62,9 +62,10 @@ void Send(const CallPtr& call) {
     if (call->loadingPanel) {
         OnLoadingPanel();
     }
-    Connection::Client().ExecuteFunction(
-        call->functionName, call->parameter.text, [call](const FunctionResult& answer) { HandleAnswer(*call, answer); },
-        [call](const BackendError&) { HandleLoss(call); }, call->battle);
+    Connection::Client().ExecuteClaim(
+        call->functionName, call->parameter.text, call->battle,
+        [call](const FunctionResult& answer) { HandleAnswer(*call, answer); },
+        [call](const BackendError&) { HandleLoss(call); });
 }
 
 Routine RunAfterRetryTime(std::function<void()> again) {

@@ -131,7 +131,12 @@ void BackendClient::GetLeaderboardAroundPlayer(std::string_view name, int count,
 }
 
 void BackendClient::ExecuteFunction(std::string name, std::string parameter, OnAnswer<FunctionResult> onAnswer,
-                                    OnError onError, std::optional<request::BattleProof> battle) {
+                                    OnError onError) {
+    ExecuteClaim(std::move(name), std::move(parameter), std::nullopt, std::move(onAnswer), std::move(onError));
+}
+
+void BackendClient::ExecuteClaim(std::string name, std::string parameter, std::optional<request::BattleProof> battle,
+                                 OnAnswer<FunctionResult> onAnswer, OnError onError) {
     // Each battle is claimed once, so the claim of the next battle of a run is a new call and never a retry.
     std::string retryKey = battle ? fmt::format("{}\n{}", parameter, battle->id) : parameter;
     const request::ExecuteFunction request{.requestId = RequestIdFor(name, retryKey),

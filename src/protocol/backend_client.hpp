@@ -59,9 +59,11 @@ public:
     void GetLeaderboardAroundPlayer(std::string_view name, int count, OnAnswer<Leaderboard> onAnswer, OnError onError);
 
     /// Calls a server function; an empty parameter is sent as none. Calling again with the same name and parameter
-    /// soon after a lost answer counts as a retry, and the back end acts only once. A battle's claim carries its proof.
-    void ExecuteFunction(std::string name, std::string parameter, OnAnswer<FunctionResult> onAnswer, OnError onError,
-                         std::optional<request::BattleProof> battle = std::nullopt);
+    /// soon after a lost answer counts as a retry, and the back end acts only once.
+    void ExecuteFunction(std::string name, std::string parameter, OnAnswer<FunctionResult> onAnswer, OnError onError);
+    /// The same for a battle's claim, which carries the battle's proof.
+    void ExecuteClaim(std::string name, std::string parameter, std::optional<request::BattleProof> battle,
+                      OnAnswer<FunctionResult> onAnswer, OnError onError);
     /// The next call of this function is a new one, even with the parameter of one that got no answer.
     void ForgetUnanswered(const std::string& name);
 
