@@ -198,7 +198,7 @@ TEST_F(BattleResults, ADungeonRunStopsWithItsLastTicketWhenAsked) {
     // Without a ticket the back end fixes no battle, and the set-up window stays.
     SettingBattle::ExpDungeon(5);
     Tap("EnterBattleButton");
-    ExpectNotice("입장실패");
+    ExpectNotice("전투거절");
     Settle();
     EXPECT_TRUE(CanTap(Objects::enterBattleButton));
     EXPECT_FALSE(state.battling);

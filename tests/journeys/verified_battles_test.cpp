@@ -189,7 +189,7 @@ TEST_F(FixedBattles, ARefusedOrLostFixLeavesTheSetUpAsItWas) {
     SettingBattle::Stage("5");
     Network().Inject("BeginBattle", Fault::AnswerFalse);
     Tap("EnterBattleButton");
-    ExpectNotice("입장실패");
+    ExpectNotice("전투거절");
     Settle();
     Shot("set-up-refused");
     EXPECT_TRUE(Objects::selectSortiePanel.IsShown());

@@ -125,27 +125,29 @@ void StartTransition() {
 
 /// How a refused entry puts the set-up window back as it was.
 struct Way {
-    ServerCall::Step refused;
     ServerCall::Step failed;
+
+    /// Says why, as the language key has it, and then goes back.
+    [[nodiscard]] ServerCall::Step Refused(std::string_view key) const {
+        return [key, cancel = failed] {
+            Notices::Problem(key);
+            cancel();
+            Calculator::GetCurrencyData();
+        };
+    }
 };
 
 Way WayBack(SoundManager::Track menuMusic) {
-    const auto cancel = [menuMusic] {
+    return {.failed = [menuMusic] {
         Objects::battlePanel.Hide();
         Objects::enterBattleButton.SetInteractable(true);
         SoundManager::BGM(menuMusic.name.empty() ? SoundManager::mainBgm : menuMusic);
-    };
-    const auto refused = [cancel] {
-        Notices::Problem("입장실패");
-        cancel();
-        Calculator::GetCurrencyData();
-    };
-    return {.refused = refused, .failed = cancel};
+    }};
 }
 
 /// The curtain closes once the back end has fixed the battle.
 void Begin(const Way& back) {
-    FixBattle(StartTransition, back.refused, back.failed);
+    FixBattle(StartTransition, back.Refused("전투거절"), back.failed);
 }
 
 /// Goes on once the server has taken its key; otherwise the set-up window is as it was.
@@ -154,7 +156,7 @@ void SpendKey(std::string function, std::string parameter, const Way& back) {
                                                          .loadingPanel = true,
                                                          .retry = true,
                                                          .onTrue = [back] { Begin(back); },
-                                                         .onFalse = back.refused,
+                                                         .onFalse = back.Refused("입장실패"),
                                                          .onFailure = back.failed});
 }
 
