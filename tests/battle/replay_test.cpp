@@ -197,10 +197,10 @@ TEST_F(ReplayTest, ReplaysOnSeveralThreadsAtOnceGiveWhatOneGives) {
     const MatchResult alone = PlayBattle(Skirmish(30));
     std::vector<std::uint64_t> fingerprints(4);
     std::vector<std::thread> threads;
-    for (std::size_t thread = 0; thread < fingerprints.size(); ++thread) {
-        threads.emplace_back([&fingerprints, thread] {
+    for (std::uint64_t& fingerprint : fingerprints) {
+        threads.emplace_back([&fingerprint] {
             for (int round = 0; round < 5; ++round) {
-                fingerprints[thread] = PlayBattle(Skirmish(30)).fingerprint;
+                fingerprint = PlayBattle(Skirmish(30)).fingerprint;
             }
         });
     }
