@@ -11,7 +11,6 @@
 #include "battle/endings.hpp"
 #include "battle/gauges.hpp"
 #include "battle/pacing.hpp"
-#include "battle/skills/skill_cache.hpp"
 #include "battle/start_talents.hpp"
 #include "battle/tower.hpp"
 #include "battle/turn.hpp"
@@ -144,7 +143,6 @@ void Process(Setup setup) {
     state.endFingerprint = 0;
     state.surrender = false;
     state.retreating = false;
-    CheckSkillTableAgain();
     const GameRandomOverride draws{BattleRandom()};
     state.battling = false;
     state.isAct = false;
