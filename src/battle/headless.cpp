@@ -77,13 +77,16 @@ private:
     MatchResult result_;
 };
 
+/// Takes the inputs by value, because they may be those of this thread's battle, which is about to be put aside.
+MatchResult PlayAside(Match match, Inputs inputs) {
+    const BattleAside aside;
+    return Referee{}.Play(std::move(match), inputs);
+}
+
 }  // namespace
 
 MatchResult Replay(Match match, const Inputs& inputs) {
-    // A copy, because the inputs may be those of this thread's battle, which is about to be put aside.
-    const Inputs given = inputs;
-    const BattleAside aside;
-    return Referee{}.Play(std::move(match), given);
+    return PlayAside(std::move(match), inputs);
 }
 
 MatchResult PlayBattle(Match match) {

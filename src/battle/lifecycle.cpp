@@ -11,7 +11,6 @@
 #include "battle/endings.hpp"
 #include "battle/gauges.hpp"
 #include "battle/pacing.hpp"
-#include "battle/skills/skill_cache.hpp"
 #include "battle/start_talents.hpp"
 #include "battle/tower.hpp"
 #include "battle/turn.hpp"
@@ -147,7 +146,6 @@ void Process(Setup setup) {
     // The fingerprint counts the tower's record, which a battle elsewhere must not bring from the last tower run.
     state.towerLevel = 0;
     state.towerRecord = 0;
-    CheckSkillTableAgain();
     const GameRandomOverride draws{BattleRandom()};
     state.battling = false;
     state.isAct = false;

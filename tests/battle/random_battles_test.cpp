@@ -220,6 +220,32 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
+/// Fights on screen as shown, pressing at the steps of `Presses` or at the first moment after them.
+Shown ShowOnScreen(const Showing& showing, const std::vector<Outcome>& outcomes) {
+    double elapsed = 0;
+    std::size_t pressed = 0;
+    for (int frame = 0; outcomes.empty() && elapsed < 60; ++frame) {
+        // A press comes between two frames, and the frame before it ends when the press is due.
+        const double due = pressed < Presses.size() ? Presses[pressed].step / 60.0 : 1e9;
+        if (pressed < Presses.size() && elapsed >= due - 1e-6) {
+            Order(Presses[pressed].command, Presses[pressed].value);
+            ++pressed;
+            continue;
+        }
+        float seconds = showing.frameSeconds * showing.timeScale;
+        if (showing.unsteady) {
+            seconds *= frame % 2 == 0 ? 1.4F : 0.6F;
+            seconds = frame == 100 ? 0.7F : seconds;
+        }
+        seconds = static_cast<float>(std::min<double>(seconds, due - elapsed));
+        Update(seconds);
+        elapsed += seconds;
+    }
+    EXPECT_EQ(outcomes.size(), 1U);
+    return {outcomes.empty() ? Outcome::NoEnemy : outcomes.front(), state.towerRecord, state.endStep, Fingerprint(),
+            state.inputs};
+}
+
 void PrintTo(const Shown& shown, std::ostream* out) {
     *out << fmt::format("outcome {} tower {} steps {} fingerprint {:x} inputs \"{}\"", static_cast<int>(shown.outcome),
                         shown.towerRecord, shown.steps, shown.fingerprint, FormatInputs(shown.inputs));
@@ -249,27 +275,7 @@ TEST_P(RandomBattles, PlayTheSameAtAnyPaceAsTheirReplay) {
         Game::powerSavingMode = showing.powerSaving;
         SetView(showing.view ? &seen : nullptr);
         Begin(type, Copies(party), waves, seed);
-        double elapsed = 0;
-        std::size_t pressed = 0;
-        for (int frame = 0; outcomes.empty() && elapsed < 60; ++frame) {
-            // A press comes between two frames, and the frame before it ends when the press is due.
-            const double due = pressed < Presses.size() ? Presses[pressed].step / 60.0 : 1e9;
-            if (pressed < Presses.size() && elapsed >= due - 1e-6) {
-                Order(Presses[pressed].command, Presses[pressed].value);
-                ++pressed;
-                continue;
-            }
-            float seconds = showing.frameSeconds * showing.timeScale;
-            if (showing.unsteady) {
-                seconds *= frame % 2 == 0 ? 1.4F : 0.6F;
-                seconds = frame == 100 ? 0.7F : seconds;
-            }
-            seconds = static_cast<float>(std::min<double>(seconds, due - elapsed));
-            Update(seconds);
-            elapsed += seconds;
-        }
-        ASSERT_EQ(outcomes.size(), 1U);
-        EXPECT_EQ((Shown{outcomes.front(), state.towerRecord, state.endStep, Fingerprint(), state.inputs}), expected);
+        EXPECT_EQ(ShowOnScreen(showing, outcomes), expected);
         EXPECT_EQ(Replay(match, state.inputs).fingerprint, Fingerprint()) << "the replay of what was recorded";
     }
     Game::powerSavingMode = false;

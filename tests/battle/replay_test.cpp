@@ -197,10 +197,10 @@ TEST_F(ReplayTest, ReplaysOnSeveralThreadsAtOnceGiveWhatOneGives) {
     const MatchResult alone = PlayBattle(Skirmish(30));
     std::vector<std::uint64_t> fingerprints(4);
     std::vector<std::thread> threads;
-    for (std::size_t thread = 0; thread < fingerprints.size(); ++thread) {
-        threads.emplace_back([&fingerprints, thread] {
+    for (std::uint64_t& fingerprint : fingerprints) {
+        threads.emplace_back([&fingerprint] {
             for (int round = 0; round < 5; ++round) {
-                fingerprints[thread] = PlayBattle(Skirmish(30)).fingerprint;
+                fingerprint = PlayBattle(Skirmish(30)).fingerprint;
             }
         });
     }
@@ -239,7 +239,7 @@ TEST_F(ReplayTest, ABattleReadsOnlyTheTablesThatItIsGiven) {
     EXPECT_GT(ownTower.towerLevel, 1);
 }
 
-TEST_F(ReplayTest, ABattleTakesItsSkillsAsTheTableHasThemWhenItBegins) {
+TEST_F(ReplayTest, ABattlerTakesItsSkillsAsTheTableHasThemNow) {
     SetSkillTable({"시험\t10\t2\t1\t타겟\t-\td-100"});
     const CharacterPtr caster = Plain(10);
     caster->skills = {"시험", "자가 치유", "없는 기술"};
@@ -250,6 +250,7 @@ TEST_F(ReplayTest, ABattleTakesItsSkillsAsTheTableHasThemWhenItBegins) {
     EXPECT_EQ(MakeBattler(*caster)->skillsData.front()->realCooldown, 0) << "each battler has skills of its own";
 
     SetSkillTable({"시험\t25\t2\t1\t타겟\t-\td-300"});
+    EXPECT_EQ(MakeBattler(*caster)->skillsData.front()->needMana, 25) << "also within a battle";
     Begin(BattleType::Stage, {caster}, {{Plain(1)}}, 1);
     EXPECT_EQ(Ally().skillsData.at(0)->needMana, 25);
     EXPECT_EQ(Ally().skillsData.at(0)->damagePercent, 300);

@@ -76,9 +76,7 @@ TEST(Random, AnOverrideStandsInForGameDrawsUntilItEnds) {
         EXPECT_EQ(&GameRandom(), &outer);
     }
     EXPECT_EQ(GameRandom().Next(), first) << "the thread's own source was not drawn from";
-    std::thread([&outer] {
-        const GameRandomOverride draws{&outer};
-    }).join();
+    std::thread([&outer] { const GameRandomOverride draws{&outer}; }).join();
     EXPECT_NE(&GameRandom(), &outer);
 }
 
