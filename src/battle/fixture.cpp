@@ -48,18 +48,14 @@ Wave Present(Wave wave) {
     return wave;
 }
 
-/// Lets the table rules, which draw from the thread's own source, draw from the seed for as long as it lives.
+/// Lets the table rules, which draw from this thread's GameRandom(), draw from the seed for as long as it lives.
 class SeededDraws {
 public:
-    explicit SeededDraws(std::uint64_t seed) : saved_(GameRandom()) { GameRandom() = Random(seed ^ WaveSalt); }
-    SeededDraws(const SeededDraws&) = delete;
-    SeededDraws& operator=(const SeededDraws&) = delete;
-    SeededDraws(SeededDraws&&) = delete;
-    SeededDraws& operator=(SeededDraws&&) = delete;
-    ~SeededDraws() { GameRandom() = saved_; }
+    explicit SeededDraws(std::uint64_t seed) : source_(seed ^ WaveSalt), override_(&source_) {}
 
 private:
-    Random saved_;
+    Random source_;
+    GameRandomOverride override_;
 };
 
 std::vector<Wave> NamedWaves(const NamedBattleTable& table, const std::string& code, const Tables& tables) {

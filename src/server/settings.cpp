@@ -32,6 +32,10 @@ constexpr auto Entries = std::to_array<Entry>({
     {"ban", &Settings::bans, "0123456789abcdef 2030-01-01T00:00:00Z Cheating",
      "An account id, the end of its ban in UTC and the reason. One line for each ban."},
     {"sessionDays", &Settings::sessionDays, "60", "A sign-in expires after this many days without a request."},
+    {"deviceHoldMinutes", &Settings::deviceHoldMinutes, "5",
+     "An account is played on one device at a time. After this many minutes without a request from it, another "
+     "device may take it, so that a game that crashed does not lock its account. An e-mail or game-services sign-in "
+     "takes it at once."},
     {"standInPurchases", &Settings::standInPurchases, "false",
      "Credits the packs of the stand-in store, which takes no money."},
     {"developer", &Settings::developers, "0123456789abcdef",

@@ -26,6 +26,8 @@ struct Settings {
     bool maintenance = false;
     std::vector<Ban> bans;
     int sessionDays = 60;
+    /// A device that has sent nothing for this long no longer holds its account.
+    int deviceHoldMinutes = 5;
     bool standInPurchases = false;
     /// Account ids, or "*" for everyone.
     std::vector<std::string> developers;

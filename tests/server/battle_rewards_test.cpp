@@ -114,8 +114,9 @@ TEST_F(BattleRewards, EveryBattleOfTheTablesCanBeClaimedInTurn) {
               "0,1,2");
     }
     // A raid is offered once those before it are cleared.
-    for (int raid = 1; raid < RealTables().raidStageDB.LineSize() &&
-                       claim("ClearRaid", std::to_string(raid), BattleType::RaidBattle, std::to_string(raid), "0,1,2,3");
+    for (int raid = 1;
+         raid < RealTables().raidStageDB.LineSize() &&
+         claim("ClearRaid", std::to_string(raid), BattleType::RaidBattle, std::to_string(raid), "0,1,2,3");
          ++raid) {
     }
     for (const auto& [dungeon, kind] :

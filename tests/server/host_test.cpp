@@ -5,11 +5,11 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
-#include "certificate.hpp"
 #include "protocol/blocking_client.hpp"
 #include "protocol/http_endpoint.hpp"
 #include "server/host/http_host.hpp"
 #include "support/log_watch.hpp"
+#include "support/server/certificate.hpp"
 #include "support/server/test_backend.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -20,12 +20,19 @@ using namespace std::chrono_literals;
 
 class Host : public ::testing::Test {
 protected:
-    static bool Answers(const std::shared_ptr<Endpoint>& endpoint) {
+    /// A host that does not answer, and one whose certificate is not trusted, say so.
+    static bool Answers(const std::shared_ptr<Endpoint>& endpoint,
+                        BackendError::Code otherwise = BackendError::Code::Unreachable) {
         try {
             BlockingClient(endpoint).Ask(request::Ping{});
             return true;
         } catch (const BackendFailure& failure) {
-            EXPECT_STREQ(failure.what(), "Cannot resolve destination host");
+            EXPECT_EQ(failure.Error().code, otherwise) << failure.what();
+            EXPECT_THAT(failure.what(), ::testing::HasSubstr(otherwise == BackendError::Code::Unreachable
+                                                                 ? "does not answer"
+                                                                 : "is not trusted. To trust a server's own "
+                                                                   "certificate, start the game with "
+                                                                   "SSL_CERT_FILE=chain.pem"));
             return false;
         }
     }
@@ -52,13 +59,13 @@ protected:
 TEST_F(Host, TheClientTrustsOnlyAVouchedCertificateForTheRightAddress) {
     const HttpHost host(backend, WriteCertificate(folder.Path()));
     EXPECT_TRUE(Answers(ConnectTo(host.Url(), CertificateIn(folder.Path()))));
-    EXPECT_FALSE(Answers(ConnectTo(host.Url())));
+    EXPECT_FALSE(Answers(ConnectTo(host.Url()), BackendError::Code::UntrustedServer));
     setenv("SSL_CERT_FILE", CertificateIn(folder.Path()).c_str(), 1);
     EXPECT_TRUE(Answers(ConnectTo(host.Url())));
     unsetenv("SSL_CERT_FILE");
 
     const HttpHost impostor(backend, WriteCertificate(folder.Path(), "192.0.2.1"));
-    EXPECT_FALSE(Answers(ConnectTo(impostor.Url(), CertificateIn(folder.Path()))));
+    EXPECT_FALSE(Answers(ConnectTo(impostor.Url(), CertificateIn(folder.Path())), BackendError::Code::UntrustedServer));
 }
 
 TEST_F(Host, AClientCarriesOnWhenTheHostComesBack) {

@@ -5,6 +5,7 @@
 
 #include "data/arena_rules.hpp"
 #include "data/dungeons.hpp"
+#include "data/growth.hpp"
 #include "data/labyrinth_map.hpp"
 #include "data/party_presets.hpp"
 #include "data/stage_groups.hpp"
@@ -33,6 +34,14 @@ std::size_t MaxPartyOf(BattleType kind) {
     return kind == BattleType::Stage || kind == BattleType::BossStage ? MaxStagePartySize : MaxPartySize;
 }
 
+/// A stored character as the game fields it: the client resets whatever fails a check of its stats and skills in
+/// every character that it loads, so the replay must fight with the same.
+CharacterPtr AsFielded(const Character& stored, const Tables& tables) {
+    CharacterPtr character = Calculator::DeepCopy(stored);
+    Calculator::ApplyIntegrityResets(*character, tables);
+    return character;
+}
+
 /// Roster places and, in a dungeon, one helper, front first. Each member as it is stored now.
 std::vector<PendingBattle::Member> PartyOf(Call& call, const Parameter& field, BattleType kind) {
     const std::vector<CharacterPtr>& roster = call.player.ReadOnly().characters;
@@ -43,7 +52,7 @@ std::vector<PendingBattle::Member> PartyOf(Call& call, const Parameter& field, B
             const std::size_t index = entry.Index(roster.size());
             Validate(std::ranges::count(places, *place) == 0, "a member is named twice");
             places.push_back(*place);
-            party.push_back({.rosterIndex = *place, .character = Calculator::DeepCopy(*roster[index])});
+            party.push_back({.rosterIndex = *place, .character = AsFielded(*roster[index], call.tables)});
             continue;
         }
         CharacterPtr helper = Battle::DungeonHelper(entry.Raw(), call.tables);
@@ -105,7 +114,7 @@ Wave CheckArenaPvP(Call& call, const std::string& target) {
     Require(opponent != nullptr);
     Wave team;
     for (const CharacterPtr& defender : Battle::DefenceTeamOf(opponent->ReadOnly())) {
-        team.push_back(defender ? Calculator::DeepCopy(*defender) : nullptr);
+        team.push_back(defender ? AsFielded(*defender, call.tables) : nullptr);
     }
     Require(std::ranges::any_of(team, [](const CharacterPtr& defender) { return defender != nullptr; }));
     return team;

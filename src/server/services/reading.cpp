@@ -37,6 +37,11 @@ KeyedTexts PublicData(const World& world, std::string_view accountId) {
             team.push_back(member);
         }
     }
+    // A team whose members are all gone still shows in the arena's list, as a team of nobody, if a roster stands
+    // behind it.
+    if (team.empty() && !data.characters.empty()) {
+        team.push_back(data.characters.front());
+    }
     return {{UserDataKey::PlayerData, ToJson(shown).dump()},
             {UserDataKey::Characters, ToJson(team).dump()},
             {UserDataKey::ArenaScore, std::to_string(data.arenaScore)}};

@@ -1,4 +1,4 @@
-#include "certificate.hpp"
+#include "support/server/certificate.hpp"
 
 #include <memory>
 
