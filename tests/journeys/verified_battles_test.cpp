@@ -203,6 +203,20 @@ TEST_F(FixedBattles, ARefusedOrLostFixLeavesTheSetUpAsItWas) {
     EXPECT_EQ(Battle::state.seed, EnterBattle::battleSeed);
 }
 
+TEST_F(FixedBattles, ARunEndsWhenItsNextBattleIsRefused) {
+    StartAs(saves::Level12);
+    SettingBattle::Stage("3");
+    Tap("RepeatBattleButton");
+    Enter();
+    Network().Inject("BeginBattle", Fault::AnswerFalse);
+    WinQuickly();
+    WaitUntilHome();
+    Settle();
+    EXPECT_EQ(Network().CountSent("BeginBattle"), 2);
+    EXPECT_EQ(Network().CountSent("AfterBattleGetExp"), 1);
+    EXPECT_FALSE(Battle::state.battling);
+}
+
 TEST_F(FixedBattles, TheClaimCarriesTheInputsAndWhatWasShown) {
     StartAs(saves::Level12);
     const int gold = Game::player->money;
