@@ -1,8 +1,13 @@
 #include "app/application.hpp"
 
+#include <cstdlib>
+
+#include <fmt/format.h>
+
 #include "backend/account/background_checker.hpp"
 #include "backend/account/quit.hpp"
 #include "backend/connection.hpp"
+#include "backend/machine_texts.hpp"
 #include "engine/frame_loop.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/scene/canvas.hpp"
@@ -40,6 +45,12 @@ Application::Application(std::shared_ptr<Transport> transport) {
 
 Application::~Application() {
     FrameLoop::Shutdown();
+}
+
+int RefuseStart(std::string_view program, const std::exception& reason) {
+    fmt::print(stderr, "{}: {}\n", program, reason.what());
+    Window::ShowError(MachineTexts::Get(MachineTexts::Text::CannotStart), reason.what());
+    return EXIT_FAILURE;
 }
 
 void PlayInWindow(const char* title, const GameOptions& options, const std::function<void()>& onStart) {

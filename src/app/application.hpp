@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quorvane {
 
@@ -31,5 +33,9 @@ public:
 
 /// Opens a window with this title, starts the game in it, runs `onStart` and drives the frames until it closes.
 void PlayInWindow(const char* title, const GameOptions& options, const std::function<void()>& onStart = {});
+
+/// Tells why the game could not start, on the terminal as `program: line`, and in a dialog for a player who started it
+/// from a desktop menu. Returns the program's exit code.
+int RefuseStart(std::string_view program, const std::exception& reason);
 
 }  // namespace quorvane

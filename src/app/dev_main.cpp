@@ -133,7 +133,6 @@ int main(int argumentCount, char** arguments) {
     try {
         return Run(command);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "quorvane-dev: {}\n", error.what());
-        return EXIT_FAILURE;
+        return RefuseStart("quorvane-dev", error);
     }
 }

@@ -1,7 +1,6 @@
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
-#include <fmt/format.h>
 
 #include "app/application.hpp"
 #include "platform/device.hpp"
@@ -26,7 +25,6 @@ int main(int argumentCount, char** arguments) {
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "quorvane: {}\n", error.what());
-        return EXIT_FAILURE;
+        return RefuseStart("quorvane", error);
     }
 }

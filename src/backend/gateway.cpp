@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 
 #include "backend/connection.hpp"
+#include "backend/machine_texts.hpp"
 #include "backend/notices.hpp"
 #include "backend/result_log.hpp"
 #include "backend/steps.hpp"
 #include "battleflow/results/leaving.hpp"
 #include "data/game.hpp"
+#include "engine/text/rich_text.hpp"
 #include "platform/device.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
@@ -46,9 +48,12 @@ void HandleAnswer(const PendingCall& call, const FunctionResult& answer) {
                                  SuccessServerResponse, [&] { lines.ShowGains(); }});
 }
 
-void HandleLoss(const CallPtr& call) {
+void HandleLoss(const CallPtr& call, const BackendError& error) {
     RunSteps(call->functionName, {call->onLost});
-    if (!call->retry) {
+    if (TellMachineFault(error)) {
+        // Sending it again would only meet the same disk or the same certificate.
+        OffLoadingPanel();
+    } else if (!call->retry) {
         OffLoadingPanel();
         Notices::Problem("문제발생");
     } else if (RetryErrorResponse([call] { Send(call); })) {
@@ -63,7 +68,7 @@ void Send(const CallPtr& call) {
     }
     Connection::Client().ExecuteFunction(
         call->functionName, call->parameter.text, [call](const FunctionResult& answer) { HandleAnswer(*call, answer); },
-        [call](const BackendError&) { HandleLoss(call); });
+        [call](const BackendError& error) { HandleLoss(call, error); });
 }
 
 Routine RunAfterRetryTime(std::function<void()> again) {
@@ -87,12 +92,8 @@ void ExecuteDirectly(std::string functionName, DirectCall call) {
             call.onLines(answer.logs);
         }
     };
-    const auto onError = [onFailure = call.onFailure, isLossQuiet = call.isLossQuiet](const BackendError& error) {
-        if (isLossQuiet) {
-            Log::Developer("{}", error.Report());
-        } else {
-            ShowErrorMessagesBackendError(error);
-        }
+    const auto onError = [onFailure = call.onFailure](const BackendError& error) {
+        ShowErrorMessagesBackendError(error);
         RunSteps("A lost call", {onFailure});
     };
     Connection::Client().ExecuteFunction(std::move(functionName), call.parameter.text, onAnswer, onError);
@@ -115,10 +116,24 @@ bool CloudScriptError(const FunctionResult& answer) {
 }
 
 void ShowErrorMessagesBackendError(const BackendError& error) {
+    if (TellMachineFault(error)) {
+        return;
+    }
     SoundManager::Error();
-    if (Contains(error.Report(), BackendText::Unreachable)) {
+    if (error.code == BackendError::Code::Unreachable) {
         Notices::Say("네트워크불안정");
     }
+}
+
+bool TellMachineFault(const BackendError& error) {
+    const std::string text = MachineTexts::ForError(error);
+    if (text.empty()) {
+        return false;
+    }
+    Log::Warning("{}", error.Report());
+    SoundManager::Error();
+    Notification::LongRender(Inert(text));
+    return true;
 }
 
 bool RetryErrorResponse(std::function<void()> again) {

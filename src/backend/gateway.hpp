@@ -61,10 +61,8 @@ struct ServerCall {
 struct DirectCall {
     CallParameter parameter;
     std::function<void(const std::vector<std::string>& lines)> onLines;
-    /// After a script error or a lost answer, which have been reported to the player unless `isLossQuiet`.
+    /// After a script error or a lost answer, which have been reported to the player.
     std::function<void()> onFailure;
-    /// A lost answer is only logged, for calls whose outcome the player sees come or not come by itself.
-    bool isLossQuiet = false;
 };
 
 namespace Calculator {
@@ -76,8 +74,11 @@ void ExecuteDirectly(std::string functionName, DirectCall call);
 
 /// Tells the player of an answer's script error. False when it has none.
 bool CloudScriptError(const FunctionResult& answer);
-/// The error sound, and a notice when the back end cannot be reached.
+/// The error sound, and a notice when the back end cannot be reached or this machine is at fault.
 void ShowErrorMessagesBackendError(const BackendError& error);
+/// Tells the player of a fault that no retry mends, such as a full disk or an untrusted certificate, with the error
+/// sound. False, having done nothing, for any other error.
+bool TellMachineFault(const BackendError& error);
 
 /// One step of the retry rule that all requests share: runs `again` after `Game::RetryTime` behind the loading panel,
 /// or else tells the player that the server cannot be reached and returns false.

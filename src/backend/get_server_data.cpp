@@ -163,8 +163,8 @@ void OnCurrencies(const Currencies& currencies) {
 void GetServerData::GetAllData(Reload reload) {
     TemporaryPlayerData::beforeClearedStage = Game::player->clearedStage;
     TemporaryPlayerData::name = Game::player->name;
-    const auto onError = [reload](const BackendError&) {
-        if (!Calculator::RetryErrorResponse([reload] { GetAllData(reload); })) {
+    const auto onError = [reload](const BackendError& error) {
+        if (Calculator::TellMachineFault(error) || !Calculator::RetryErrorResponse([reload] { GetAllData(reload); })) {
             RunSteps(Reloading, {reload.onFailure});
         }
     };
@@ -172,7 +172,7 @@ void GetServerData::GetAllData(Reload reload) {
 }
 
 void Calculator::GetCurrencyData() {
-    Connection::Client().GetCurrencies(OnCurrencies, {});
+    Connection::Client().GetCurrencies(OnCurrencies, Calculator::ShowErrorMessagesBackendError);
 }
 
 }  // namespace quorvane

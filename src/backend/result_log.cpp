@@ -8,6 +8,7 @@
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
 #include "backend/logs/logging.hpp"
+#include "backend/machine_texts.hpp"
 #include "backend/notices.hpp"
 #include "backend/server_switches.hpp"
 #include "battle/state.hpp"
@@ -18,6 +19,7 @@
 #include "data/game.hpp"
 #include "modes/quests/quest.hpp"
 #include "platform/log.hpp"
+#include "protocol/messages.hpp"
 #include "shop/ad_cooldowns.hpp"
 #include "ui/gain_notices.hpp"
 #include "ui/notification.hpp"
@@ -144,6 +146,8 @@ void ReadControl(std::string_view line) {
         Calculator::LoadForceQuitPanel("You need to update the app to play\n업데이트가 필요합니다.");
     } else if (line == "accessDeny") {
         Calculator::LoadForceQuitPanel("Checking the server.\n서버 점검중입니다.");
+    } else if (line == BackendText::DeviceTaken) {
+        Calculator::LoadForceQuitPanel(MachineTexts::Get(MachineTexts::Text::DeviceTaken));
     } else if (line == "RetryPlease") {
         Notices::Problem("다시시도바람", true);
     } else if (Contains(line, "fsq")) {

@@ -96,7 +96,9 @@ void DebugButton::OnClick() {
 }
 
 bool DeveloperLogin::MayUse(const DeveloperSettings& settings, const std::optional<std::string>& accountId) {
-    return accountId && settings.developerDeviceId && *settings.developerDeviceId == Device::UniqueId();
+    // A lost device id is nobody's.
+    return accountId && settings.developerDeviceId &&
+           Device::ProfileSecret(Device::DeviceIdFile) == *settings.developerDeviceId;
 }
 
 void DeveloperLogin::TestAccount() {

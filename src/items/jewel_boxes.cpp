@@ -154,7 +154,7 @@ const Handlers RevealHandlers{{"GetJewel.Next", Next}};
 }  // namespace
 
 void ExecuteCloudScriptUseGainJewel(std::string_view what, int count) {
-    Calculator::ExecuteDirectly(std::string(what), {.parameter = count, .onLines = OnLines, .isLossQuiet = true});
+    Calculator::ExecuteDirectly(std::string(what), {.parameter = count, .onLines = OnLines});
 }
 
 }  // namespace quorvane::GetJewel

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 /// What the game asks of the machine that it runs on.
 namespace quorvane::Device {
 
-/// A random secret kept in the profile's file `name`, made on first use.
-std::string ProfileSecret(std::string_view name);
+/// The files of the secrets that stand for this machine's accounts.
+inline constexpr std::string_view DeviceIdFile = "device-id";
+inline constexpr std::string_view GameServicesFile = "game-services-id";
 
-/// Identifies the open profile to the back end.
+/// A random secret kept in the profile's file `name` and in a checked copy beside it, made on first use. A damaged
+/// file is set aside under a name of its own and restored from the other. When neither is whole, both are set aside
+/// and this gives nothing, also at later starts, until `RenewProfileSecret`: the account that the secret opened
+/// cannot be found, and the player should hear so before a new one is made.
+std::optional<std::string> ProfileSecret(std::string_view name);
+std::string RenewProfileSecret(std::string_view name);
+
+/// Identifies the open profile to the back end. Throws while the device id is lost.
 std::string UniqueId();
 
 /// The user's language as a lower-case ISO 639 code such as "ko"; "en" when none is set.

@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "protocol/wire.hpp"
+
 namespace quorvane {
 namespace {
 
@@ -19,7 +21,8 @@ constexpr int HttpOk = 200;
 
 class HttpEndpoint final : public Endpoint {
 public:
-    HttpEndpoint(const std::string& origin, const std::filesystem::path& authorityFile) : client_(origin) {
+    HttpEndpoint(const std::string& origin, const std::filesystem::path& authorityFile)
+        : origin_(origin), client_(origin) {
         // Writing to a connection that the server has closed must fail the request, not end the game.
         static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
         client_.set_keep_alive(true);
@@ -41,7 +44,7 @@ public:
             result = Post(request);
         }
         if (!result) {
-            return UnreachableAnswer(httplib::to_string(result.error()));
+            return Failure(result.error());
         }
         if (result->status != HttpOk) {
             return UnreachableAnswer(fmt::format("HTTP status {}", result->status));
@@ -55,10 +58,25 @@ public:
     }
 
 private:
+    /// Says what went wrong in words that the player can act on; the details keep the library's own.
+    [[nodiscard]] std::string Failure(httplib::Error error) const {
+        using httplib::Error;
+        if (error == Error::SSLServerVerification) {
+            return wire::EncodeError({.code = BackendError::Code::UntrustedServer,
+                                      .message = fmt::format("The certificate of {} is not trusted. To trust a "
+                                                             "server's own certificate, start the game with "
+                                                             "SSL_CERT_FILE=chain.pem",
+                                                             origin_),
+                                      .details = httplib::to_string(error)});
+        }
+        return UnreachableAnswer(httplib::to_string(error), fmt::format("{} does not answer", origin_));
+    }
+
     httplib::Result Post(const std::string& request) {
         return client_.Post(std::string(ApiPath), request, "application/json");
     }
 
+    std::string origin_;
     httplib::Client client_;
     std::atomic<bool> interrupted_ = false;
 };

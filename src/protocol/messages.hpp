@@ -31,6 +31,8 @@ inline constexpr std::string_view Banned = "The account making this request is c
 inline constexpr std::string_view RequestError = "CloudScriptAPIRequestError";
 /// The function failed on the server's side.
 inline constexpr std::string_view InternalError = "InternalServerError";
+/// The line of a refusal: another device has taken the account from this one.
+inline constexpr std::string_view DeviceTaken = "deviceTaken";
 }  // namespace BackendText
 
 /// Why a request brought no answer.
@@ -47,6 +49,9 @@ struct BackendError {
         AlreadyLinked,
         NameNotAvailable,
         NotFound,
+        DiskFull,         ///< The back end inside the game cannot grow its database. The details name the folder.
+        CannotWrite,      ///< Nor write to it, as with a read-only file or folder.
+        UntrustedServer,  ///< The server's certificate is not trusted; nothing was sent.
     };
 
     Code code = Code::Unreachable;

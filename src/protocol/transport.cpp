@@ -4,10 +4,9 @@
 
 namespace quorvane {
 
-std::string UnreachableAnswer(std::string details) {
-    return wire::EncodeError({.code = BackendError::Code::Unreachable,
-                              .message = std::string(BackendText::Unreachable),
-                              .details = std::move(details)});
+std::string UnreachableAnswer(std::string details, std::string_view message) {
+    return wire::EncodeError(
+        {.code = BackendError::Code::Unreachable, .message = std::string(message), .details = std::move(details)});
 }
 
 }  // namespace quorvane

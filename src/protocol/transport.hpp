@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+
+#include "protocol/messages.hpp"
 
 namespace quorvane {
 
@@ -38,6 +41,6 @@ public:
 };
 
 /// The encoded error that stands in for a lost answer.
-std::string UnreachableAnswer(std::string details);
+std::string UnreachableAnswer(std::string details, std::string_view message = BackendText::Unreachable);
 
 }  // namespace quorvane

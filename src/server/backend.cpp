@@ -11,6 +11,7 @@
 #include "server/secrets.hpp"
 #include "server/seeding.hpp"
 #include "server/services/client_address.hpp"
+#include "server/services/devices.hpp"
 #include "server/services/services.hpp"
 #include "server/storage/logs.hpp"
 
@@ -44,6 +45,16 @@ std::unique_ptr<Player::Loaded> DecodeAhead(const RecentRecords& recent, std::st
 
 }  // namespace
 
+BackendError Backend::StorageFault(const StorageError& problem) const {
+    using enum StorageError::Kind;
+    if (!tellsStorageFaults_ || problem.GetKind() == Other) {
+        return {.code = Code::ServerFault, .message = "The server could not carry out the request"};
+    }
+    return {.code = problem.GetKind() == DiskFull ? Code::DiskFull : Code::CannotWrite,
+            .message = problem.what(),
+            .details = problem.Folder().string()};
+}
+
 struct Backend::Envelope {
     std::string token;
     std::string peer;
@@ -66,6 +77,7 @@ template <class Request>
 typename Request::Response Backend::Serve(const Request& request, const Envelope& envelope) {
     return Transact([&](const World& world) {
         Caller caller = Authenticate(world, envelope.token);
+        Devices::NoteContact(world, caller.session);
         return server::Serve(world, caller, request);
     });
 }
@@ -74,7 +86,8 @@ Backend::Backend(Options options)
     : content_(options.content ? std::move(options.content) : std::make_shared<Content>(Content::Load(AssetFolder()))),
       logRepeatsPerMinute_(options.settings.logRepeatsPerMinute),
       settings_(std::move(options.settings)),
-      database_(options.folder) {
+      database_(options.folder),
+      tellsStorageFaults_(options.tellsStorageFaults) {
     // A clash of names should stop the start, not the first call.
     Registry::Get();
     WithWorld([&](const World& world) { SeedComputerAccounts(world, options.computerAccounts); });
@@ -99,6 +112,9 @@ std::string Backend::Handle(std::string_view request, const std::string& peer) {
         return answer;
     } catch (const BackendFailure& failure) {
         return wire::EncodeError(failure.Error());
+    } catch (const StorageError& problem) {
+        Log::Failure("A request", problem);
+        return wire::EncodeError(StorageFault(problem));
     } catch (const std::exception& problem) {
         Log::Failure("A request", problem);
         return wire::EncodeError({.code = Code::ServerFault, .message = "The server could not carry out the request"});
@@ -117,7 +133,10 @@ LoginResult Backend::Serve(const request::LoginWithCustomId& request, const Enve
 
 LoginResult Backend::Serve(const request::LoginWithGameServices& request, const Envelope& envelope) {
     return Transact([&](const World& world) {
-        return LoginWithSecret(world, GameServicesLogin, request.serverAuthCode, AccountGateFor(envelope.peer));
+        LoginResult login =
+            LoginWithSecret(world, GameServicesLogin, request.serverAuthCode, AccountGateFor(envelope.peer));
+        Devices::ReleaseForProvenSignIn(world, login.accountId);
+        return login;
     });
 }
 
@@ -136,7 +155,11 @@ LoginResult Backend::Serve(const request::LoginWithEmail& request, const Envelop
         throw BackendFailure(Code::WrongCredentials, "Invalid email address or password");
     }
     attempt.Succeeded();
-    return Transact([&](const World& world) { return StartSession(world, *account); });
+    return Transact([&](const World& world) {
+        LoginResult login = StartSession(world, *account);
+        Devices::ReleaseForProvenSignIn(world, login.accountId);
+        return login;
+    });
 }
 
 Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope& envelope) {
@@ -156,6 +179,7 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Env
         Caller caller = Authenticate(world, envelope.token);
         const Log::Source source(fmt::format("session {}", caller.session.id), world.settings.logRepeatsPerMinute,
                                  logRepeats_);
+        Devices::NoteContact(world, caller.session);
         recentRecords_.NoteSession(envelope.token, caller.account.id);
         return server::Serve(world, caller, request, std::move(decodedAhead));
     });
@@ -220,7 +244,8 @@ std::shared_ptr<Backend> OpenEmbedded(const std::filesystem::path& profile, bool
     if (developersBuild) {
         settings.developers.emplace_back("*");
     }
-    return std::make_shared<Backend>(Backend::Options{.folder = profile, .settings = LoadSettings(profile, settings)});
+    return std::make_shared<Backend>(
+        Backend::Options{.folder = profile, .settings = LoadSettings(profile, settings), .tellsStorageFaults = true});
 }
 
 }  // namespace quorvane::server

@@ -34,6 +34,9 @@ public:
         Settings settings;
         /// How many computer-run accounts a database gets if it has none yet.
         int computerAccounts = 100;
+        /// Answers a full disk or an unwritable database as such, with its folder. For the back end inside the game,
+        /// whose player owns the disk; other players would learn nothing useful from it.
+        bool tellsStorageFaults = false;
     };
 
     /// Throws, with a line fit to show, when the tables or the database cannot be used.
@@ -73,6 +76,7 @@ private:
     LoginResult Serve(const request::LoginWithEmail& request, const Envelope& envelope);
     Acknowledgement Serve(const request::LinkEmail& request, const Envelope& envelope);
     FunctionResult Serve(const request::ExecuteFunction& request, const Envelope& envelope);
+    [[nodiscard]] BackendError StorageFault(const StorageError& problem) const;
 
     std::shared_ptr<const Content> content_;
     Throttle throttle_;
@@ -85,6 +89,7 @@ private:
     /// These two are used only inside the queue.
     Settings settings_;
     Database database_;
+    bool tellsStorageFaults_;
     CommitQueue queue_{database_};
 };
 

@@ -32,6 +32,10 @@ constexpr auto Entries = std::to_array<Entry>({
     {"ban", &Settings::bans, "0123456789abcdef 2030-01-01T00:00:00Z Cheating",
      "An account id, the end of its ban in UTC and the reason. One line for each ban."},
     {"sessionDays", &Settings::sessionDays, "60", "A sign-in expires after this many days without a request."},
+    {"deviceHoldMinutes", &Settings::deviceHoldMinutes, "5",
+     "An account is played on one device at a time. After this many minutes without a request from it, another "
+     "device may take it, so that a game that crashed does not lock its account. An e-mail or game-services sign-in "
+     "takes it at once."},
     {"standInPurchases", &Settings::standInPurchases, "false",
      "Credits the packs of the stand-in store, which takes no money."},
     {"developer", &Settings::developers, "0123456789abcdef",
@@ -67,6 +71,21 @@ constexpr auto Entries = std::to_array<Entry>({
     {"logFileMegabytes", &Settings::logFileMegabytes, "20",
      "The size at which server.log in the data folder is renamed server.1.log and a new one begun."},
     {"logFilesKept", &Settings::logFilesKept, "4", "How many of those older logs are kept."},
+
+    {"connections", &Settings::connections, "10000",
+     "Connections held at once in all; further ones get the answer 503. The open-file limit may lower it."},
+    {"connectionsPerAddress", &Settings::connectionsPerAddress, "128",
+     "Connections held at once from one address (for IPv6, one /64 network). Behind a proxy all come from its "
+     "address."},
+    {"headerSeconds", &Settings::headerSeconds, "5",
+     "A request's headers must arrive within this time of its first byte, and a new connection's first ones within "
+     "this time of connecting, TLS handshake included."},
+    {"bodySeconds", &Settings::bodySeconds, "10",
+     "A request's body must arrive within this time of its headers, and the client must take the answer within it."},
+    {"idleSeconds", &Settings::idleSeconds, "30", "A kept connection that sends no new request is closed after this."},
+    {"busyIdleSeconds", &Settings::busyIdleSeconds, "2", "The same while more than half of the connections are held."},
+    {"requestThreads", &Settings::requestThreads, "128",
+     "Requests carried out at once; more wait their turn. Waiting connections never take one."},
 });
 
 std::chrono::sys_seconds ParseTime(std::string_view text) {

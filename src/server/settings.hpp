@@ -26,6 +26,8 @@ struct Settings {
     bool maintenance = false;
     std::vector<Ban> bans;
     int sessionDays = 60;
+    /// A device that has sent nothing for this long no longer holds its account.
+    int deviceHoldMinutes = 5;
     bool standInPurchases = false;
     /// Account ids, or "*" for everyone.
     std::vector<std::string> developers;
@@ -55,6 +57,15 @@ struct Settings {
     int logRepeatsPerMinute = 5;
     int logFileMegabytes = 20;
     int logFilesKept = 4;
+
+    // How the hosted server treats connections (see HttpHost). A connection that waits holds no thread.
+    int connections = 10000;
+    int connectionsPerAddress = 128;
+    int headerSeconds = 5;
+    int bodySeconds = 10;
+    int idleSeconds = 30;
+    int busyIdleSeconds = 2;
+    int requestThreads = 128;
 
     bool operator==(const Settings&) const = default;
     [[nodiscard]] bool DoubleBountyAt(std::chrono::sys_seconds now) const {

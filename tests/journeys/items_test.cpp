@@ -467,26 +467,27 @@ TEST_F(Items, BoxesRevealTheirJewelsOneByOne) {
     EXPECT_EQ(Named("ItemScroll").Descendant("jewel456").Child("itemCountText").GetText(), "35");
 }
 
-TEST_F(Items, LostAnswersOfBoxesJewelsAndRunsPassInSilence) {
+TEST_F(Items, LostAnswersOfBoxesJewelsAndRunsAreTold) {
     StartWith({"sword2+3"}, [](Player& player) {
         player.Data().jewelInventory = {Jewel(Jewel1, 2, [](Equipment& jewel) { jewel.atk = 5; })};
     });
-    const auto expectSilence = [this](const char* function, const Target& button) {
+    const auto expectTold = [this](const char* function, const Target& button) {
         Network().Inject(function, Fault::LoseRequest);
         Submit(button);
-        EXPECT_EQ(Notice(), "") << function;
+        ExpectNotice("네트워크불안정");
+        Objects::notificationObject.Hide();
     };
     OpenItems();
     ScrollTo("ItemScroll/jewel456");
     Tap("ItemScroll/jewel456");
-    expectSilence("UseJewel456", "Button_Use20");
+    expectTold("UseJewel456", "Button_Use20");
     EXPECT_FALSE(Find("GetEquipInformationPanel(Clone)"));
     Back();
 
     Tap("ItemPanel/CharacterJewelButton");
     Tap("JewelItem 0");
     Tap("UpgradeButton");
-    expectSilence("UpgradeJewel", "Button_Upgrade");
+    expectTold("UpgradeJewel", "Button_Upgrade");
     EXPECT_TRUE(Named("Button_Upgrade").IsInteractable());
     while (Sees("JewelPanel")) {
         Back();
@@ -497,7 +498,7 @@ TEST_F(Items, LostAnswersOfBoxesJewelsAndRunsPassInSilence) {
     Tap("EquipItem 0");
     Tap("UpgradeButton");
     Tap("UpgradePanel/AddButton");
-    expectSilence("WeaponUpgrade10", "Button_Upgrade 10");
+    expectTold("WeaponUpgrade10", "Button_Upgrade 10");
     EXPECT_THAT(Pieces(), ElementsAre("sword2+3"));
 }
 

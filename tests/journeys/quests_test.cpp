@@ -175,8 +175,8 @@ TEST_F(Quests, AnUnlockIsAnnouncedOnlyOnceItsClaimIsAccepted) {
     OpenQuests();
     Network().Inject("CompleteQuest", Fault::LoseRequest);
     Tap("Group1CompleteButton");
+    ExpectNotice("네트워크불안정");
     Advance(4);
-    EXPECT_EQ(Notice(), "");
     EXPECT_FALSE(IsLoading());
 
     // The server's record has fallen back behind the game's, so the claim is refused and the window catches up.

@@ -1,12 +1,19 @@
+#include <array>
+#include <cstdio>
+#include <memory>
+
 #include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
+#include "data/strings.hpp"
 #include "engine/scene/canvas.hpp"
 #include "platform/files.hpp"
 #include "support/child_process.hpp"
 #include "support/engine/virtual_display.hpp"
 #include "support/game/journey.hpp"
 #include "support/real_time.hpp"
+#include "support/server/test_backend.hpp"
 
 namespace quorvane {
 namespace {
@@ -47,6 +54,19 @@ protected:
             500ms);
     }
 
+    /// The id of the top-level window of the display that has this title, or nothing.
+    static std::string WindowNamed(const std::string& title) {
+        const std::unique_ptr<FILE, int (*)(FILE*)> list(popen("xwininfo -root -children", "r"), pclose);
+        std::array<char, 512> line{};
+        while (list && fgets(line.data(), line.size(), list.get()) != nullptr) {
+            const std::string text = line.data();
+            if (Contains(text, fmt::format("\"{}\"", title))) {
+                return std::string(Trim(text.substr(0, text.find(' ', text.find("0x")))));
+            }
+        }
+        return "";
+    }
+
     TemporaryFolder gameProfile;
 };
 
@@ -72,6 +92,46 @@ TEST_F(RealWindow, TheProgramSignsInTakesANameAndCloses) {
     EXPECT_EQ(game.Stop(), 0);
     EXPECT_FALSE(HasAccount(holdsDevice)) << "closing the window frees the account";
     EXPECT_THAT(ReadFile(output).value_or(""), testing::Not(testing::HasSubstr("error")));
+}
+
+TEST_F(RealWindow, ARefusedStartShowsItsReasonInADialogAndOnTheTerminal) {
+    namespace fs = std::filesystem;
+    std::make_shared<server::Backend>(server::Backend::Options{
+        .folder = gameProfile.Path(), .content = server::SharedContent(), .computerAccounts = 0});
+    const fs::path database = gameProfile.Path() / "quorvane.db";
+    const VirtualDisplay display{static_cast<int>(WindowSize.x), static_cast<int>(WindowSize.y)};
+    struct Case {
+        fs::path readOnly;
+        std::string line;
+    };
+    for (const auto& [readOnly, line] :
+         {Case{gameProfile.Path(),
+               "cannot write to the profile folder " + gameProfile.Path().string() + ": Permission denied"},
+          Case{database, database.string() + " cannot be written: the file is read-only"}}) {
+        const fs::perms before = fs::status(readOnly).permissions();
+        fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+        const fs::path output = profile.Path() / "output";
+        // As root the program could write all the same; a player's cannot.
+        ChildProcess game{
+            {"setpriv", "--bounding-set=-dac_override,-dac_read_search,-fowner", "env", "SDL_AUDIODRIVER=dummy",
+             "LANGUAGE=en", ProgramFolder() / "quorvane", "--profile", gameProfile.Path()},
+            output};
+        // The dialog is a window of its own, with the title in the player's language.
+        std::string dialog;
+        EXPECT_TRUE(Eventually(
+            [&] {
+                dialog = WindowNamed("Quorvane cannot start");
+                return !dialog.empty();
+            },
+            100ms))
+            << ReadFile(output).value_or("");
+        if (!dialog.empty()) {
+            VirtualDisplay::Perform("key --window " + dialog + " Return");
+        }
+        EXPECT_EQ(WEXITSTATUS(game.Wait()), EXIT_FAILURE);
+        EXPECT_EQ(ReadFile(output), "quorvane: " + line + "\n");
+        fs::permissions(readOnly, before);
+    }
 }
 
 }  // namespace

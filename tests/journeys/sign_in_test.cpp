@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "backend/login/login_process.hpp"
+#include "backend/machine_texts.hpp"
 #include "battle/state.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/image.hpp"
 #include "platform/device.hpp"
 #include "platform/preferences.hpp"
 #include "platform/profile.hpp"
+#include "protocol/blocking_client.hpp"
 #include "protocol/http_endpoint.hpp"
 #include "support/game/hosted_server.hpp"
 #include "support/game/journey.hpp"
@@ -106,11 +108,14 @@ TEST_F(SignIn, ANewGuestChoosesANameAndEntersTheTutorial) {
     EXPECT_EQ(Stored().money, startingGold);
 }
 
-TEST_F(SignIn, AnEmailLoginMovesTheAccountToAnotherDevice) {
+TEST_F(SignIn, AnEmailLoginTakesTheAccountFromAnotherDevice) {
     const TemporaryFolder data;
     const std::string account = [&] {
         server::Backend database{{.folder = data.Path(), .content = server::SharedContent(), .computerAccounts = 1}};
-        return server::CreatePlayer(database, Device::UniqueId(), "Emberwake");
+        // A mail that the first machine has not seen: opening the mailbox tells the server.
+        return server::CreatePlayer(database, Device::UniqueId(), "Emberwake", [](server::Player& player) {
+            player.SendGifts("", {{.kind = server::Gain::Kind::Resource, .code = "crystal", .count = 1}});
+        });
     }();
     HostedServer host{data.Path()};
     PlayOn(ConnectTo(host.Url()));
@@ -127,6 +132,17 @@ TEST_F(SignIn, AnEmailLoginMovesTheAccountToAnotherDevice) {
     ExpectNotice("메일등록완료");
     EXPECT_FALSE(Sees("EmailRegister") || IsLoading());
 
+    // Another machine proves the account, and takes it at once. This one hears so at its next call.
+    BlockingClient elsewhere{ConnectTo(host.Url())};
+    elsewhere.Ask(request::LoginWithEmail{.email = Email, .password = Password});
+    ASSERT_EQ(elsewhere.Call("CheckDevice", "a machine elsewhere").result, "True");
+    Back();
+    Tap("MailBoxButton");
+    WaitFor(Target::Showing(MachineTexts::Get(MachineTexts::Text::DeviceTaken)));
+    Shot("main-device-taken");
+    Tap("ForceQuitWindow/Quit");
+    WaitForExit();
+
     const TemporaryFolder second;
     SwitchTo(second);
     Launch();
@@ -136,14 +152,15 @@ TEST_F(SignIn, AnEmailLoginMovesTheAccountToAnotherDevice) {
     ExpectNoticeText(RetryPlease);
     Shot("title-email");
     SubmitEmailLogin(Password);
-    ExpectNoticeText("You have logged in from a different device");
-    Shot("title-other-device");
+    WaitForMainScene();
+    EXPECT_EQ(Game::player->backendID, account) << "the e-mail login takes the account from the other machine";
+    Shutdown();
 
     SwitchTo(profile);
-    Boot();
-    OpenSupport();
-    Tap("Logout");
-    WaitForExit();
+    Launch();
+    Tap("GuestLogin");
+    ExpectNoticeText("You have logged in from a different device");
+    Shot("title-other-device");
 
     SwitchTo(second);
     Launch();
@@ -156,6 +173,10 @@ TEST_F(SignIn, AnEmailLoginMovesTheAccountToAnotherDevice) {
     Tap("Logout");
     WaitForExit();
     EXPECT_FALSE(Preferences::HasKey("email") || Preferences::HasKey("password"));
+
+    SwitchTo(profile);
+    Boot();
+    EXPECT_EQ(Game::player->backendID, account) << "a logout lets the guest back in";
     Shutdown();
     EXPECT_EQ(host.Stop(), 0);
 }

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <span>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/cipher.hpp"
@@ -72,6 +78,96 @@ TEST_F(Storage, EachProfileKeepsItsOwnDeviceId) {
     EXPECT_NE(Device::UniqueId(), first);
     Profile::Open(folder.Path());
     EXPECT_EQ(Device::UniqueId(), first);
+}
+
+/// What happens to a profile's file on a player's machine.
+struct Damage {
+    const char* what;
+    std::function<std::string(const std::string&)> change;
+};
+
+std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return text;
+}
+
+const std::vector<Damage> Damages{
+    {"upper-cased", Upper},
+    {"truncated", [](const std::string& text) { return text.substr(0, 11); }},
+    {"emptied", [](const std::string&) { return std::string{}; }},
+    {"overwritten", [](const std::string& text) { return std::string(text.size(), '\0'); }},
+    {"given another id", [](const std::string&) { return std::string("0123456789abcdef0123456789abcdef\n"); }},
+};
+
+void Damage(const fs::path& file, const struct Damage& damage) {
+    const std::string text = ReadFile(file).value();
+    std::ofstream(file, std::ios::trunc | std::ios::binary) << damage.change(text);
+}
+
+std::vector<std::string> FilesOf(const fs::path& folder, std::string_view secret) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(secret)) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(Storage, ASecretSurvivesDamageToEitherOfItsFilesAndKeepsTheDamagedBytes) {
+    for (const std::string_view secret : {Device::DeviceIdFile, Device::GameServicesFile}) {
+        const std::string id = Device::ProfileSecret(secret).value();
+        for (const std::string& file : {std::string(secret), std::string(secret) + ".copy"}) {
+            for (const struct Damage& damage : Damages) {
+                Damage(folder.Path() / file, damage);
+                const std::string damaged = ReadFile(folder.Path() / file).value();
+                EXPECT_EQ(Device::ProfileSecret(secret), id) << file << " " << damage.what;
+                EXPECT_EQ(ReadFile(folder.Path() / (file + ".damaged")), damaged) << file << " " << damage.what;
+                EXPECT_TRUE(log.Take(file + " was damaged"));
+                fs::remove(folder.Path() / (file + ".damaged"));
+                EXPECT_EQ(Device::ProfileSecret(secret), id) << "the mended file is whole again";
+            }
+            fs::remove(folder.Path() / file);
+            EXPECT_EQ(Device::ProfileSecret(secret), id) << file << " missing";
+        }
+        EXPECT_EQ(ReadFile(folder.Path() / secret), id + "\n") << "the file keeps its form";
+    }
+    EXPECT_EQ(Device::UniqueId(), Device::ProfileSecret(Device::DeviceIdFile));
+}
+
+TEST_F(Storage, ASecretWhoseCopiesAreBothDamagedStaysLostUntilRenewed) {
+    // A file that was given another whole id cannot be told from the right one; the copy's check tells it.
+    for (const struct Damage& damage : std::span(Damages).first(Damages.size() - 1)) {
+        const TemporaryFolder machine;
+        Profile::Open(machine.Path());
+        const std::string id = Device::ProfileSecret(Device::DeviceIdFile).value();
+        Damage(machine.Path() / "device-id", damage);
+        Damage(machine.Path() / "device-id.copy", damage);
+        const std::string damaged = ReadFile(machine.Path() / "device-id").value();
+
+        EXPECT_FALSE(Device::ProfileSecret(Device::DeviceIdFile)) << damage.what;
+        EXPECT_THROW(Device::UniqueId(), std::runtime_error);
+        EXPECT_THAT(FilesOf(machine.Path(), "device-id"),
+                    testing::ElementsAre("device-id.copy.damaged", "device-id.damaged"));
+        EXPECT_EQ(ReadFile(machine.Path() / "device-id.damaged"), damaged);
+        Profile::Open(machine.Path());
+        EXPECT_FALSE(Device::ProfileSecret(Device::DeviceIdFile)) << "a later start does not forget it";
+        EXPECT_TRUE(Device::ProfileSecret(Device::GameServicesFile)) << "the other secret is not touched";
+
+        const std::string renewed = Device::RenewProfileSecret(Device::DeviceIdFile);
+        EXPECT_NE(renewed, id);
+        EXPECT_EQ(Device::UniqueId(), renewed);
+        EXPECT_EQ(ReadFile(machine.Path() / "device-id.damaged"), damaged) << "nothing is written over it";
+        log.Take("was damaged");
+    }
+}
+
+TEST_F(Storage, AnOldProfileWithoutACopyGetsOne) {
+    WriteFileAtomically(folder.Path() / "device-id", "00112233445566778899aabbccddeeff\n");
+    EXPECT_EQ(Device::UniqueId(), "00112233445566778899aabbccddeeff");
+    fs::remove(folder.Path() / "device-id");
+    EXPECT_EQ(Device::UniqueId(), "00112233445566778899aabbccddeeff");
 }
 
 TEST(Cipher, AgreesWithOtherAesImplementationsAndRejectsDamage) {

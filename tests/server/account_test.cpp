@@ -36,7 +36,65 @@ TEST_F(AccountFunctions, OneDeviceHoldsTheAccountUntilItLetsGo) {
     Rejects("CheckAllMails");
     Succeeds("Access", Game::VersionCode);
     Succeeds("CheckAllMails");
-    EXPECT_TRUE(first.Call("CheckAllMails").error);
+    EXPECT_THAT(first.Call("CheckAllMails").logs, ElementsAre("deviceTaken")) << "the first device is told so";
+}
+
+/// A sign-in that proves the account takes it from the device that holds it, which learns so at its next call.
+TEST_F(AccountFunctions, AnEmailOrGameServicesSignInTakesTheAccountAtOnce) {
+    client.Ask(
+        request::LinkEmail{.userName = "abcdefghijkl", .email = "ember@example.org", .password = "여덟글자비밀번호"});
+    BlockingClient services{backend};
+    services.EnterAsGuest("old machine", Game::VersionCode);
+    services.Ask(request::LoginWithGameServices{"services secret"});
+    ASSERT_EQ(services.Call("CheckDevice", "old machine").result, "True");
+
+    struct Proof {
+        BlockingClient& holder;
+        std::function<void(BlockingClient&)> signIn;
+    };
+    for (const auto& [holder, signIn] :
+         {Proof{client,
+                [](BlockingClient& other) {
+                    other.Ask(request::LoginWithEmail{.email = "Ember@example.org", .password = "여덟글자비밀번호"});
+                }},
+          Proof{services,
+                [](BlockingClient& other) { other.Ask(request::LoginWithGameServices{"services secret"}); }}}) {
+        BlockingClient other{backend};
+        signIn(other);
+        EXPECT_EQ(other.AccountId(), holder.AccountId());
+        EXPECT_EQ(other.Call("CheckDevice", "new machine").result, "True");
+        EXPECT_EQ(other.Call("Access", Game::VersionCode).result, "True");
+
+        const FunctionResult told = holder.Call("CheckAllMails");
+        EXPECT_EQ(told.result, "False");
+        EXPECT_THAT(told.logs, ElementsAre("deviceTaken"));
+        EXPECT_EQ(holder.Call("DeleteDeviceInfo").result, "False") << "the old device cannot free it any more";
+        EXPECT_EQ(other.Call("LogSaving", "played").result, "True");
+    }
+}
+
+TEST_F(AccountFunctions, AQuietDeviceLosesItsHoldAfterTheSetTime) {
+    using std::chrono::minutes;
+    const auto tryToTake = [&] {
+        BlockingClient other{backend};
+        other.Ask(request::LoginWithCustomId{ownDevice});
+        return other.Call("CheckDevice", "copied profile").result == "True";
+    };
+    clock.Advance(minutes{4});
+    EXPECT_FALSE(tryToTake());
+    Succeeds("CheckAllMails");
+    clock.Advance(minutes{4});
+    EXPECT_FALSE(tryToTake()) << "the holder's last call counts";
+    client.Ask(request::GetCurrencies{});
+    clock.Advance(minutes{4});
+    EXPECT_FALSE(tryToTake()) << "so does a reading";
+
+    backend->ChangeSettings([](Settings& settings) { settings.deviceHoldMinutes = 30; });
+    clock.Advance(minutes{10});
+    EXPECT_FALSE(tryToTake()) << "the server's setting decides";
+    clock.Advance(minutes{20});
+    EXPECT_TRUE(tryToTake());
+    EXPECT_THAT(Refuses("CheckAllMails"), ElementsAre("deviceTaken"));
 }
 
 TEST_F(AccountFunctions, TheSameDeviceGetsBackInAfterACrash) {

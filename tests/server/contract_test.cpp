@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "certificate.hpp"
 #include "data/game.hpp"
 #include "platform/files.hpp"
 #include "protocol/backend_client.hpp"
@@ -14,6 +13,7 @@
 #include "protocol/threaded_transport.hpp"
 #include "server/host/http_host.hpp"
 #include "support/log_watch.hpp"
+#include "support/server/certificate.hpp"
 #include "support/server/test_backend.hpp"
 #include "support/temporary_folder.hpp"
 

@@ -26,17 +26,23 @@ constexpr int Kills = 100;
 class ServerProcess {
 public:
     /// Returns once the program listens or has ended.
-    explicit ServerProcess(const std::filesystem::path& folder) {
-        std::string program = ProgramFolder() / "quorvane-server";
-        std::string data = "--data=" + folder.string();
-        std::string listen = "--listen=127.0.0.1:0";
-        const std::array<char*, 4> arguments{program.data(), data.data(), listen.data(), nullptr};
+    /// `wrapper` is a command that runs the program, such as one that takes powers away.
+    explicit ServerProcess(const std::filesystem::path& folder, std::vector<std::string> wrapper = {}) {
+        wrapper.push_back(ProgramFolder() / "quorvane-server");
+        wrapper.push_back("--data=" + folder.string());
+        wrapper.push_back("--listen=127.0.0.1:0");
+        std::vector<char*> arguments;
+        for (std::string& argument : wrapper) {
+            arguments.push_back(argument.data());
+        }
+        arguments.push_back(nullptr);
+        const std::string& program = wrapper.front();
         std::array<int, 2> pipe{};
         EXPECT_EQ(pipe2(pipe.data(), O_CLOEXEC), 0);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
-        const int failure = posix_spawn(&id_, program.c_str(), &actions, nullptr, arguments.data(), environ);
+        const int failure = posix_spawnp(&id_, program.c_str(), &actions, nullptr, arguments.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(pipe[1]);
         output_ = pipe[0];
@@ -159,6 +165,17 @@ TEST(ServerProgram, StopsCleanlyOnSigtermAndRefusesASecondInstance) {
     EXPECT_THAT(log, ::testing::HasSubstr("Listening on"));
     EXPECT_THAT(log, ::testing::HasSubstr("Stopping"));
     EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("already running"))) << "the second instance kept out of it";
+}
+
+TEST(ServerProgram, AnUnwritableDatabaseStopsTheStartWithOneClearLine) {
+    const TemporaryFolder folder;
+    CreatePlayer(*std::make_shared<Backend>(OptionsFor(folder)), "device", "Player");
+    std::filesystem::permissions(folder.Path() / DatabaseFileName, std::filesystem::perms::owner_read);
+    // As root the program could write the file all the same.
+    ServerProcess server(folder.Path(), {"setpriv", "--bounding-set=-dac_override,-dac_read_search,-fowner"});
+    EXPECT_THAT(server.FirstLine(), ::testing::HasSubstr((folder.Path() / DatabaseFileName).string() +
+                                                         " cannot be written: the file is read-only"));
+    EXPECT_EQ(server.End(), 1);
 }
 
 TEST(ServerProgram, KilledUnderLoadItKeepsEveryAcknowledgedCallAndNoHalfOne) {

@@ -8,7 +8,9 @@
 #include "data/game.hpp"
 #include "platform/files.hpp"
 #include "protocol/blocking_client.hpp"
+#include "support/full_disk.hpp"
 #include "support/log_watch.hpp"
+#include "support/permissions.hpp"
 #include "support/server/test_backend.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -16,33 +18,16 @@ namespace quorvane::server {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::ThrowsMessage;
-
-/// While it lives, no file of this process can grow past the size, as on a full disk.
-class FullDisk {
-public:
-    explicit FullDisk(std::uintmax_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{.rlim_cur = bytes, .rlim_max = before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int);
-};
 
 class Storage : public ::testing::Test {
 protected:
-    std::shared_ptr<Backend> Open() {
+    /// As the game opens its own back end, unless `asHosted`.
+    std::shared_ptr<Backend> Open(const std::filesystem::path& where = {}, bool asHosted = false) {
         Backend::Options options = TestOptions();
-        options.folder = folder.Path();
+        options.folder = where.empty() ? folder.Path() : where;
+        options.tellsStorageFaults = !asHosted;
         return std::make_shared<Backend>(options);
     }
 
@@ -65,7 +50,7 @@ TEST_F(Storage, ASecondGameOnTheSameFolderIsRefused) {
 }
 
 TEST_F(Storage, ADamagedNewerOrForeignDatabaseIsReportedAndLeftAlone) {
-    CreatePlayer(*Open(), "device", "Player");
+    CreatePlayer(*Open(), "a device", "Player");
     const std::string sound = ReadFile(file).value();
 
     for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, sound.size() / 2),
@@ -81,39 +66,103 @@ TEST_F(Storage, ADamagedNewerOrForeignDatabaseIsReportedAndLeftAlone) {
     }
 }
 
-TEST_F(Storage, AFullDiskFailsTheCallAndLosesNothing) {
-    auto backend = Open();
-    const std::string id = CreatePlayer(*backend, "a device", "Player");
-    BlockingClient client(backend);
-    client.EnterAsGuest("a device", Game::VersionCode);
+/// While it lives, the database cannot grow, as SQLite finds when the disk is full.
+class FullDatabase {
+public:
+    explicit FullDatabase(Backend& backend) : backend_(backend) { Limit("PRAGMA max_page_count = 1"); }
+    FullDatabase(const FullDatabase&) = delete;
+    FullDatabase& operator=(const FullDatabase&) = delete;
+    ~FullDatabase() { Limit("PRAGMA max_page_count = 1073741823"); }
 
-    int acknowledged = 0;
-    std::optional<BackendError> error;
-    int heldWhileFull = 0;
-    {
-        const FullDisk full(std::filesystem::file_size(file.string() + "-wal") + 100'000);
-        try {
-            for (; acknowledged < 1000; ++acknowledged) {
-                client.Call("ProbeEarn");
-            }
-        } catch (const BackendFailure& failure) {
-            error = failure.Error();
-        }
-        heldWhileFull = client.Ask(request::GetCurrencies{}).at("CR").amount;
+private:
+    // A limit below the size that the database has leaves it at that size.
+    void Limit(const char* pragma) {
+        backend_.WithWorld([&](const World& world) { world.database.Run(pragma); });
     }
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->code, BackendError::Code::ServerFault);
-    EXPECT_TRUE(log.Take("The database failed"));
-    EXPECT_GT(acknowledged, 0);
-    EXPECT_EQ(heldWhileFull, acknowledged);
 
-    EXPECT_EQ(client.Ask(request::ExecuteFunction{.requestId = client.LastRequestId(), .name = "ProbeEarn"}).result,
-              "True");
-    client.Reconnect(nullptr);
-    backend.reset();
-    const PlayerData player = StoredPlayer(*Open(), id);
-    EXPECT_EQ(player.crystal, acknowledged + 1);
-    EXPECT_EQ(player.itemList.ironOre, acknowledged + 1);
+    Backend& backend_;
+};
+
+TEST_F(Storage, AFullDiskFailsTheCallAsWhatItIsAndLosesNothing) {
+    struct Case {
+        bool asHosted;
+        bool fileLimit;
+        BackendError::Code code;
+        const char* said;
+    };
+    for (const auto& [asHosted, fileLimit, code, said] :
+         {Case{false, false, BackendError::Code::DiskFull, "The disk is full: "},
+          Case{false, true, BackendError::Code::DiskFull, "The disk is full: "},
+          Case{true, true, BackendError::Code::ServerFault, "The server could not carry out the request"}}) {
+        const TemporaryFolder data;
+        const std::filesystem::path file = data.Path() / DatabaseFileName;
+        auto backend = Open(data.Path(), asHosted);
+        const std::string id = CreatePlayer(*backend, "a device", "Player");
+        BlockingClient client(backend);
+        client.EnterAsGuest("a device", Game::VersionCode);
+
+        int acknowledged = 0;
+        std::optional<BackendError> error;
+        int heldWhileFull = 0;
+        {
+            std::optional<FullDisk> fullDisk;
+            std::optional<FullDatabase> fullDatabase;
+            if (fileLimit) {
+                fullDisk.emplace(std::filesystem::file_size(file.string() + "-wal") + 100'000);
+            } else {
+                fullDatabase.emplace(*backend);
+            }
+            try {
+                for (; acknowledged < 1000; ++acknowledged) {
+                    client.Call("ProbeEarn");
+                }
+            } catch (const BackendFailure& failure) {
+                error = failure.Error();
+            }
+            heldWhileFull = client.Ask(request::GetCurrencies{}).at("CR").amount;
+        }
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->code, code) << said;
+        EXPECT_THAT(error->message, HasSubstr(said));
+        if (asHosted) {
+            EXPECT_THAT(error->Report(), Not(HasSubstr(data.Path().string()))) << "other players learn no path";
+        } else {
+            EXPECT_THAT(error->message, HasSubstr(file.string()));
+            EXPECT_EQ(error->details, data.Path().string());
+        }
+        EXPECT_TRUE(log.Take(file.string()));
+        EXPECT_GT(acknowledged, 0);
+        EXPECT_EQ(heldWhileFull, acknowledged);
+
+        EXPECT_EQ(client.Ask(request::ExecuteFunction{.requestId = client.LastRequestId(), .name = "ProbeEarn"}).result,
+                  "True");
+        client.Reconnect(nullptr);
+        backend.reset();
+        const PlayerData player = StoredPlayer(*Open(data.Path()), id);
+        EXPECT_EQ(player.crystal, acknowledged + 1);
+        EXPECT_EQ(player.itemList.ironOre, acknowledged + 1);
+    }
+}
+
+TEST_F(Storage, AnUnwritableDatabaseOrFolderRefusesToOpenWithThatReason) {
+    CreatePlayer(*Open(), "a device", "Player");
+    const HeldToPermissions asAPlayer;
+    namespace fs = std::filesystem;
+    for (const auto& [unwritable, permissions] :
+         {std::pair{file, fs::perms::owner_read}, {folder.Path(), fs::perms::owner_read | fs::perms::owner_exec}}) {
+        const fs::perms before = fs::status(unwritable).permissions();
+        fs::permissions(unwritable, permissions);
+        try {
+            Open();
+            ADD_FAILURE() << unwritable << " was opened";
+        } catch (const StorageError& problem) {
+            EXPECT_EQ(problem.GetKind(), StorageError::Kind::CannotWrite) << problem.what();
+            EXPECT_THAT(problem.what(), HasSubstr("cannot be written"));
+            EXPECT_EQ(problem.Folder(), folder.Path());
+        }
+        fs::permissions(unwritable, before);
+    }
+    EXPECT_NO_THROW(Open());
 }
 
 TEST_F(Storage, CallsThatShareACommitSucceedOrFailEachByItself) {

@@ -89,7 +89,9 @@ void NewPlayerDataServerCode(const std::string& playerName) {
 
 void OnNameRefused(const BackendError& error) {
     Log::Developer("{}", error.Report());
-    Notices::Say(error.code == BackendError::Code::NameNotAvailable ? "닉중복" : "문제발생");
+    if (!Calculator::TellMachineFault(error)) {
+        Notices::Say(error.code == BackendError::Code::NameNotAvailable ? "닉중복" : "문제발생");
+    }
 }
 
 void SetPartyName() {

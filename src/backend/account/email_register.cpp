@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "backend/connection.hpp"
+#include "backend/gateway.hpp"
 #include "backend/login/login_process.hpp"
 #include "backend/notices.hpp"
 #include "data/chance.hpp"
@@ -55,6 +56,8 @@ void RegisterOnError(const BackendError& error) {
         Notices::Say("사용불가이메일");
     } else if (error.message == BackendText::AlreadyLinked) {
         Notices::Say("이미등록됨");
+    } else {
+        Calculator::TellMachineFault(error);
     }
     Calculator::OffLoadingPanel();
 }

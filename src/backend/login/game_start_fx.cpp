@@ -81,7 +81,7 @@ Routine Fx() {
     for (const char* button : {"GuestLogin", "EmailLogin"}) {
         Tween::Fade(Named(button), ButtonAlpha, 2);
     }
-    LoginProcess::LoginIfRemembered();
+    LoginProcess::OfferSignIn();
 }
 
 class GameStartFx : public Component {

@@ -5,6 +5,7 @@
 #include "backend/connection.hpp"
 #include "backend/gateway.hpp"
 #include "backend/login/encrypt_manager.hpp"
+#include "backend/machine_texts.hpp"
 #include "data/game.hpp"
 #include "data/time_texts.hpp"
 #include "engine/scene/registry.hpp"
@@ -16,6 +17,7 @@
 #include "platform/device.hpp"
 #include "platform/log.hpp"
 #include "platform/preferences.hpp"
+#include "platform/profile.hpp"
 #include "platform/shutdown.hpp"
 #include "ui/notification.hpp"
 #include "ui/panels.hpp"
@@ -28,7 +30,9 @@ constexpr float LeavingSeconds = 1;
 
 bool emailLogined = false;
 bool signingIn = false;
-const ResetAtShutdown Reset{emailLogined, signingIn};
+/// The profile secret whose loss the player is being told of.
+std::string lostSecret;
+const ResetAtShutdown Reset{emailLogined, signingIn, lostSecret};
 
 Node EmailPanel() {
     return Named("EmailLoginPanel");
@@ -117,16 +121,53 @@ void LoginAnonymous() {
     }
 }
 
+/// Shows why the account that a profile secret opened is gone, and holds every sign-in until the player starts anew.
+void TellLost(std::string_view secret) {
+    using enum MachineTexts::Text;
+    lostSecret = secret;
+    const Node window = Named("LostAccountWindow");
+    const bool guest = secret == Device::DeviceIdFile;
+    window.Child("text").SetText(
+        Inert(MachineTexts::Get(guest ? GuestLost : GameServicesLost, Profile::Folder().string())));
+    window.Child("StartAnew").SetText(MachineTexts::Get(StartAnew));
+    window.Show();
+    SoundManager::Error();
+}
+
+void OnGameServicesError(const BackendError& error) {
+    if (Calculator::TellMachineFault(error)) {
+        EndAttempt();
+    } else {
+        AskToRetry();
+    }
+}
+
 /// A desktop has no game services. A second secret of the profile stands in for their server auth code.
 void OnClickGameServices() {
-    if (!BeginAttempt()) {
+    if (signingIn) {
         return;
     }
-    std::string serverAuthCode;
-    if (Guarded("The game-services sign-in", [&] { serverAuthCode = Device::ProfileSecret("game-services-id"); })) {
-        Connection::Client().LoginWithGameServices(serverAuthCode, OnLogin, [](const BackendError&) { AskToRetry(); });
+    std::optional<std::string> serverAuthCode;
+    if (!Guarded("The game-services sign-in",
+                 [&] { serverAuthCode = Device::ProfileSecret(Device::GameServicesFile); })) {
+        return;
+    }
+    if (!serverAuthCode) {
+        TellLost(Device::GameServicesFile);
+    } else if (BeginAttempt()) {
+        Connection::Client().LoginWithGameServices(*serverAuthCode, OnLogin, OnGameServicesError);
+    }
+}
+
+void StartAnew() {
+    if (!Guarded("Starting anew", [] { Device::RenewProfileSecret(lostSecret); })) {
+        return;
+    }
+    Named("LostAccountWindow").Hide();
+    if (std::exchange(lostSecret, {}) == Device::GameServicesFile) {
+        OnClickGameServices();
     } else {
-        EndAttempt();
+        LoginIfRemembered();
     }
 }
 
@@ -163,6 +204,7 @@ const Handlers LoginHandlers{
     {"LoginProcess.EmailLoginClick", EmailLogin},
     {"LoginProcess.OpenEmailPanel", OpenEmailPanel},
     {"LoginProcess.CloseEmailPanel", [] { EmailPanel().Hide(); }},
+    {"LoginProcess.StartAnew", StartAnew},
 };
 
 }  // namespace
@@ -193,11 +235,28 @@ void LoginSuccess() {
 void LoginError(const BackendError& error) {
     emailLogined = false;
     EndAttempt();
+    if (Calculator::TellMachineFault(error)) {
+        return;
+    }
     SoundManager::Error();
     const std::string report = error.Report();
-    Notification::Show(Inert(Contains(report, BackendText::Banned)
-                                 ? BanNotice(error.message, report)
-                                 : fmt::format("{} : {}", RetryPlease, error.message)));
+    if (Contains(report, BackendText::Banned)) {
+        Notification::Show(Inert(BanNotice(error.message, report)));
+    } else if (error.code == BackendError::Code::Unreachable) {
+        Notification::Show(Inert(fmt::format("{} : {}", RetryPlease, MachineTexts::Get(MachineTexts::Text::NoAnswer))));
+    } else {
+        Notification::Show(Inert(fmt::format("{} : {}", RetryPlease, error.message)));
+    }
+}
+
+void OfferSignIn() {
+    std::optional<std::string> deviceId;
+    if (Guarded("Reading the device id", [&] { deviceId = Device::ProfileSecret(Device::DeviceIdFile); }) &&
+        !deviceId) {
+        TellLost(Device::DeviceIdFile);
+    } else {
+        LoginIfRemembered();
+    }
 }
 
 void LoginIfRemembered() {

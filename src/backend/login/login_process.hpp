@@ -24,6 +24,9 @@ void LoginSuccess();
 /// Tells the player why, and gives the buttons back.
 void LoginError(const BackendError& error);
 
+/// Once the buttons are shown: tells the player if this machine's guest account was lost, and otherwise signs in
+/// with the remembered e-mail login, if there is one.
+void OfferSignIn();
 /// Signs in with the remembered e-mail login, if there is one.
 void LoginIfRemembered();
 void ForgetLogin();

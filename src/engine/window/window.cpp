@@ -225,6 +225,10 @@ void Window::SetIcon(Sprite icon) {
     SDL_SetWindowIcon(handle_, surface.get());
 }
 
+bool Window::ShowError(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 void Window::AllowScreenSleep(bool allow) {
     if (allow) {
         SDL_EnableScreenSaver();

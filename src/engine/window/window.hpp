@@ -31,6 +31,9 @@ public:
     [[nodiscard]] bool IsMinimized() const { return minimized_; }
     void SetIcon(Sprite icon);
     static void AllowScreenSleep(bool allow);
+    /// Shows an error in a dialog of its own, which needs no window, and waits until the user closes it. False where
+    /// the desktop can show none.
+    static bool ShowError(const std::string& title, const std::string& message);
 
     /// True once after the desktop has lost the window's picture.
     bool TakeRepaintRequest();

@@ -24,9 +24,6 @@ using ResultLines::Lines;
 
 constexpr std::string_view NotEnoughItem = "notEnoughItem";
 
-/// Whether the player hears of a lost answer. A jewel or a run shows its outcome by itself, or shows nothing.
-enum class Loss : std::uint8_t { Reported, Quiet };
-
 /// The notices for too few of a kind of stone, and for too few expansion stones beside them.
 struct Shortage {
     std::string_view stone;
@@ -80,7 +77,7 @@ void Recover() {
 
 /// `present` returns false for an answer that holds no outcome. The records are reloaded however the call ends: a
 /// refusal shows that they are out of date, and a lost call may still have been carried out.
-void Send(std::string functionName, CallParameter parameter, std::string_view refusalNotice, Loss loss,
+void Send(std::string functionName, CallParameter parameter, std::string_view refusalNotice,
           std::function<bool(const Lines&)> present) {
     const auto onLines = [refusalNotice, present = std::move(present)](const Lines& lines) {
         GetServerData::GetAllData();
@@ -94,14 +91,12 @@ void Send(std::string functionName, CallParameter parameter, std::string_view re
         Recover();
     };
     Objects::upgradePanel.Descendant("Button_Upgrade").SetInteractable(false);
-    Positions::ChangeDirectly(std::move(functionName), {.parameter = std::move(parameter),
-                                                        .onLines = onLines,
-                                                        .onFailure = onFailure,
-                                                        .isLossQuiet = loss == Loss::Quiet});
+    Positions::ChangeDirectly(std::move(functionName),
+                              {.parameter = std::move(parameter), .onLines = onLines, .onFailure = onFailure});
 }
 
 void SendSingle(std::string functionName, CallParameter parameter, const UpgradeTarget& target) {
-    Send(std::move(functionName), std::move(parameter), "강화재료부족", Loss::Reported, [target](const Lines& lines) {
+    Send(std::move(functionName), std::move(parameter), "강화재료부족", [target](const Lines& lines) {
         if (Has(lines, NotEnoughItem)) {
             return false;
         }
@@ -129,7 +124,7 @@ void UpgradeAccessory(const UpgradeTarget& target) {
 
 void UpgradeJewel(const OwnedPiece& jewel) {
     Send("UpgradeJewel", CallParameter::Join("/", jewel.index, jewel.characterIndex, jewel.SlotName()),
-         "보석강화석부족", Loss::Quiet, [jewel](const Lines& lines) {
+         "보석강화석부족", [jewel](const Lines& lines) {
              const std::vector<EquipmentPtr> upgraded = ResultLines::Pieces(lines);
              if (!upgraded.empty()) {
                  JewelUpgradeEffect(*upgraded.back(), *jewel, Has(lines, "double"));
@@ -172,7 +167,7 @@ void UpgradeContinue(int attempts) {
     if (!MayUpgrade(target)) {
         return;
     }
-    Send(fmt::format("WeaponUpgrade{}", attempts), WeaponParameter(target), "강화재료부족", Loss::Quiet,
+    Send(fmt::format("WeaponUpgrade{}", attempts), WeaponParameter(target), "강화재료부족",
          [equip = target.equip, stones = HeldAmount(GetUpgradeStoneCode(*target.equip))](const Lines& lines) {
              const std::vector<UpgradeEffect::Step> steps = ReadSteps(lines, equip->upgrade);
              if (!steps.empty()) {

@@ -82,8 +82,8 @@ void Send(const Claim& claim) {
         RunSteps(claim.function, {[&] { ReadAnswer(claim, answer); }, Calculator::OffLoadingPanel});
     };
     const auto onError = [](const BackendError& error) {
-        Log::Developer("{}", error.Report());
         Calculator::OffLoadingPanel();
+        Calculator::ShowErrorMessagesBackendError(error);
     };
     Calculator::OnLoadingPanel();
     Connection::Client().ExecuteFunction(claim.function, std::to_string(claim.step), onAnswer, onError);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "backend/connection.hpp"
+#include "backend/gateway.hpp"
 #include "data/game.hpp"
 #include "data/time_texts.hpp"
 #include "data/tower_rules.hpp"
@@ -94,7 +95,8 @@ void Ranking::ShowRanking(RankType rankType) {
         return;
     }
     const auto onAnswer = [](const Leaderboard& entries) { DrawTowerRanking(towerRanking.emplace(entries)); };
-    Connection::Client().GetLeaderboard(TowerLeaderboard, 0, ListedPlayers, onAnswer, {});
+    Connection::Client().GetLeaderboard(TowerLeaderboard, 0, ListedPlayers, onAnswer,
+                                        Calculator::ShowErrorMessagesBackendError);
 }
 
 std::string Ranking::TowerRecordText(int record) {

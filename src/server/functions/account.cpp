@@ -5,16 +5,18 @@
 #include "server/admission.hpp"
 #include "server/function.hpp"
 #include "server/secrets.hpp"
+#include "server/services/devices.hpp"
 #include "server/storage/logs.hpp"
 
 namespace quorvane::server {
 namespace {
 
-/// An account is played on one device at a time. Only "DeleteDeviceInfo" frees it.
+/// An account is played on one device at a time. "DeleteDeviceInfo" frees it, and so does a device that has gone
+/// quiet, or a sign-in that proves the account.
 Answer CheckDevice(Call& call) {
     const std::string device = Digest(call.parameter.Text());
     const std::string& holder = call.player.GetAccount().deviceHash;
-    Require(holder.empty() || holder == device);
+    Require(holder.empty() || holder == device || Devices::HoldHasLapsed(call, call.player.Id(), holder));
     Accounts::SetDevice(call.database, call.player.Id(), device);
     call.session.deviceHash = device;
     return Done();

@@ -16,6 +16,9 @@ FunctionResult ScriptFailure(std::string_view code, std::string message) {
 }
 
 void Admit(Call& call, Needs needs) {
+    // A device that held the account and has lost it to another is told so in words.
+    const bool heldItOnce = !call.session.deviceHash.empty();
+    Require(needs < Needs::Device || !heldItOnce || call.HoldsAccount(), BackendText::DeviceTaken);
     Validate(needs < Needs::Device || call.HoldsAccount(), "this device does not hold the account");
     if (needs >= Needs::Access) {
         Validate(!call.session.version.empty(), "the session has not been given access");

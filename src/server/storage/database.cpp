@@ -1,5 +1,6 @@
 #include "server/storage/database.hpp"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 
 #include "server/storage/schema.hpp"
 
@@ -18,6 +20,8 @@ namespace {
 
 /// "QRVN": tells our databases from other programs'.
 constexpr int ApplicationId = 0x5152564E;
+/// An extended result code holds its primary one in the low byte.
+constexpr int PrimaryCode = 0xFF;
 /// How long to wait for an operator's backup or query to finish.
 constexpr int BusyTimeoutMs = 2000;
 
@@ -32,12 +36,19 @@ FolderLock LockFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, ignored);
     FolderLock lock(std::fopen((folder / "quorvane.lock").c_str(), "ae"));
     if (!lock) {
-        throw StorageError(fmt::format("Cannot write to {}", folder.string()));
+        throw StorageError(fmt::format("The folder {} cannot be written", folder.string()),
+                           errno == ENOSPC ? StorageError::Kind::DiskFull : StorageError::Kind::CannotWrite, folder);
     }
     if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0) {
         throw StorageError(fmt::format("Another Quorvane is already running on {}", folder.string()));
     }
     return lock;
+}
+
+/// SQLite does not always keep the system's reason for a failed write, so the disk itself is asked.
+bool IsFull(const std::filesystem::path& folder) {
+    struct statvfs disk{};
+    return statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0;
 }
 
 void CreatePrivately(const std::filesystem::path& file) {
@@ -128,7 +139,7 @@ void Database::Savepoint::Keep() {
     database_ = nullptr;
 }
 
-Database::Database(const std::filesystem::path& folder) {
+Database::Database(const std::filesystem::path& folder) : folder_(folder) {
     FolderLock lock;
     std::string name = ":memory:";
     if (!folder.empty()) {
@@ -139,12 +150,20 @@ Database::Database(const std::filesystem::path& folder) {
     try {
         connection_ = std::make_unique<Connection>(std::move(lock), name);
         connection_->FoldLogOnClose(false);
+        // SQLite opens a file that it may not write for reading only, and would fail at the first change.
+        if (sqlite3_db_readonly(connection_->sqlite.getHandle(), "main") == 1) {
+            throw StorageError(fmt::format("{} cannot be written: the file is read-only", name),
+                               StorageError::Kind::CannotWrite, folder);
+        }
         Inspect(name);
         connection_->FoldLogOnClose(true);
         Prepare();
     } catch (const SQLite::Exception& problem) {
         const bool damaged = problem.getErrorCode() == SQLITE_CORRUPT || problem.getErrorCode() == SQLITE_NOTADB;
-        throw StorageError(fmt::format("{} {}: {}", name, damaged ? "is damaged" : "cannot be opened", problem.what()));
+        if (damaged) {
+            throw StorageError(fmt::format("{} is damaged: {}", name, problem.what()));
+        }
+        throw Failure(fmt::format("{} cannot be opened", name), problem.getExtendedErrorCode(), problem.what());
     }
 }
 
@@ -193,9 +212,31 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
         }
         return Fetch(statement);
     } catch (const SQLite::Exception& problem) {
+        StorageError failure = Failure("The database failed", problem.getExtendedErrorCode(), problem.what());
         connection_->statements.erase(sql);
-        throw StorageError(fmt::format("The database failed: {}", problem.what()));
+        throw failure;
     }
+}
+
+StorageError Database::Failure(std::string_view doing, int extendedCode, const char* what) const {
+    using enum StorageError::Kind;
+    const int code = extendedCode & PrimaryCode;
+    // Only ENOSPC becomes SQLITE_FULL. A write that fails on a file that is already open is nearly always one that
+    // found no room as well: a quota, or a file that may not grow.
+    const bool noRoom = extendedCode == SQLITE_IOERR_WRITE || extendedCode == SQLITE_IOERR_SHMSIZE;
+    const int system = connection_ ? sqlite3_system_errno(connection_->sqlite.getHandle()) : 0;
+    if (folder_.empty()) {
+        return StorageError(fmt::format("{}: {}", doing, what));
+    }
+    const std::string file = (folder_ / DatabaseFileName).string();
+    if (code == SQLITE_FULL || noRoom || system == ENOSPC || system == EDQUOT ||
+        (code == SQLITE_IOERR && IsFull(folder_))) {
+        return StorageError(fmt::format("The disk is full: {} cannot grow ({})", file, what), DiskFull, folder_);
+    }
+    if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_IOERR) {
+        return StorageError(fmt::format("{} cannot be written: {}", file, what), CannotWrite, folder_);
+    }
+    return StorageError(fmt::format("{}: {}", doing, what));
 }
 
 }  // namespace quorvane::server

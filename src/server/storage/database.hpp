@@ -18,7 +18,19 @@ inline constexpr std::string_view DatabaseFileName = "quorvane.db";
 /// The database could not be opened, read or written. The message is fit to show.
 class StorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// What the owner of the disk can do something about.
+    enum class Kind : std::uint8_t { Other, DiskFull, CannotWrite };
+
+    explicit StorageError(const std::string& message, Kind kind = Kind::Other, std::filesystem::path folder = {})
+        : std::runtime_error(message), kind_(kind), folder_(std::move(folder)) {}
+
+    [[nodiscard]] Kind GetKind() const { return kind_; }
+    /// The folder of the database; empty for one in memory.
+    [[nodiscard]] const std::filesystem::path& Folder() const { return folder_; }
+
+private:
+    Kind kind_;
+    std::filesystem::path folder_;
 };
 
 /// One SQLite database, held by one process and used by one thread at a time.
@@ -87,7 +99,10 @@ private:
 
     void Inspect(const std::string& name);
     void Prepare();
+    /// Tells a full disk and an unwritable file from other failures.
+    [[nodiscard]] StorageError Failure(std::string_view doing, int extendedCode, const char* what) const;
 
+    std::filesystem::path folder_;
     std::unique_ptr<Connection> connection_;
 };
 
