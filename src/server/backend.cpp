@@ -4,6 +4,7 @@
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "protocol/wire.hpp"
+#include "server/battles.hpp"
 #include "server/content.hpp"
 #include "server/player.hpp"
 #include "server/registry.hpp"
@@ -178,6 +179,10 @@ Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope
 FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Envelope& envelope) {
     // Decoding the player is much of a call's work, so it is done here, in parallel with the queue's.
     std::unique_ptr<Player::Loaded> decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
+    // So is the replay of a claim's battle.
+    if (decodedAhead && request.battle) {
+        decodedAhead->replayedAhead = ReplayAhead(*decodedAhead, *request.battle, content_->tables);
+    }
     return Transact([&](const World& world) {
         Caller caller = Authenticate(world, envelope.token);
         const Log::Source source(fmt::format("session {}", caller.session.id), world.settings.logRepeatsPerMinute,
