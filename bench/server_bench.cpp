@@ -1,12 +1,19 @@
-// Durable, state-changing calls from 64 clients over HTTP on loopback. The database lies beside the program, on a real
-// disk, since the temporary folder may be memory.
+// Durable, state-changing calls from 64 clients over HTTP on loopback, and honest players' calls while strangers hold
+// many connections open. The database lies beside the program, on a real disk, since the temporary folder may be
+// memory.
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <future>
 #include <latch>
+#include <thread>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "data/game.hpp"
 #include "platform/files.hpp"
@@ -22,7 +29,7 @@ namespace {
 
 constexpr int Clients = 64;
 constexpr Seconds Duration{5};
-constexpr double TargetCallsPerSecond = 1000;
+constexpr double TargetCallsPerSecond = 1500;
 constexpr double TargetMilliseconds = 100;
 
 /// What a won stage does to an account.
@@ -94,13 +101,189 @@ int Measure(const std::filesystem::path& folder) {
     return card.ExitCode();
 }
 
+// Honest players on kept connections, one call every two seconds each, while strangers from another address hold
+// idle connections and connections that send their headers a line at a time. Each stranger connects again as soon as
+// the server closes it, so that the crowd stays as large.
+
+constexpr int HonestPlayers = 200;
+constexpr Seconds HonestPause{2};
+constexpr Seconds AttackDuration{20};
+constexpr int IdleStrangers = 1000;
+constexpr int SlowStrangers = 200;
+constexpr const char* StrangerAddress = "127.0.0.2";
+constexpr std::chrono::milliseconds StrangerBeat{100};
+/// A slow stranger adds a header line about this often.
+constexpr int BeatsForALine = 10;
+constexpr double TargetFailures = 0;
+
+class Strangers {
+public:
+    explicit Strangers(int port) : port_(port) {
+        for (int number = 0; number < IdleStrangers + SlowStrangers; ++number) {
+            sockets_.push_back(Open(number >= IdleStrangers));
+        }
+    }
+    Strangers(const Strangers&) = delete;
+    Strangers& operator=(const Strangers&) = delete;
+    ~Strangers() {
+        for (const int socket : sockets_) {
+            close(socket);
+        }
+    }
+
+    /// Keeps the crowd up until stopped.
+    void Run(const std::stop_token& stop) {
+        std::vector<pollfd> watched(sockets_.size());
+        for (int beat = 0; !stop.stop_requested(); ++beat) {
+            for (std::size_t at = 0; at < sockets_.size(); ++at) {
+                watched[at] = {.fd = sockets_[at], .events = POLLIN, .revents = 0};
+            }
+            poll(watched.data(), watched.size(), static_cast<int>(StrangerBeat.count()));
+            std::size_t open = 0;
+            for (std::size_t at = 0; at < sockets_.size(); ++at) {
+                const bool slow = at >= IdleStrangers;
+                std::array<char, 512> scratch{};
+                if ((watched[at].revents & (POLLIN | POLLHUP | POLLERR)) != 0 &&
+                    recv(sockets_[at], scratch.data(), scratch.size(), MSG_DONTWAIT) <= 0) {
+                    close(sockets_[at]);
+                    sockets_[at] = Open(slow);
+                    ++reconnections_;
+                }
+                ++open;
+                if (slow && static_cast<int>(at) % BeatsForALine == beat % BeatsForALine) {
+                    Send(sockets_[at], "X-Slow: 1\r\n");
+                }
+            }
+            fewestOpen_ = std::min(fewestOpen_, open);
+        }
+    }
+
+    [[nodiscard]] std::size_t FewestOpen() const { return fewestOpen_; }
+    [[nodiscard]] int Reconnections() const { return reconnections_; }
+
+private:
+    static void Send(int socket, std::string_view text) {
+        send(socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+
+    [[nodiscard]] int Open(bool slow) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        inet_pton(AF_INET, StrangerAddress, &source.sin_addr);
+        const sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(port_), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+            connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
+            throw std::runtime_error("A stranger cannot connect");
+        }
+        if (slow) {
+            Send(socket, "POST /api HTTP/1.1\r\nHost: quorvane\r\n");
+        }
+        return socket;
+    }
+
+    int port_;
+    std::vector<int> sockets_;
+    std::size_t fewestOpen_ = IdleStrangers + SlowStrangers;
+    int reconnections_ = 0;
+};
+
+/// Resident memory of this process, strangers' ends and server alike.
+double ResidentMegabytes() {
+    constexpr double Megabyte = 1 << 20U;
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    if (FILE* const file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%zu %zu", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(file);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
+}
+
+struct HonestRun {
+    std::vector<double> milliseconds;
+    int failures = 0;
+};
+
+/// Calls every `HonestPause`, starting at `offset`, until `end`.
+HonestRun PlayHonestly(BlockingClient& client, Seconds offset, Seconds end) {
+    HonestRun run;
+    for (Seconds next = Clock::Monotonic() + offset; next < end; next += HonestPause) {
+        std::this_thread::sleep_for(next - Clock::Monotonic());
+        const Seconds sent = Clock::Monotonic();
+        try {
+            if (client.Call("BenchWin").result != "True") {
+                ++run.failures;
+            }
+        } catch (const BackendFailure&) {
+            ++run.failures;
+        }
+        run.milliseconds.push_back(1000 * (Clock::Monotonic() - sent).count());
+    }
+    return run;
+}
+
+int MeasureUnderAttack(const std::filesystem::path& folder) {
+    const std::size_t files = RaiseFileLimit();
+    Backend backend({.folder = folder});
+    HttpHost::Options options;
+    // The worst case: every stranger is held, as when all come through one proxy.
+    options.connectionsPerAddress = IdleStrangers + SlowStrangers + HonestPlayers;
+    const HttpHost host(backend, options);
+    std::vector<BlockingClient> clients;
+    for (int number = 0; number < HonestPlayers; ++number) {
+        const std::string device = fmt::format("honest {}", number);
+        backend.WithPlayer(backend.AccountOfDevice(device), Furnish);
+        clients.emplace_back(ConnectTo(host.Url())).EnterAsGuest(device, Game::VersionCode);
+    }
+
+    const double memoryBefore = ResidentMegabytes();
+    Strangers strangers(host.Port());
+    std::this_thread::sleep_for(std::chrono::milliseconds{500});
+    const double memoryHeld = ResidentMegabytes() - memoryBefore;
+    std::jthread crowd([&](const std::stop_token& stop) { strangers.Run(stop); });
+    const Seconds end = Clock::Monotonic() + AttackDuration;
+    std::vector<std::future<HonestRun>> runs;
+    for (int number = 0; number < HonestPlayers; ++number) {
+        const Seconds offset = HonestPause * number / HonestPlayers;
+        runs.push_back(std::async(std::launch::async, PlayHonestly, std::ref(clients[number]), offset, end));
+    }
+    std::vector<double> times;
+    int failures = 0;
+    for (auto& run : runs) {
+        HonestRun finished = run.get();
+        std::ranges::copy(finished.milliseconds, std::back_inserter(times));
+        failures += finished.failures;
+    }
+    crowd.request_stop();
+    crowd.join();
+
+    std::ranges::sort(times);
+    bench::Scorecard card;
+    fmt::print("{} honest players, a call every {} s each, among {} idle and {} slow-header strangers:\n",
+               HonestPlayers, HonestPause.count(), IdleStrangers, SlowStrangers);
+    bench::Scorecard::Note("open-file limit", static_cast<double>(files), "");
+    bench::Scorecard::Note("strangers' connections held at once, at the fewest",
+                           static_cast<double>(strangers.FewestOpen()), "");
+    bench::Scorecard::Note("strangers' connections closed by the server", strangers.Reconnections(), "");
+    bench::Scorecard::Note("memory that holding them takes, both ends", memoryHeld, "MB");
+    bench::Scorecard::Note("honest calls", static_cast<double>(times.size()), "");
+    bench::Scorecard::Note("median honest call", times[times.size() / 2], "ms");
+    card.AtMost("99th percentile of an honest call", times[times.size() * 99 / 100], TargetMilliseconds, "ms");
+    card.AtMost("honest calls that failed", failures, TargetFailures, "");
+    return card.ExitCode();
+}
+
 }  // namespace
 }  // namespace quorvane::server
 
 int main() {
     const std::filesystem::path folder = quorvane::ProgramFolder() / "server_bench.data";
     std::filesystem::remove_all(folder);
-    const int result = quorvane::server::Measure(folder);
+    int result = quorvane::server::Measure(folder);
+    std::filesystem::remove_all(folder);
+    result |= quorvane::server::MeasureUnderAttack(folder);
     std::filesystem::remove_all(folder);
     return result;
 }

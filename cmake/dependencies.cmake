@@ -18,5 +18,6 @@ find_package(pugixml REQUIRED)
 find_package(spdlog REQUIRED)
 
 pkg_check_modules(drawing REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0 fontconfig)
+pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib openssl)

@@ -1,6 +1,7 @@
 #include "app/application.hpp"
 
 #include <cstdlib>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/window/window.hpp"
+#include "platform/preferences.hpp"
 #include "platform/profile.hpp"
 #include "protocol/http_endpoint.hpp"
 #include "protocol/threaded_transport.hpp"
@@ -21,8 +23,17 @@
 namespace quorvane {
 namespace {
 
-constexpr int FirstWidth = 1280;
-constexpr int FirstHeight = 720;
+/// "x y width height" of the game's window as it last closed.
+constexpr std::string_view WindowPlaceKey = "WindowPlace";
+
+std::optional<PixelPlace> RememberedPlace() {
+    PixelPlace place;
+    std::istringstream words{Preferences::GetString(WindowPlaceKey)};
+    if (words >> place.x >> place.y >> place.width >> place.height) {
+        return place;
+    }
+    return std::nullopt;
+}
 
 std::shared_ptr<Transport> OpenProfileAndConnect(const GameOptions& options) {
     Profile::Open(options.profile);
@@ -54,7 +65,9 @@ int RefuseStart(std::string_view program, const std::exception& reason) {
 }
 
 void PlayInWindow(const char* title, const GameOptions& options, const std::function<void()>& onStart) {
-    Window window{title, FirstWidth, FirstHeight};
+    // The window opens where the profile remembers it.
+    Profile::Open(options.profile);
+    Window window{title, RememberedPlace()};
     window.SetIcon(Sprite::Load("emblem/crystal"));
     Canvas::SetScreenSize(window.Size());
     const Application application{options};
@@ -62,6 +75,8 @@ void PlayInWindow(const char* title, const GameOptions& options, const std::func
         onStart();
     }
     FrameLoop::Run(window);
+    const PixelPlace place = window.WindowedPlace();
+    Preferences::SetString(WindowPlaceKey, fmt::format("{} {} {} {}", place.x, place.y, place.width, place.height));
 }
 
 }  // namespace quorvane

@@ -29,9 +29,10 @@ sigset_t HoldStopSignals() {
     return signals;
 }
 
-void Serve(const std::filesystem::path& folder, const server::HttpHost::Options& options) {
+void Serve(const std::filesystem::path& folder, server::HttpHost::Options options) {
     const sigset_t stopSignals = HoldStopSignals();
     const server::Settings settings = server::LoadSettings(folder);
+    options.Limit(settings);
     server::Backend backend({.folder = folder, .settings = settings});
     // Only after the database is held, so that a second instance leaves the log alone.
     Log::AlsoToFile(folder / LogFileName, static_cast<std::size_t>(settings.logFileMegabytes) * BytesPerMegabyte,

@@ -40,7 +40,11 @@ void Game::Start() {
     doNotNextBattleBackgroundFastMovingEffect =
         Preferences::GetInt(DoNotNextBattleBackgroundFastMovingEffectKey, 0) > 0;
     fxSpeed = 1.0F;
-    gameLanguage = LanguageFromCode(Preferences::GetString(LanguageKey, Device::Language()));
+    gameLanguage = ChosenLanguage();
+}
+
+GameLanguage Game::ChosenLanguage() {
+    return LanguageFromCode(Preferences::GetString(LanguageKey, Device::Language()));
 }
 
 void Game::LoadSkillUnlockLevels() {

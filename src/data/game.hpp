@@ -71,6 +71,8 @@ struct Game {
 
     /// The main scene's first step: an empty player, empty tables, and the stored display settings and language.
     static void Start();
+    /// The language stored under `LanguageKey`, else the system's.
+    static GameLanguage ChosenLanguage();
     /// Reads the four skill unlock levels from the tunable values.
     static void LoadSkillUnlockLevels();
     /// The unlock level of a tier; 0 below tier 2.

@@ -71,6 +71,21 @@ constexpr auto Entries = std::to_array<Entry>({
     {"logFileMegabytes", &Settings::logFileMegabytes, "20",
      "The size at which server.log in the data folder is renamed server.1.log and a new one begun."},
     {"logFilesKept", &Settings::logFilesKept, "4", "How many of those older logs are kept."},
+
+    {"connections", &Settings::connections, "10000",
+     "Connections held at once in all; further ones get the answer 503. The open-file limit may lower it."},
+    {"connectionsPerAddress", &Settings::connectionsPerAddress, "128",
+     "Connections held at once from one address (for IPv6, one /64 network). Behind a proxy all come from its "
+     "address."},
+    {"headerSeconds", &Settings::headerSeconds, "5",
+     "A request's headers must arrive within this time of its first byte, and a new connection's first ones within "
+     "this time of connecting, TLS handshake included."},
+    {"bodySeconds", &Settings::bodySeconds, "10",
+     "A request's body must arrive within this time of its headers, and the client must take the answer within it."},
+    {"idleSeconds", &Settings::idleSeconds, "30", "A kept connection that sends no new request is closed after this."},
+    {"busyIdleSeconds", &Settings::busyIdleSeconds, "2", "The same while more than half of the connections are held."},
+    {"requestThreads", &Settings::requestThreads, "128",
+     "Requests carried out at once; more wait their turn. Waiting connections never take one."},
 });
 
 std::chrono::sys_seconds ParseTime(std::string_view text) {

@@ -58,6 +58,15 @@ struct Settings {
     int logFileMegabytes = 20;
     int logFilesKept = 4;
 
+    // How the hosted server treats connections (see HttpHost). A connection that waits holds no thread.
+    int connections = 10000;
+    int connectionsPerAddress = 128;
+    int headerSeconds = 5;
+    int bodySeconds = 10;
+    int idleSeconds = 30;
+    int busyIdleSeconds = 2;
+    int requestThreads = 128;
+
     bool operator==(const Settings&) const = default;
     [[nodiscard]] bool DoubleBountyAt(std::chrono::sys_seconds now) const {
         return doubleBounty && now < doubleBountyEnd;

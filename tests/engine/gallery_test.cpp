@@ -132,7 +132,7 @@ Routine QuitAfter(float seconds) {
 TEST(GalleryWindow, AnswersRealClicksAndHangulTyping) {
     const LogWatch log;
     const VirtualDisplay display{1280, 720};
-    Window window{"Gallery", 1280, 720};
+    Window window{"Gallery"};
     Canvas::SetScreenSize(window.Size());
     LoadGallery();
     Named("Question").Show().LayOutNow();

@@ -54,6 +54,28 @@ TEST_F(Settings, SettingsAndTheLanguageSurviveARestart) {
     EXPECT_NEAR(Objects::musicSlider.Get<Slider>().Value(), 0.5F, 0.01F);
 }
 
+TEST_F(Settings, TheTitleSpeaksTheChosenLanguageAfterARestartAndAfterQuitting) {
+    StartAs(saves::Fresh);
+    const bool korean = Game::gameLanguage == GameLanguage::Korean;
+    const std::string chosen = korean ? "ja" : "ko";
+    const std::string startGame = korean ? "ゲームを開始" : "게임 시작";
+    Tap("SettingButton");
+    Tap("LanguageButton");
+    Tap("LanguagePanel/" + chosen);
+    Tap("RestartButton");
+    ASSERT_EQ(Device::RequestedExit(), Device::Exit::Relaunch);
+
+    for (const char* start : {"after the restart", "after quitting and starting again"}) {
+        Shutdown();
+        Launch();
+        EXPECT_EQ(WaitFor("GuestLogin").GetText(), startGame) << start;
+        Shot("title-chosen-language");
+        Tap("GuestLogin");
+        WaitForMainScene();
+        EXPECT_EQ(LanguageCode(Game::gameLanguage), chosen) << start;
+    }
+}
+
 TEST_F(Settings, PowerSavingEndsOnlyAfterATwoSecondHold) {
     StartAs(saves::Fresh);
     const Node text = Objects::powerSavingModeText;

@@ -4,12 +4,12 @@
 #include <array>
 
 #include "backend/login/login_process.hpp"
+#include "data/game.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/text/text_style.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/widgets/input_field.hpp"
-#include "platform/device.hpp"
 #include "ui/sound_manager.hpp"
 
 namespace quorvane {
@@ -45,8 +45,9 @@ constexpr std::array<Captions, 5> AllCaptions{{
      "Iniciar sesión", "Salir", "Reúne a tu compañía. La noche es larga."},
 }};
 
-const Captions& DeviceCaptions() {
-    const auto* const found = std::ranges::find(AllCaptions, Device::Language(), &Captions::language);
+/// Those of the language that the player chose, else of the system's.
+const Captions& ChosenCaptions() {
+    const auto* const found = std::ranges::find(AllCaptions, LanguageCode(Game::ChosenLanguage()), &Captions::language);
     return found != AllCaptions.end() ? *found : AllCaptions.front();
 }
 
@@ -86,7 +87,7 @@ Routine Fx() {
 
 class GameStartFx : public Component {
     void Start() override {
-        WriteCaptions(DeviceCaptions());
+        WriteCaptions(ChosenCaptions());
         Owner().Start(Fx());
     }
 

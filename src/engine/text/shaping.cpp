@@ -17,6 +17,10 @@ constexpr float PangoUnitsPerSize = ShapingSize * PANGO_SCALE;
 /// The baseline lies this far below the middle of a line, which centres capitals and ideographs alike.
 constexpr float BaselineDrop = 0.36F;
 constexpr float WidestLine = 10'000;
+/// Letters of a word that stands alone on a last line and still reads as stranded.
+constexpr int ShortWord = 7;
+/// The same for a line of Chinese characters or kana, which has no spaces between its words.
+constexpr int ShortIdeographs = 2;
 
 using AttributeList = Owned<PangoAttrList, pango_attr_list_unref>;
 
@@ -82,8 +86,15 @@ void KeepKoreanWordsWhole(const AttributeList& list, std::string_view text) {
     }
 }
 
+bool IsIdeographic(gunichar character) {
+    const GUnicodeScript script = g_unichar_get_script(character);
+    return script == G_UNICODE_SCRIPT_HAN || script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA;
+}
+
 void SetAttributes(PangoLayout* layout, const RichText& text, const Wrapping& wrapping) {
     const AttributeList list(pango_attr_list_new());
+    // The line-breaking rules of Chinese, Japanese and Korean follow the language.
+    Insert(list, pango_attr_language_new(pango_language_from_string(TextLanguage().c_str())), 0, text.plain.size());
     // Lining figures stand level with capitals; without ligatures each character has its own glyph to reveal or select.
     Insert(list, pango_attr_font_features_new("lnum=1,liga=0"), 0, text.plain.size());
     Insert(list, pango_attr_insert_hyphens_new(FALSE), 0, text.plain.size());
@@ -115,8 +126,15 @@ public:
 
     ShapedText Read(PangoLayout* layout) {
         for (const GSList* item = pango_layout_get_lines_readonly(layout); item != nullptr; item = item->next) {
+            const auto* layoutLine = static_cast<const PangoLayoutLine*>(item->data);
+            const auto* next = item->next != nullptr ? static_cast<const PangoLayoutLine*>(item->next->data) : nullptr;
             ShapedText::Line line{.scale = 0};
-            for (const GSList* run = static_cast<PangoLayoutLine*>(item->data)->runs; run != nullptr; run = run->next) {
+            line.text = std::string_view(text_->plain)
+                            .substr(static_cast<std::size_t>(layoutLine->start_index),
+                                    static_cast<std::size_t>(layoutLine->length));
+            line.endsWrappedParagraph =
+                layoutLine->is_paragraph_start == 0U && (next == nullptr || next->is_paragraph_start != 0U);
+            for (const GSList* run = layoutLine->runs; run != nullptr; run = run->next) {
                 ReadRun(*static_cast<PangoGlyphItem*>(run->data), line);
             }
             line.scale = line.scale > 0 ? line.scale : 1;
@@ -159,6 +177,39 @@ private:
 };
 
 }  // namespace
+
+LineEnd EndOf(const ShapedText::Line& line) {
+    if (!line.endsWrappedParagraph) {
+        return LineEnd::Full;
+    }
+    int letters = 0;
+    bool ideographic = false;
+    bool spaceAfterLetters = false;
+    bool words = false;
+    for (const char* place = line.text.c_str(); *place != 0; place = g_utf8_next_char(place)) {
+        const gunichar character = g_utf8_get_char(place);
+        if (g_unichar_isspace(character)) {
+            spaceAfterLetters = letters > 0;
+        } else if (!g_unichar_ispunct(character) && g_unichar_type(character) != G_UNICODE_FORMAT) {
+            words = words || spaceAfterLetters;
+            ideographic = ideographic || IsIdeographic(character);
+            ++letters;
+        }
+    }
+    if (letters <= 1) {
+        return letters == 1 ? LineEnd::Lone : LineEnd::Full;
+    }
+    const bool isShort = ideographic ? letters <= ShortIdeographs : !words && letters <= ShortWord;
+    return isShort ? LineEnd::Short : LineEnd::Full;
+}
+
+LineEnd WorstEnd(const ShapedText& text) {
+    LineEnd worst = LineEnd::Full;
+    for (const ShapedText::Line& line : text.lines) {
+        worst = std::max(worst, EndOf(line));
+    }
+    return worst;
+}
 
 ShapedText ShapeText(std::string_view text, const TextStyle& style, const Wrapping& wrapping) {
     static const auto Context = MakeContext();

@@ -31,6 +31,10 @@ struct ShapedText {
         float baseline = 0;
         /// Of its largest characters.
         float scale = 1;
+        /// Its characters, tags not counted.
+        std::string text;
+        /// Whether it is the last of a paragraph that took more than one line.
+        bool endsWrappedParagraph = false;
     };
 
     std::vector<Line> lines;
@@ -49,5 +53,17 @@ struct Wrapping {
 };
 
 ShapedText ShapeText(std::string_view text, const TextStyle& style, const Wrapping& wrapping);
+
+/// How the last line of a wrapped paragraph reads.
+enum class LineEnd : std::uint8_t {
+    Full,
+    /// A single short word, or in Chinese and Japanese two characters at most: a reader's eye trips on it.
+    Short,
+    /// A single character, punctuation not counted.
+    Lone,
+};
+LineEnd EndOf(const ShapedText::Line& line);
+/// The worst of its paragraphs' ends.
+LineEnd WorstEnd(const ShapedText& text);
 
 }  // namespace quorvane

@@ -14,8 +14,11 @@ struct ShapedText;
 struct TextLayout {
     static constexpr float Unbounded = std::numeric_limits<float>::infinity();
 
-    /// Wraps, then shrinks as far as the style allows, and only then breaks words.
+    /// Wraps, then shrinks as far as the style allows, and only then breaks words. A box that holds one line shrinks
+    /// the text on it before it wraps.
     static TextLayout Fit(const std::string& text, const TextStyle& style, Vec2 box = {Unbounded, Unbounded});
+    /// Whether the box, at the style's full size, holds one line and not two: it is a band for a title or a label.
+    static bool HoldsOneLine(const TextStyle& style, Vec2 box);
 
     [[nodiscard]] Vec2 Size() const;
     /// How far along the first line a character begins; past the last, where the line ends.

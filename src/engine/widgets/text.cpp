@@ -1,11 +1,23 @@
 #include "engine/widgets/text.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/graphics/renderer.hpp"
 #include "engine/scene/attributes.hpp"
+#include "engine/text/shaping.hpp"
 
 namespace quorvane {
+namespace {
+
+/// Where every character may begin a line, and one left alone on the last shows at once.
+bool BreaksBetweenCharacters() {
+    const std::string& language = TextLanguage();
+    return language.starts_with("ja") || language.starts_with("zh") || language.starts_with("ko");
+}
+
+}  // namespace
 
 void Text::SetText(std::string text) {
     look_.revealed.reset();
@@ -97,6 +109,22 @@ void Text::ReportProblems(Renderer& renderer, const Rect& rect) const {
             "{}: text \"{}\" overflows: at size {:.0f} it needs {:.0f}x{:.0f} and has "
             "{:.0f}x{:.0f}",
             Owner().Path(), text_, layout_.fontSize, layout_.Size().x, layout_.Size().y, rect.width, rect.height));
+    }
+    const bool wrapped =
+        layout_.shaped && std::ranges::any_of(layout_.shaped->lines, &ShapedText::Line::endsWrappedParagraph);
+    // A title is one line in its band; a name or a caption there may take two at a smaller size.
+    if (wrapped && style_.font == Font::Heading && !mayOverflow_ && !layout_.overflows &&
+        TextLayout::HoldsOneLine(style_, rect.Size())) {
+        renderer.ReportProblem(fmt::format("{}: text \"{}\" is wrapped in a band of one line: it spills out of it",
+                                           Owner().Path(), text_));
+    }
+    if (BreaksBetweenCharacters() && layout_.shaped) {
+        for (const ShapedText::Line& line : layout_.shaped->lines) {
+            if (EndOf(line) == LineEnd::Lone) {
+                renderer.ReportProblem(fmt::format("{}: text \"{}\" leaves \"{}\" alone on its last line",
+                                                   Owner().Path(), text_, line.text));
+            }
+        }
     }
     if (!layout_.MissingCharacters().empty()) {
         renderer.ReportProblem(

@@ -13,6 +13,7 @@
 #include "engine/graphics/bitmap.hpp"
 #include "engine/graphics/sprite.hpp"
 #include "engine/owned.hpp"
+#include "engine/window/window_manager.hpp"
 
 namespace quorvane {
 namespace {
@@ -22,6 +23,12 @@ using Type = InputEvent::Type;
 constexpr int MinWidth = 640;
 constexpr int MinHeight = 360;
 constexpr int IconSize = 128;
+/// The first window leaves a tenth of the work area free, for the desktop's own bars and borders.
+constexpr float Comfortable = 0.9F;
+constexpr int UsualWidth = 1280;
+constexpr int UsualHeight = 720;
+constexpr int AspectWidth = 16;
+constexpr int AspectHeight = 9;
 
 struct KeyBinding {
     SDL_Keycode code;
@@ -145,6 +152,30 @@ std::optional<InputEvent> Translate(const SDL_Event& event) {
     }
 }
 
+bool Holds(const PixelPlace& area, const PixelPlace& place) {
+    const int middleX = place.x + (place.width / 2);
+    const int middleY = place.y + (place.height / 2);
+    return middleX >= area.x && middleX < area.x + area.width && middleY >= area.y && middleY < area.y + area.height &&
+           place.width <= area.width && place.height <= area.height;
+}
+
+/// The largest 16:9 of whole steps within that size.
+std::pair<int, int> WidestWithin(float width, float height) {
+    const int steps = std::max(1, static_cast<int>(std::min(width / AspectWidth, height / AspectHeight)));
+    return {steps * AspectWidth, steps * AspectHeight};
+}
+
+std::vector<PixelPlace> WorkAreas() {
+    std::vector<PixelPlace> areas;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            areas.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+        }
+    }
+    return areas;
+}
+
 /// Without a display the library falls back to drivers that show nothing.
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -153,7 +184,27 @@ bool HasDisplay() {
 
 }  // namespace
 
-Window::Window(const std::string& title, int width, int height) {
+PixelPlace OpeningPlace(std::span<const PixelPlace> workAreas, std::optional<PixelPlace> remembered) {
+    if (remembered && remembered->width >= MinWidth && remembered->height >= MinHeight &&
+        std::ranges::any_of(workAreas, [&](const PixelPlace& area) { return Holds(area, *remembered); })) {
+        return *remembered;
+    }
+    if (workAreas.empty()) {
+        return {0, 0, UsualWidth, UsualHeight};
+    }
+    const PixelPlace& area = workAreas.front();
+    const auto fw = static_cast<float>(area.width);
+    const auto fh = static_cast<float>(area.height);
+    auto [width, height] = WidestWithin(fw * Comfortable, fh * Comfortable);
+    if (width < UsualWidth || height < UsualHeight) {
+        std::tie(width, height) = area.width >= UsualWidth && area.height >= UsualHeight
+                                      ? std::pair{UsualWidth, UsualHeight}
+                                      : WidestWithin(fw, fh);
+    }
+    return {area.x + ((area.width - width) / 2), area.y + ((area.height - height) / 2), width, height};
+}
+
+Window::Window(const std::string& title, std::optional<PixelPlace> remembered) {
     // Our own painter's frames go straight to the display, not through an emulated graphics card.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -163,8 +214,8 @@ Window::Window(const std::string& title, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: there is no display");
     }
-    handle_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE);
+    const PixelPlace place = OpeningPlace(WorkAreas(), remembered);
+    handle_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
     if (handle_ == nullptr) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -188,8 +239,7 @@ std::vector<InputEvent> Window::PollEvents() {
             repaint_ = repaint_ || raw.window.event == SDL_WINDOWEVENT_EXPOSED ||
                        raw.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
         } else if (raw.type == SDL_KEYDOWN && raw.key.keysym.sym == SDLK_F11 && raw.key.repeat == 0) {
-            const bool full = (SDL_GetWindowFlags(handle_) & SDL_WINDOW_FULLSCREEN) != 0;
-            SDL_SetWindowFullscreen(handle_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            ToggleFullscreen();
         }
         std::optional<InputEvent> event = Translate(raw);
         if (!event) {
@@ -204,6 +254,49 @@ std::vector<InputEvent> Window::PollEvents() {
         events.push_back(std::move(*event));
     }
     return events;
+}
+
+void Window::ToggleFullscreen() {
+    if (windowed_) {
+        const PixelPlace before = *std::exchange(windowed_, std::nullopt);
+        if (std::exchange(desktopFullscreen_, false)) {
+            SDL_SetWindowFullscreen(handle_, 0);
+        } else {
+            SDL_SetWindowBordered(handle_, SDL_TRUE);
+        }
+        MoveTo(before);
+        repaint_ = true;
+        return;
+    }
+    windowed_ = Place();
+    // Asking a bare X server to fill the screen changes only what the library believes the size to be, and the
+    // picture would then be drawn for a screen into a window.
+    desktopFullscreen_ = DesktopManagesWindows(handle_);
+    if (desktopFullscreen_) {
+        SDL_SetWindowFullscreen(handle_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(handle_)), &screen) != 0) {
+            windowed_.reset();
+            return;
+        }
+        SDL_SetWindowBordered(handle_, SDL_FALSE);
+        MoveTo({screen.x, screen.y, screen.w, screen.h});
+        SDL_RaiseWindow(handle_);
+    }
+    repaint_ = true;
+}
+
+PixelPlace Window::Place() const {
+    PixelPlace place;
+    SDL_GetWindowPosition(handle_, &place.x, &place.y);
+    SDL_GetWindowSize(handle_, &place.width, &place.height);
+    return place;
+}
+
+void Window::MoveTo(const PixelPlace& place) {
+    SDL_SetWindowSize(handle_, place.width, place.height);
+    SDL_SetWindowPosition(handle_, place.x, place.y);
 }
 
 Vec2 Window::Size() const {

@@ -1,156 +1,160 @@
 #include "server/host/http_host.hpp"
 
-#include <condition_variable>
-#include <deque>
 #include <regex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+#include <vector>
 
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/use_awaitable.hpp>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "platform/log.hpp"
-#include "protocol/http_endpoint.hpp"
-#include "protocol/requests.hpp"
-#include "server/backend.hpp"
-#include "server/host/connection.hpp"
+#include "server/host/hosting.hpp"
+#include "server/host/tls.hpp"
 
 namespace quorvane::server {
 namespace {
 
-/// A connection holds its thread until it has been idle for a while.
-constexpr std::size_t ConnectionThreads = 128;
-constexpr std::chrono::seconds IdleTimeout{5};
-constexpr std::size_t MaxHeaderBytes = 16384;
-constexpr std::size_t MaxFormBytes = 8192;
+namespace asio = boost::asio;
+using asio::ip::tcp;
 
-constexpr int NoContent = 204;
-constexpr int BadForm = 400;
-constexpr int UnsupportedMediaType = 415;
-constexpr int TooManyRequests = 429;
-constexpr int Unavailable = 503;
+constexpr auto Tuple = asio::as_tuple(asio::use_awaitable);
+/// Descriptors kept for the database, the log and the like.
+constexpr std::size_t OtherFiles = 64;
+/// How long a stopping host waits for the answers under way.
+constexpr std::chrono::seconds StopGrace{10};
+/// After a failed accept, as when no descriptor is left.
+constexpr std::chrono::milliseconds AcceptPause{50};
+constexpr unsigned MostIoThreads = 4;
 
-/// Starts a thread only when all are busy, so that a server for a few friends keeps only a few.
-class GrowingPool final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> task) override {
-        const std::scoped_lock lock(mutex_);
-        tasks_.push_back(std::move(task));
-        if (tasks_.size() > idle_ && threads_.size() < ConnectionThreads) {
-            threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-        }
-        added_.notify_one();
+std::size_t FileLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return limit.rlim_cur;
+}
+
+/// As many as the settings ask for and the descriptors allow.
+std::size_t ConnectionsHeld(const HttpHost::Options& options) {
+    const auto wanted = static_cast<std::size_t>(options.connections);
+    if (FileLimit() < wanted + Hosting::MostRefused + OtherFiles) {
+        RaiseFileLimit();
     }
-
-    void shutdown() override { threads_.clear(); }
-
-private:
-    void Work(const std::stop_token& stop) {
-        std::unique_lock lock(mutex_);
-        for (++idle_; added_.wait(lock, stop, [this] { return !tasks_.empty(); }); ++idle_) {
-            --idle_;
-            const std::function<void()> task = std::move(tasks_.front());
-            tasks_.pop_front();
-            lock.unlock();
-            Guarded("Serving a connection", task);
-            lock.lock();
-        }
+    const std::size_t files = FileLimit();
+    const std::size_t room = files > Hosting::MostRefused + OtherFiles ? files - Hosting::MostRefused - OtherFiles : 1;
+    if (room < wanted) {
+        Log::Warning("At most {} connections can be held at once: the limit of open files is {}", room, files);
     }
-
-    std::mutex mutex_;
-    std::condition_variable_any added_;
-    std::deque<std::function<void()>> tasks_;
-    std::size_t idle_ = 0;
-    std::vector<std::jthread> threads_;
-};
-
-int RecordForm(Backend& backend, const httplib::Request& request) {
-    if (request.params.empty() || request.body.size() > MaxFormBytes) {
-        return BadForm;
-    }
-    std::string text;
-    for (const auto& [name, value] : request.params) {
-        text += fmt::format("{}: {}\n", name, value);
-    }
-    switch (backend.RecordWebForm(text, request.remote_addr)) {
-        case Backend::FormOutcome::Stored:
-            return NoContent;
-        case Backend::FormOutcome::TooMany:
-            return TooManyRequests;
-        case Backend::FormOutcome::Failed:
-            break;
-    }
-    return Unavailable;
+    return std::min(wanted, room);
 }
 
 }  // namespace
 
-class HttpHost::Listener final : public httplib::Server {
+std::size_t RaiseFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    return FileLimit();
+}
+
+Hosting::Hosting(Backend& backend, const HttpHost::Options& options)
+    : backend(backend),
+      options(options),
+      occupancy(ConnectionsHeld(options), static_cast<std::size_t>(options.connectionsPerAddress)),
+      workers(std::in_place, static_cast<std::size_t>(options.requestThreads)) {
+    if (!options.certificate.empty()) {
+        tls.emplace(ServerTls(options.certificate, options.key));
+    }
+}
+
+class HttpHost::Server {
 public:
-    Listener(Backend& backend, const HttpHost::Options& options) : requestTimeout_(options.requestTimeout) {
-        if (!options.certificate.empty()) {
-            tls_ = LoadTlsContext(options.certificate, options.key);
+    Server(Backend& backend, const Options& options) : hosting_(backend, options) {
+        Listen(options.host, options.port);
+        asio::co_spawn(acceptor_.get_executor(), Accept(), asio::detached);
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, MostIoThreads);
+        for (unsigned thread = 0; thread < threads; ++thread) {
+            threads_.emplace_back([this] { io_.run(); });
         }
-        new_task_queue = [] { return new GrowingPool; };
-        set_tcp_nodelay(true);
-        set_payload_max_length(request::MaxBytes);
-        // The library's default would let a second server share the port unnoticed.
-        set_socket_options([](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    }
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    ~Server() {
+        hosting_.stopping = true;
+        asio::post(acceptor_.get_executor(), [this] {
+            boost::system::error_code ignored;
+            acceptor_.close(ignored);
         });
-        // A compressed body could unpack to any size.
-        set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-            if (!request.has_header("Content-Encoding")) {
-                return HandlerResponse::Unhandled;
-            }
-            response.status = UnsupportedMediaType;
-            return HandlerResponse::Handled;
-        });
-        Post(std::string(ApiPath), [&backend](const httplib::Request& request, httplib::Response& response) {
-            response.set_content(backend.Handle(request.body, request.remote_addr), "application/json");
-        });
-        Post(std::string(WebLogPath), [&backend](const httplib::Request& request, httplib::Response& response) {
-            response.status = RecordForm(backend, request);
-        });
+        hosting_.StopAll();
+        if (!hosting_.occupancy.AwaitEmpty(StopGrace)) {
+            Log::Warning("Stopped with answers still under way");
+        }
+        guard_.reset();
+        io_.stop();
+        for (std::thread& thread : threads_) {
+            thread.join();
+        }
+        // A request thread that still runs hands its answer to the I/O, which must outlive it.
+        hosting_.workers.reset();
     }
 
-    /// Returns the port.
-    int Bind(const std::string& host, int port) {
-        const bool anyPort = port == 0;
-        const int bound = anyPort ? bind_to_any_port(host) : port;
-        // Listening again lengthens the library's queue of five waiting clients.
-        if (bound < 0 || (!anyPort && !bind_to_port(host, port)) || ::listen(svr_sock_, SOMAXCONN) != 0) {
-            throw std::runtime_error(fmt::format("Cannot listen on {} port {}", host, port));
-        }
-        return bound;
-    }
-
-    /// Unlike the library's stop, this also works before the listening thread has started.
-    void Shut() {
-        stopping_ = true;
-        const socket_t socket = svr_sock_.exchange(INVALID_SOCKET);
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-    }
+    [[nodiscard]] int Port() const { return acceptor_.local_endpoint().port(); }
 
 private:
-    bool process_and_close_socket(socket_t socket) override {
-        Connection connection(socket, tls_.get(), stopping_);
-        bool closed = false;
-        while (!closed && connection.AwaitRequest(IdleTimeout, requestTimeout_, request::MaxBytes + MaxHeaderBytes)) {
-            // Answers are never compressed: it would let a stranger spend the server's time.
-            const auto plainAnswer = [](httplib::Request& request) { request.headers.erase("Accept-Encoding"); };
-            if (!process_request(connection, false, closed, plainAnswer)) {
-                return false;
+    void Listen(const std::string& host, int port) {
+        boost::system::error_code error;
+        tcp::resolver resolver(io_);
+        const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::passive, error);
+        for (const auto& entry : found) {
+            acceptor_.close(error);
+            error = {};
+            acceptor_.open(entry.endpoint().protocol(), error);
+            // Without it, a restarted server could not listen while the last one's connections linger.
+            acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
+            if (!error && !acceptor_.bind(entry.endpoint(), error) && !acceptor_.listen(SOMAXCONN, error)) {
+                return;
             }
         }
-        return true;
+        throw std::runtime_error(fmt::format("Cannot listen on {} port {}", host, port));
     }
 
-    std::chrono::milliseconds requestTimeout_;
-    TlsContext tls_{nullptr, SSL_CTX_free};
-    std::atomic<bool> stopping_ = false;
+    asio::awaitable<void> Accept() {
+        while (!hosting_.stopping) {
+            auto [error, socket] = co_await acceptor_.async_accept(asio::make_strand(io_), Tuple);
+            if (hosting_.stopping || error == asio::error::operation_aborted) {
+                co_return;
+            }
+            if (error) {
+                pause_.expires_after(AcceptPause);
+                co_await pause_.async_wait(Tuple);
+                continue;
+            }
+            Welcome(hosting_, std::move(socket));
+        }
+    }
+
+    Hosting hosting_;
+    asio::io_context io_;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard_{io_.get_executor()};
+    tcp::acceptor acceptor_{asio::make_strand(io_)};
+    asio::steady_timer pause_{acceptor_.get_executor()};
+    std::vector<std::thread> threads_;
 };
+
+HttpHost::Options::Options() {
+    Limit(Settings{});
+}
 
 void HttpHost::Options::SetAddress(const std::string& address) {
     static const std::regex Form(R"((?:\[(.+)\]|([^:]+)):([0-9]{1,5}))");
@@ -162,15 +166,23 @@ void HttpHost::Options::SetAddress(const std::string& address) {
     port = std::stoi(parts[3]);
 }
 
-HttpHost::HttpHost(Backend& backend, const Options& options)
-    : listener_(std::make_unique<Listener>(backend, options)),
-      port_(listener_->Bind(options.host, options.port)),
-      url_(fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
-                       options.host.find(':') == std::string::npos ? options.host : '[' + options.host + ']', port_)),
-      thread_([this] { listener_->listen_after_bind(); }) {}
-
-HttpHost::~HttpHost() {
-    listener_->Shut();
+void HttpHost::Options::Limit(const Settings& settings) {
+    headerTimeout = std::chrono::seconds{settings.headerSeconds};
+    bodyTimeout = std::chrono::seconds{settings.bodySeconds};
+    idleTimeout = std::chrono::seconds{settings.idleSeconds};
+    busyIdleTimeout = std::chrono::seconds{settings.busyIdleSeconds};
+    connections = settings.connections;
+    connectionsPerAddress = settings.connectionsPerAddress;
+    requestThreads = settings.requestThreads;
+    proxies.trustedProxies = settings.trustedProxies;
 }
+
+HttpHost::HttpHost(Backend& backend, const Options& options)
+    : server_(std::make_unique<Server>(backend, options)),
+      port_(server_->Port()),
+      url_(fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
+                       options.host.find(':') == std::string::npos ? options.host : '[' + options.host + ']', port_)) {}
+
+HttpHost::~HttpHost() = default;
 
 }  // namespace quorvane::server

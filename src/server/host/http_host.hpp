@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
+
+#include "server/settings.hpp"
 
 namespace quorvane::server {
 
@@ -14,21 +15,42 @@ class Backend;
 /// The path to which the game posts its web-log forms.
 inline constexpr std::string_view WebLogPath = "/weblog";
 
-/// Serves a back end over HTTP(S), on threads of its own, for as long as it lives.
+/// Serves a back end over HTTP(S), on threads of its own, for as long as it lives. A connection costs a socket and a
+/// little memory while it waits; only a request that has arrived whole takes one of the request threads.
 class HttpHost {
 public:
     struct Options {
+        /// The limits of the default settings.
+        Options();
+
         std::string host = "127.0.0.1";
         /// 0 takes any free port.
         int port = 0;
         /// PEM files. With both, the host speaks HTTPS.
         std::filesystem::path certificate;
         std::filesystem::path key;
-        /// A request that takes longer to arrive loses its connection.
-        std::chrono::milliseconds requestTimeout = std::chrono::seconds{10};
+
+        /// A new connection must deliver its first request's headers within `headerTimeout`, TLS handshake included;
+        /// a later request, within `headerTimeout` of its first byte.
+        std::chrono::milliseconds headerTimeout{};
+        /// A body must arrive within this of its headers, and an answer be taken within it.
+        std::chrono::milliseconds bodyTimeout{};
+        /// A kept connection waits this long for its next request, or `busyIdleTimeout` while the host is busy: while
+        /// more than half of `connections` are held.
+        std::chrono::milliseconds idleTimeout{};
+        std::chrono::milliseconds busyIdleTimeout{};
+        /// Connections held at once in all and from one address. Further ones are answered 503 and closed.
+        int connections = 0;
+        int connectionsPerAddress = 0;
+        /// Requests carried out at once.
+        int requestThreads = 0;
+        /// Only `trustedProxies` counts: the proxies whose X-Forwarded-For names the player.
+        Settings proxies;
 
         /// Takes "host:port" or "[IPv6 address]:port", and throws for anything else.
         void SetAddress(const std::string& address);
+        /// Takes the connection limits of the settings.
+        void Limit(const Settings& settings);
     };
 
     /// Throws when the address cannot be had or the certificate cannot be used.
@@ -43,12 +65,15 @@ public:
     [[nodiscard]] const std::string& Url() const { return url_; }
 
 private:
-    class Listener;
+    class Server;
 
-    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<Server> server_;
     int port_ = 0;
     std::string url_;
-    std::jthread thread_;
 };
+
+/// Raises this process's limit of open files to the most that it may have, and returns the new limit. A host holds a
+/// descriptor for each connection.
+std::size_t RaiseFileLimit();
 
 }  // namespace quorvane::server

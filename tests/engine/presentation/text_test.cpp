@@ -97,6 +97,43 @@ TEST(TextLayout, AnEllipsizedTextEndsInAnEllipsisWithinItsBox) {
     EXPECT_EQ(lines.shaped->lines.back().glyphs.back().index, ellipsis.index);
 }
 
+TEST(TextLayout, TitlesShrinkOntoOneLineAndNoParagraphEndsInAStrandedWord) {
+    struct Case {
+        const char* language;
+        const char* text;
+        TextStyle style;
+        Vec2 box;
+        std::size_t lines;
+        bool shrinks;
+    };
+    const TextStyle title{.size = 50, .lineHeight = 1};
+    const TextStyle caption{.size = 28, .lineHeight = 1.15F};
+    const TextStyle label{.size = 26, .lineHeight = 1};
+    const TextStyle body{.size = 30};
+    for (const auto& [language, text, style, box, lines, shrinks] : std::initializer_list<Case>{
+             // A box with room for one line at the full size: the title would otherwise break before its last kana.
+             {"ja", "ゴールドダンジョン", title, {392, 92}, 1, true},
+             // Room for two lines, but the second would hold one character or one short word.
+             {"ja", "スキル使用", label, {118, 52}, 1, true},
+             {"en", "Skill usage", label, {118, 52}, 1, true},
+             // A word of kana is not broken where it could be shrunk whole.
+             {"ja", "メインクエスト", label, {140, 52}, 1, true},
+             // Longer texts wrap at their size, with more than a scrap on the last line.
+             {"ja", "メインクエスト24の達成で開放", caption, {372, 84}, 2, false},
+             {"ja", "ここを押して最初のクエストを確認", caption, {420, 84}, 2, false},
+             {"en", "A companion who fights alone still fights for the company itself.", body, {700, 200}, 2, false},
+             {"ko", "동료를 모아 함께 싸우면 밤이 길어도 두렵지 않습니다.", body, {640, 200}, 2, false},
+         }) {
+        SetTextLanguage(language);
+        const TextLayout layout = TextLayout::Fit(text, style, box);
+        EXPECT_EQ(layout.shaped->lines.size(), lines) << text;
+        EXPECT_EQ(layout.fontSize < style.size, shrinks) << text << " at " << layout.fontSize;
+        EXPECT_EQ(WorstEnd(*layout.shaped), LineEnd::Full) << text << " ends in " << layout.shaped->lines.back().text;
+        EXPECT_FALSE(layout.overflows) << text;
+    }
+    SetTextLanguage("en");
+}
+
 TEST(TextLayout, EveryFontHasEveryScriptAndDamagedTextIsSurvived) {
     for (const Font font : {Font::Body, Font::Bold, Font::Heading}) {
         const TextLayout layout =
@@ -143,8 +180,27 @@ TEST_F(Texts, OverflowAndMissingGlyphsAreReported) {
     Scene::Build(R"(<text name="Tight" size="60 30">Far too much to say here</text>)");
     Scene::Build(R"(<text name="Free" size="60 30" overflow="true">Far too much to say here</text>)");
     Scene::Build(R"(<text name="Odd" size="600 60"/>)").SetText("a\U0010FFFD");
+    // Too long for its band of one line even at its least size, a title fits only on two; a caption may.
+    Scene::Build(
+        R"(<text name="Band" font="heading" size="120 40" min-font-size="14">A rather long title here</text>)");
+    Scene::Build(R"(<text name="Caption" size="120 40" min-font-size="14">A rather long caption here</text>)");
     DrawScene(renderer);
-    EXPECT_THAT(renderer.Problems(), ElementsAre(HasSubstr("Tight: text"), HasSubstr("Odd: missing glyph")));
+    EXPECT_THAT(renderer.Problems(), ElementsAre(HasSubstr("Tight: text"), HasSubstr("Odd: missing glyph"),
+                                                 HasSubstr("Band: text \"A rather long title here\" is wrapped")));
+}
+
+TEST_F(Texts, ALoneCharacterOnALastLineIsReportedInChineseJapaneseAndKorean) {
+    // The word cannot be broken and the size is fixed, so nothing keeps the kana company.
+    Scene::Build(R"(<text name="Lone" size="230 120" min-font-size="30">Extraordinarily あ</text>)");
+    for (const char* language : {"ja", "zh", "ko", "en"}) {
+        SetTextLanguage(language);
+        DrawScene(renderer);
+        if (language == std::string_view{"en"}) {
+            EXPECT_THAT(renderer.Problems(), testing::IsEmpty());
+        } else {
+            EXPECT_THAT(renderer.Problems(), ElementsAre(HasSubstr(R"(leaves "あ" alone)"))) << language;
+        }
+    }
 }
 
 }  // namespace

@@ -15,9 +15,11 @@ auto Own(Object* object) {
 
 }  // namespace
 
-HttpHost::Options WriteCertificate(const std::filesystem::path& folder, const std::string& address) {
+HttpHost::Options WriteCertificate(const std::filesystem::path& folder, const std::string& address, KeyKind kind) {
     constexpr long Hour = 3600;
-    const auto key = Own<EVP_PKEY_free>(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+    constexpr std::size_t RsaBits = 2048;
+    const auto key = Own<EVP_PKEY_free>(kind == KeyKind::Rsa ? EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", RsaBits)
+                                                             : EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
     const auto certificate = Own<X509_free>(X509_new());
     X509_set_version(certificate.get(), X509_VERSION_3);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -Hour);
@@ -31,7 +33,9 @@ HttpHost::Options WriteCertificate(const std::filesystem::path& folder, const st
     X509_set_pubkey(certificate.get(), key.get());
     X509_sign(certificate.get(), key.get(), EVP_sha256());
 
-    const HttpHost::Options options{.certificate = CertificateIn(folder), .key = folder / "key.pem"};
+    HttpHost::Options options;
+    options.certificate = CertificateIn(folder);
+    options.key = folder / "key.pem";
     PEM_write_bio_X509(Own<BIO_free>(BIO_new_file(options.certificate.c_str(), "w")).get(), certificate.get());
     PEM_write_bio_PrivateKey(Own<BIO_free>(BIO_new_file(options.key.c_str(), "w")).get(), key.get(), nullptr, nullptr,
                              0, nullptr, nullptr);

@@ -1,0 +1,11 @@
+#pragma once
+
+struct SDL_Window;
+
+namespace quorvane {
+
+/// Whether something on the desktop arranges windows and so can make one fill the screen when asked. A bare X server
+/// has nothing of the kind: there, a window fills the screen only by being moved and sized to it.
+bool DesktopManagesWindows(SDL_Window* window);
+
+}  // namespace quorvane

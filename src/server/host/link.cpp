@@ -1,0 +1,354 @@
+// One connection: it waits for requests, hands each that has arrived whole to a request thread and sends the answer.
+// While it waits it holds no thread, only its socket, a timer and a small buffer.
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/stream_traits.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include "platform/log.hpp"
+#include "protocol/requests.hpp"
+#include "server/host/hosting.hpp"
+#include "server/host/routes.hpp"
+
+namespace quorvane::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto Tuple = asio::as_tuple(asio::use_awaitable);
+constexpr std::size_t MaxHeaderBytes = 16384;
+/// HTTP/1.1, as Beast writes it, for answers to requests that could not be read.
+constexpr unsigned Http11 = 11;
+/// How long a closing connection reads what the client still sends, so that the client sees the answer before the
+/// connection ends.
+constexpr std::chrono::seconds Linger{1};
+constexpr std::size_t LingerBytes = 4096;
+constexpr std::uint32_t Ipv6NetworkBytes = 8;
+
+/// Connections are counted by address, and IPv6 ones by their /64 network, which one machine usually has whole.
+std::string AddressKey(const asio::ip::address& address) {
+    if (address.is_v4()) {
+        return address.to_string();
+    }
+    const asio::ip::address_v6 six = address.to_v6();
+    if (six.is_v4_mapped()) {
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, six).to_string();
+    }
+    asio::ip::address_v6::bytes_type bytes = six.to_bytes();
+    std::fill(bytes.begin() + Ipv6NetworkBytes, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
+/// Runs `work` on a request thread and resumes the coroutine on its own executor with the answer.
+asio::awaitable<HttpResponse> Offload(Workers& workers, std::function<HttpResponse()> work) {
+    return asio::async_initiate<decltype(asio::use_awaitable), void(HttpResponse)>(
+        [&workers, work = std::move(work)](auto handler) mutable {
+            auto shared = std::make_shared<decltype(handler)>(std::move(handler));
+            workers.Add([shared, work = std::move(work)] {
+                HttpResponse response;
+                try {
+                    response = work();
+                } catch (const std::exception& problem) {
+                    Log::Failure("Answering a request", problem);
+                    response = TextAnswer(http::status::internal_server_error, Http11, "The server failed");
+                }
+                const auto executor = asio::get_associated_executor(*shared);
+                asio::post(executor,
+                           [shared, response = std::move(response)]() mutable { (*shared)(std::move(response)); });
+            });
+        },
+        asio::use_awaitable);
+}
+
+template <class Stream>
+class Link final : public Stoppable, public std::enable_shared_from_this<Link<Stream>> {
+public:
+    static constexpr bool Secure = !std::is_same_v<Stream, tcp::socket>;
+
+    Link(Hosting& hosting, Stream stream, std::string peer, std::string address, bool admitted)
+        : hosting_(hosting),
+          stream_(std::move(stream)),
+          timer_(stream_.get_executor()),
+          peer_(std::move(peer)),
+          address_(std::move(address)),
+          admitted_(admitted) {}
+    ~Link() override {
+        hosting_.Forget(id_);
+        if (admitted_) {
+            hosting_.occupancy.Leave(address_);
+        } else {
+            --hosting_.refused;
+        }
+    }
+
+    void Start(std::uint64_t id) {
+        id_ = id;
+        asio::co_spawn(stream_.get_executor(), Run(this->shared_from_this()), asio::detached);
+    }
+
+    void Stop() override {
+        asio::post(stream_.get_executor(), [self = this->shared_from_this()] {
+            if (self->phase_ != Phase::Answering) {
+                self->Close();
+            }
+        });
+    }
+
+private:
+    enum class Phase : std::uint8_t { Reading, Idle, Answering };
+
+    static asio::awaitable<void> Run(std::shared_ptr<Link> self) { co_await self->Serve(); }
+
+    asio::awaitable<void> Serve() {
+        Expect(Phase::Reading, hosting_.options.headerTimeout);
+        if constexpr (Secure) {
+            if (const auto [error] = co_await stream_.async_handshake(asio::ssl::stream_base::server, Tuple); error) {
+                co_return;
+            }
+        }
+        for (bool first = true; !hosting_.stopping; first = false) {
+            if (!first && !co_await AwaitNextRequest()) {
+                co_return;
+            }
+            std::optional<HttpRequest> request = co_await ReadRequest();
+            if (!request || !co_await Reply(std::move(*request))) {
+                co_return;
+            }
+        }
+    }
+
+    /// Waits idle until the next request begins. False when the connection is over.
+    asio::awaitable<bool> AwaitNextRequest() {
+        if (buffer_.size() != 0) {
+            co_return true;
+        }
+        buffer_.shrink_to_fit();
+        Expect(Phase::Idle, hosting_.options.idleTimeout);
+        const auto [error, count] = co_await stream_.async_read_some(buffer_.prepare(1), Tuple);
+        buffer_.commit(count);
+        Expect(Phase::Reading, hosting_.options.headerTimeout);
+        co_return !error;
+    }
+
+    /// Null when the connection is over, or has been answered with an error.
+    asio::awaitable<std::optional<HttpRequest>> ReadRequest() {
+        http::request_parser<http::string_body> parser;
+        parser.header_limit(MaxHeaderBytes);
+        parser.body_limit(request::MaxBytes);
+        if (const auto [error, count] = co_await http::async_read_header(stream_, buffer_, parser, Tuple); error) {
+            co_await RefuseMalformed(error);
+            co_return std::nullopt;
+        }
+        if (!admitted_) {
+            co_await Refuse(http::status::service_unavailable, "The server is full; try again later");
+            co_return std::nullopt;
+        }
+        if (parser.get()[http::field::expect] == "100-continue") {
+            http::response<http::empty_body> proceed(http::status::continue_, parser.get().version());
+            if (const auto [error, count] = co_await http::async_write(stream_, proceed, Tuple); error) {
+                co_return std::nullopt;
+            }
+        }
+        Expect(Phase::Reading, hosting_.options.bodyTimeout);
+        if (const auto [error, count] = co_await http::async_read(stream_, buffer_, parser, Tuple); error) {
+            co_await RefuseMalformed(error);
+            co_return std::nullopt;
+        }
+        co_return parser.release();
+    }
+
+    /// Has the request carried out and sends the answer. False when the connection is over.
+    asio::awaitable<bool> Reply(HttpRequest request) {
+        Expect(Phase::Answering, {});
+        HttpResponse response = co_await Offload(
+            *hosting_.workers, [&] { return Answer(hosting_.backend, request, peer_, hosting_.options.proxies); });
+        const bool keep = request.keep_alive() && !hosting_.stopping;
+        response.keep_alive(keep);
+        Expect(Phase::Answering, hosting_.options.bodyTimeout);
+        const auto [error, count] = co_await http::async_write(stream_, response, Tuple);
+        if (!error && !keep) {
+            co_await Finish();
+        }
+        co_return !error && keep;
+    }
+
+    /// Says what is wrong with a request that could not be read, unless the connection itself failed.
+    asio::awaitable<void> RefuseMalformed(beast::error_code error) {
+        if (error == http::error::header_limit) {
+            co_await Refuse(http::status::request_header_fields_too_large, "The headers are too large");
+        } else if (error == http::error::body_limit) {
+            co_await Refuse(http::status::payload_too_large, "The request is too large");
+        } else if (error.category() == http::make_error_code(http::error::bad_method).category() &&
+                   error != http::error::end_of_stream && error != http::error::partial_message) {
+            co_await Refuse(http::status::bad_request, "The request is malformed");
+        }
+    }
+
+    /// Answers with an error and closes.
+    asio::awaitable<void> Refuse(http::status status, std::string_view text) {
+        HttpResponse response = TextAnswer(status, Http11, text);
+        response.keep_alive(false);
+        Expect(Phase::Answering, hosting_.options.bodyTimeout);
+        if (const auto [error, count] = co_await http::async_write(stream_, response, Tuple); !error) {
+            co_await Finish();
+        }
+    }
+
+    /// Ends the sending side and reads what still comes for a moment: closing with unread input would reset the
+    /// connection, and the client could lose the answer.
+    asio::awaitable<void> Finish() {
+        tcp::socket& socket = beast::get_lowest_layer(stream_);
+        beast::error_code ignored;
+        socket.shutdown(tcp::socket::shutdown_send, ignored);
+        if (hosting_.stopping) {
+            co_return;
+        }
+        Expect(Phase::Reading, std::min<std::chrono::milliseconds>(Linger, hosting_.options.bodyTimeout));
+        std::array<char, LingerBytes> scratch{};
+        for (std::size_t read = 0; read < request::MaxBytes;) {
+            const auto [error, count] = co_await socket.async_read_some(asio::buffer(scratch), Tuple);
+            if (error) {
+                co_return;
+            }
+            read += count;
+        }
+    }
+
+    /// Enters a phase that must end within `time`; zero for no limit. While idle it ends sooner when the host is busy.
+    void Expect(Phase phase, std::chrono::milliseconds time) {
+        phase_ = phase;
+        since_ = Clock::now();
+        const std::uint64_t generation = ++generation_;
+        timer_.cancel();
+        if (time == std::chrono::milliseconds::zero()) {
+            return;
+        }
+        limit_ = time;
+        Arm(phase == Phase::Idle ? std::min(time, hosting_.options.busyIdleTimeout) : time, generation);
+    }
+
+    void Arm(Clock::duration wait, std::uint64_t generation) {
+        timer_.expires_after(wait);
+        timer_.async_wait([weak = this->weak_from_this(), generation](const beast::error_code& error) {
+            if (const auto self = weak.lock(); self && !error && generation == self->generation_) {
+                self->Expire(generation);
+            }
+        });
+    }
+
+    void Expire(std::uint64_t generation) {
+        if (phase_ == Phase::Idle) {
+            const Clock::duration limit =
+                hosting_.occupancy.Busy() ? std::min(limit_, hosting_.options.busyIdleTimeout) : limit_;
+            const Clock::duration waited = Clock::now() - since_;
+            if (waited < limit) {
+                Arm(std::min<Clock::duration>(limit - waited, hosting_.options.busyIdleTimeout), generation);
+                return;
+            }
+        }
+        Close();
+    }
+
+    void Close() {
+        beast::error_code ignored;
+        beast::get_lowest_layer(stream_).close(ignored);
+    }
+
+    Hosting& hosting_;
+    Stream stream_;
+    asio::steady_timer timer_;
+    beast::flat_buffer buffer_;
+    std::string peer_;
+    std::string address_;
+    bool admitted_;
+    std::uint64_t id_ = 0;
+    Phase phase_ = Phase::Reading;
+    Clock::time_point since_;
+    std::chrono::milliseconds limit_{};
+    /// Tells a timer's stale expiry from the current one.
+    std::uint64_t generation_ = 0;
+};
+
+template <class Stream>
+void Start(Hosting& hosting, Stream stream, std::string peer, std::string address, bool admitted) {
+    auto link =
+        std::make_shared<Link<Stream>>(hosting, std::move(stream), std::move(peer), std::move(address), admitted);
+    if (const std::optional<std::uint64_t> id = hosting.Enroll(link)) {
+        link->Start(*id);
+    }
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> Hosting::Enroll(std::weak_ptr<Stoppable> connection) {
+    const std::scoped_lock lock(mutex_);
+    if (stopped_) {
+        return std::nullopt;
+    }
+    open_.emplace(++lastId_, std::move(connection));
+    return lastId_;
+}
+
+void Hosting::Forget(std::uint64_t id) {
+    const std::scoped_lock lock(mutex_);
+    open_.erase(id);
+}
+
+void Hosting::StopAll() {
+    std::vector<std::shared_ptr<Stoppable>> open;
+    {
+        const std::scoped_lock lock(mutex_);
+        stopped_ = true;
+        for (const auto& [id, connection] : open_) {
+            if (auto held = connection.lock()) {
+                open.push_back(std::move(held));
+            }
+        }
+    }
+    for (const auto& connection : open) {
+        connection->Stop();
+    }
+}
+
+void Welcome(Hosting& hosting, tcp::socket socket) {
+    beast::error_code error;
+    const tcp::endpoint remote = socket.remote_endpoint(error);
+    if (error) {
+        return;
+    }
+    socket.set_option(tcp::no_delay(true), error);
+    const std::string address = AddressKey(remote.address());
+    const bool admitted = hosting.occupancy.Admit(address);
+    if (!admitted && ++hosting.refused > Hosting::MostRefused) {
+        --hosting.refused;
+        return;
+    }
+    if (hosting.tls) {
+        Start(hosting, asio::ssl::stream<tcp::socket>(std::move(socket), *hosting.tls), remote.address().to_string(),
+              address, admitted);
+    } else {
+        Start(hosting, std::move(socket), remote.address().to_string(), address, admitted);
+    }
+}
+
+}  // namespace quorvane::server

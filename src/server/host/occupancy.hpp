@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace quorvane::server {
+
+/// Counts the connections that a host holds, in all and for each address, from any thread.
+class Occupancy {
+public:
+    Occupancy(std::size_t total, std::size_t perAddress) : total_(total), perAddress_(perAddress) {}
+
+    /// False, counting nothing, when `address` or the host already holds as many as it may.
+    bool Admit(const std::string& address);
+    void Leave(const std::string& address);
+
+    /// More than half of all that may be held are.
+    [[nodiscard]] bool Busy() const;
+    /// Waits at most `time` until none is held. False if some still are.
+    bool AwaitEmpty(std::chrono::milliseconds time);
+
+private:
+    std::size_t total_;
+    std::size_t perAddress_;
+    mutable std::mutex mutex_;
+    std::condition_variable emptied_;
+    std::size_t held_ = 0;
+    std::unordered_map<std::string, std::size_t> byAddress_;
+};
+
+}  // namespace quorvane::server
