@@ -62,21 +62,6 @@ std::vector<Wave> NamedWaves(const NamedBattleTable& table, const std::string& c
     return table.HasCode(code) ? table.GetBossStageMonsterData(code, tables) : std::vector<Wave>{};
 }
 
-const Dungeon* DungeonOf(BattleType kind) {
-    switch (kind) {
-        case BattleType::JewelDungeon:
-            return &Dungeons::Jewel;
-        case BattleType::GoldDungeon:
-            return &Dungeons::Gold;
-        case BattleType::WitchDungeon:
-            return &Dungeons::Witch;
-        case BattleType::ExpDungeon:
-            return &Dungeons::Exp;
-        default:
-            return nullptr;
-    }
-}
-
 Wave DungeonEnemies(const Dungeon& dungeon, std::string_view target, const Tables& tables) {
     Wave wave;
     for (const std::string& key : dungeon.Enemies(TryParseInt(target).value_or(0))) {
@@ -190,6 +175,21 @@ Wave DefenceTeamOf(const PlayerData& player) {
         team.push_back(id.empty() ? nullptr : player.FindCharacter(id));
     }
     return team;
+}
+
+const Dungeon* DungeonOf(BattleType kind) {
+    switch (kind) {
+        case BattleType::JewelDungeon:
+            return &Dungeons::Jewel;
+        case BattleType::GoldDungeon:
+            return &Dungeons::Gold;
+        case BattleType::WitchDungeon:
+            return &Dungeons::Witch;
+        case BattleType::ExpDungeon:
+            return &Dungeons::Exp;
+        default:
+            return nullptr;
+    }
 }
 
 CharacterPtr DungeonHelper(std::string_view id, const Tables& tables) {

@@ -16,6 +16,8 @@ namespace quorvane {
 /// The names of the battle types, as "BeginBattle" reads them.
 EnumNames MemberNames(BattleType /*type*/);
 
+struct Dungeon;
+
 namespace Battle {
 
 /// What the back end fixes before a battle that pays, and what both sides make the waves from.
@@ -46,6 +48,9 @@ Wave ArenaRivalTeam(int rivalNumber, const Tables& tables = GameTables());
 /// The team that defends an account in the arena: its saved team, or its first character when it has saved none.
 /// Null for a slot that is empty or names nobody on the roster.
 Wave DefenceTeamOf(const PlayerData& player);
+
+/// The dungeon whose battles are of that kind, or null.
+const Dungeon* DungeonOf(BattleType kind);
 
 /// The dungeon helper of that id ("helper1Code2" or "helper2Code2" of the tunable values), or null.
 CharacterPtr DungeonHelper(std::string_view id, const Tables& tables = GameTables());

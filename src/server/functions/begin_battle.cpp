@@ -15,21 +15,6 @@
 namespace quorvane::server {
 namespace {
 
-const Dungeon* DungeonOf(BattleType kind) {
-    switch (kind) {
-        case BattleType::JewelDungeon:
-            return &Dungeons::Jewel;
-        case BattleType::GoldDungeon:
-            return &Dungeons::Gold;
-        case BattleType::WitchDungeon:
-            return &Dungeons::Witch;
-        case BattleType::ExpDungeon:
-            return &Dungeons::Exp;
-        default:
-            return nullptr;
-    }
-}
-
 std::size_t MaxPartyOf(BattleType kind) {
     return kind == BattleType::Stage || kind == BattleType::BossStage ? MaxStagePartySize : MaxPartySize;
 }
@@ -56,7 +41,7 @@ std::vector<PendingBattle::Member> PartyOf(Call& call, const Parameter& field, B
             continue;
         }
         CharacterPtr helper = Battle::DungeonHelper(entry.Raw(), call.tables);
-        Validate(helper != nullptr && DungeonOf(kind) != nullptr, "that is no helper of this battle");
+        Validate(helper != nullptr && Battle::DungeonOf(kind) != nullptr, "that is no helper of this battle");
         Validate(std::ranges::none_of(party, [](const auto& member) { return !member.rosterIndex; }),
                  "a party takes one helper");
         party.push_back({.character = std::move(helper)});
@@ -162,7 +147,7 @@ Answer BeginBattle(Call& call) {
             Validate(fixture.target.empty(), "the tower has no target");
             break;
         default: {
-            const Dungeon* dungeon = DungeonOf(fixture.kind);
+            const Dungeon* dungeon = Battle::DungeonOf(fixture.kind);
             Validate(dungeon != nullptr, "no server function pays for this kind of battle");
             CheckDungeon(call, *dungeon, fixture.target);
         }
