@@ -149,7 +149,7 @@ TEST_F(SignIn, AnEmailLoginTakesTheAccountFromAnotherDevice) {
     Tap("EmailLogin");
     Tap("autologin");
     SubmitEmailLogin("wrong password");
-    ExpectNoticeText(RetryPlease);
+    ExpectNoticeText(MachineTexts::Get(MachineTexts::Text::WrongCredentials));
     Shot("title-email");
     SubmitEmailLogin(Password);
     WaitForMainScene();
@@ -248,7 +248,7 @@ TEST_F(SignIn, EveryFailureGivesTheButtonsBack) {
         Named("Notification").Hide();
         Network().Inject(test.request, test.fault, test.times);
         Tap(test.button);
-        ExpectNoticeText(RetryPlease);
+        ExpectNoticeText(RetryPlease());
         EXPECT_TRUE(CanTap("GuestLogin") && !IsLoading()) << test.request;
     }
 
