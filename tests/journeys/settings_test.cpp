@@ -101,6 +101,14 @@ TEST_F(Settings, PowerSavingEndsOnlyAfterATwoSecondHold) {
         EXPECT_FALSE(Game::powerSavingMode);
         EXPECT_EQ(GameTime::FrameRate(), 60);
     }
+
+    // The highlight takes whole characters, however many bytes each one is.
+    Game::gameLanguage = GameLanguage::Korean;
+    Named("PowerSavingModeButton").Click();
+    WaitFor("PowerSavingPanel");
+    LongPress("PowerSavingPanel", 1.6F);
+    EXPECT_THAT(text.GetText(), HasSubstr("<color=yellow>절전 모</color>드"));
+    Shot("power-saving-korean");
 }
 
 TEST_F(Settings, TheBackKeyWakesFromPowerSavingAndLeavesTheWindowsBehindAlone) {
