@@ -134,7 +134,12 @@ bool TellMachineFault(const BackendError& error) {
     }
     Log::Warning("{}", error.Report());
     SoundManager::Error();
-    Notification::LongRender(Inert(text));
+    if (Objects::notificationObject) {
+        Notification::LongRender(Inert(text));
+    } else {
+        // Before the main scene a notice stays until the next, so a long one would keep every later one out.
+        Notification::Show(Inert(text));
+    }
     return true;
 }
 

@@ -14,6 +14,8 @@ namespace quorvane::MachineTexts {
 namespace {
 
 constexpr std::size_t Texts = 11;
+static_assert(static_cast<std::size_t>(Text::WrongCredentials) + 1 == Texts,
+              "every text needs a line in each language");
 
 struct Language {
     std::string_view code;

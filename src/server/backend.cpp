@@ -78,7 +78,6 @@ template <class Request>
 typename Request::Response Backend::Serve(const Request& request, const Envelope& envelope) {
     return Transact([&](const World& world) {
         Caller caller = Authenticate(world, envelope.token);
-        Devices::NoteContact(world, caller.session);
         return server::Serve(world, caller, request);
     });
 }
@@ -187,7 +186,6 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Env
         Caller caller = Authenticate(world, envelope.token);
         const Log::Source source(fmt::format("session {}", caller.session.id), world.settings.logRepeatsPerMinute,
                                  logRepeats_);
-        Devices::NoteContact(world, caller.session);
         recentRecords_.NoteSession(envelope.token, caller.account.id);
         return server::Serve(world, caller, request, std::move(decodedAhead));
     });
