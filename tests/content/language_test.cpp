@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include <fmt/format.h>
@@ -84,6 +85,39 @@ TEST(LanguageTable, EveryKeyHasFiveTextsWhoseTokensResolve) {
             EXPECT_NE(text, "") << table.Cell(row, 0) << " in " << language;
             EXPECT_THAT(Languages, testing::Not(testing::Contains(text))) << "this text reads as a missing key";
             EXPECT_TRUE(TokensResolve(text)) << text;
+        }
+    }
+}
+
+/// Which of two values a pattern text shows, in order; "broken" if it cannot be filled at all.
+std::string PlacesOf(const std::string& text) {
+    try {
+        const std::string filled = fmt::format(fmt::runtime(text), "\x01", "\x02");
+        std::string places;
+        std::ranges::copy_if(filled, std::back_inserter(places), [](char byte) { return byte == 1 || byte == 2; });
+        return places;
+    } catch (const fmt::format_error&) {
+        return "broken";
+    }
+}
+
+TEST(LanguageTable, APatternHasTheSamePlacesInEveryLanguage) {
+    EXPECT_EQ(PlacesOf("{1} of {0}"), "\x02\x01");
+    EXPECT_EQ(PlacesOf("{name}"), "broken");
+    const Localize& table = Content().localizeDB;
+    for (int row = 1; row < table.LineSize(); ++row) {
+        const std::string& korean = table.Cell(row, "Korean");
+        if (!Contains(korean, "{")) {
+            continue;
+        }
+        const std::string places = PlacesOf(korean);
+        EXPECT_NE(places, "broken") << table.Cell(row, 0);
+        for (const std::string_view language : Languages) {
+            std::string wanted = places;
+            std::string found = PlacesOf(table.Cell(row, language));
+            std::ranges::sort(wanted);
+            std::ranges::sort(found);
+            EXPECT_EQ(found, wanted) << table.Cell(row, 0) << " in " << language;
         }
     }
 }
