@@ -134,6 +134,30 @@ TEST(TextLayout, TitlesShrinkOntoOneLineAndNoParagraphEndsInAStrandedWord) {
     SetTextLanguage("en");
 }
 
+TEST(TextLayout, JapaneseBreaksBetweenPhrasesNotInsideAWordOfKatakanaOrAVerbsEnding) {
+    SetTextLanguage("ja");
+    const std::string text = "このパーティーにはまだ空きがあります。数字は速度の順です。";
+    for (float width = 4; width <= 12; width += 0.5F) {
+        const ShapedText shaped = ShapeText(text, {}, {.width = width});
+        ASSERT_GT(shaped.lines.size(), 1) << width;
+        for (std::size_t line = 0; line + 1 < shaped.lines.size(); ++line) {
+            const std::string& end = shaped.lines[line].text;
+            const std::string& next = shaped.lines[line + 1].text;
+            for (const std::string whole : {"パーティー", "あります", "数字は", "空きが"}) {
+                bool split = false;
+                for (std::size_t cut = 3; cut < whole.size(); cut += 3) {
+                    split = split || (end.ends_with(whole.substr(0, cut)) && next.starts_with(whole.substr(cut)));
+                }
+                EXPECT_FALSE(split) << whole << " broken at width " << width << ": " << end << " / " << next;
+            }
+        }
+    }
+    // A phrase wider than the line is still broken rather than spilling.
+    const ShapedText narrow = ShapeText("キャラクター", {}, {.width = 2.5F, .breakWords = true});
+    EXPECT_GT(narrow.lines.size(), 1);
+    SetTextLanguage("en");
+}
+
 TEST(TextLayout, EveryFontHasEveryScriptAndDamagedTextIsSurvived) {
     for (const Font font : {Font::Body, Font::Bold, Font::Heading}) {
         const TextLayout layout =
