@@ -36,12 +36,12 @@ std::string Calculator::ExpireDateTimeString(UtcTime expireTime) {
         return Localize::Get("expire soon");
     }
     if (left < hours{1}) {
-        return fmt::format("{}min", floor<minutes>(left).count());
+        return Counted(floor<minutes>(left).count(), "분남음");
     }
     if (left < days{1}) {
-        return fmt::format("{}hour", floor<hours>(left).count());
+        return Counted(floor<hours>(left).count(), "시간남음");
     }
-    return fmt::format("{}day", floor<days>(left).count());
+    return Counted(floor<days>(left).count(), "일남음");
 }
 
 std::string Calculator::CompareDateTimeAndNowToString(UtcTime time) {

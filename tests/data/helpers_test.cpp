@@ -44,15 +44,16 @@ TEST_F(Helpers, DrawsTakeAnyArguments) {
 }
 
 TEST_F(Helpers, TimeTextsChangeUnitAtTheBoundaries) {
-    EchoTexts("expire_soon 방금전 분전 1시간전 시간전 1일전 일전 오래전 일째");
+    EchoTexts("expire_soon 방금전 분전 1시간전 시간전 1일전 일전 오래전 일째 분남음 시간남음 일남음");
     const UtcTime now{1000h};
     const VirtualClock clock{now};
     const struct {
         std::chrono::seconds span;
         std::string_view left, ago;
-    } cases[] = {{-1h, "{expire soon}", "{방금전}"}, {1min, "1min", "{방금전}"}, {3599s, "59min", "59{분전}"},
-                 {90min, "1hour", "{1시간전}"},      {3h, "3hour", "3{시간전}"}, {25h, "1day", "{1일전}"},
-                 {239h, "9day", "9{일전}"},          {240h, "10day", "{오래전}"}};
+    } cases[] = {{-1h, "{expire soon}", "{방금전}"}, {1min, "1{분남음}", "{방금전}"},
+                 {3599s, "59{분남음}", "59{분전}"},  {90min, "1{시간남음}", "{1시간전}"},
+                 {3h, "3{시간남음}", "3{시간전}"},   {25h, "1{일남음}", "{1일전}"},
+                 {239h, "9{일남음}", "9{일전}"},     {240h, "10{일남음}", "{오래전}"}};
     for (const auto& [span, left, ago] : cases) {
         EXPECT_EQ(ExpireDateTimeString(now + span), left);
         EXPECT_EQ(CompareDateTimeAndNowToString(now - span), ago);

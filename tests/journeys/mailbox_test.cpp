@@ -40,7 +40,7 @@ TEST_F(Mailbox, EachKindOfMailIsShownAndClaimed) {
     WaitFor(Objects::mailBoxPanel);
     Shot("mailbox");
     ASSERT_EQ(RowCount(), 6);
-    EXPECT_THAT(RowText(0), EndsWith(" , " + Localize::Get("크리스탈") + " 50   6day"));
+    EXPECT_THAT(RowText(0), EndsWith(" , " + Localize::Get("크리스탈") + " 50   6" + Localize::Get("일남음")));
     EXPECT_THAT(RowText(3), EndsWith(Game::equipmentDB.GetNameLanguage("sword3") + " "));
     EXPECT_THAT(RowText(4), EndsWith("size=300>Vex)"));
     EXPECT_FALSE(Row(4).Child("Button").IsInteractable());
