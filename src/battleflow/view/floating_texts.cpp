@@ -44,8 +44,10 @@ constexpr float BigDealTextMovingDuration = 3;
 // Distances are in world units.
 constexpr float Jitter = 0.3F;
 constexpr float HealRise = 1.5F;
-/// From the middle of a head towards the other side. Texts that come together take different lanes.
-constexpr std::array TextLanes{0.75F, 0.0F, -0.75F};
+/// From the middle of a head towards the other side. Texts that come together take different lanes, each more than
+/// a number's height from the next, and the first two lie mostly beyond the head's inner end, so that three at once
+/// still leave part of the card in sight.
+constexpr std::array TextLanes{0.8F, 1.75F, -0.15F};
 constexpr float ScreenMargin = 0.5F;
 
 Color ColorOf(const DealText& deal) {
