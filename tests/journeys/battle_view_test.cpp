@@ -244,7 +244,11 @@ TEST_F(BattleField, NumbersTellWhatKindOfHitItWas) {
 TEST_F(BattleField, NumbersThatComeTogetherNeitherHideEachOtherNorTheWholeCard) {
     BeginPaused({Monsters(1)}, 1);
     Battler& target = *Enemy()[0];
-    for (const int value : {269, 274, 388}) {
+    // A big hit shows for longer than the others, and keeps its place while it does.
+    state.averageAllyDeal = {100, 100};
+    View().RenderDealText(target, {.value = 2690});
+    Advance(1.5F);
+    for (const int value : {274, 388}) {
         View().RenderDealText(target, {.value = value});
     }
     const std::vector<Node> numbers = Shown(dealTexts);
