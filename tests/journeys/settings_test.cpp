@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/routines/game_time.hpp"
+#include "engine/text/utf8.hpp"
 #include "engine/widgets/slider.hpp"
 #include "engine/widgets/toggle.hpp"
 #include "platform/device.hpp"
@@ -90,7 +91,9 @@ TEST_F(Settings, PowerSavingEndsOnlyAfterATwoSecondHold) {
         EXPECT_THAT(text.GetText(), testing::AllOf(HasSubstr(Localize::Get("해제방법")), Not(HasSubstr("-100"))));
 
         LongPress("PowerSavingPanel", 1.6F);
-        EXPECT_THAT(text.GetText(), HasSubstr("<color=yellow>Power Saving "));
+        // Most of the title is lit by now, whole characters at a time.
+        const std::string title = Localize::Get("절전모드");
+        EXPECT_THAT(text.GetText(), HasSubstr("<color=yellow>" + title.substr(0, Utf8::Offset(title, 3))));
         Shot("power-saving");
         Advance(2);
         EXPECT_TRUE(Game::powerSavingMode);

@@ -15,6 +15,7 @@
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/registry.hpp"
+#include "engine/text/utf8.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "platform/clock.hpp"
@@ -41,9 +42,7 @@ constexpr float HoldSeconds = 2;
 /// A hold that is let go unwinds this many times as fast as it grew.
 constexpr float UnwindSpeed = 3;
 
-constexpr std::string_view Title = "Power Saving Mode";
-
-/// How many letters of the title are lit once the hold is longer than a time.
+/// How many of every 17 letters of the title are lit once the hold is longer than a time.
 struct Highlight {
     float seconds;
     std::size_t letters;
@@ -55,6 +54,7 @@ constexpr auto Highlights = std::to_array<Highlight>({
     {1.3F, 13}, {1.2F, 11}, {1.1F, 10}, {0.9F, 9}, {0.8F, 8}, {0.7F, 7},
     {0.5F, 5}, {0.4F, 4}, {0.3F, 3}, {0.2F, 2}, {0.1F, 1},
 });
+constexpr std::size_t LetterSteps = 17;
 
 /// The text wanders between these, so that it burns into no screen.
 constexpr auto DriftPoints = std::to_array<Vec2>({
@@ -65,18 +65,24 @@ constexpr auto DriftPoints = std::to_array<Vec2>({
 // clang-format on
 constexpr float DriftSeconds = 400;
 
+std::string Title() {
+    return Localize::Get("절전모드");
+}
+
 std::string LitTitle(float held) {
+    const std::string title = Title();
     const auto* lit = std::ranges::find_if(Highlights, [held](const Highlight& step) { return held > step.seconds; });
     if (lit == Highlights.end()) {
-        return std::string{Title};
+        return title;
     }
-    return fmt::format("<color=yellow>{}</color>{}", Title.substr(0, lit->letters), Title.substr(lit->letters));
+    const std::size_t cut = Utf8::Offset(title, Utf8::Length(title) * lit->letters / LetterSteps);
+    return fmt::format("<color=yellow>{}</color>{}", title.substr(0, cut), title.substr(cut));
 }
 
 std::string PanelText(float held) {
     const std::string time = FormatTime(Clock::LocalNow(), "%H:%M");
     const std::string title = LitTitle(held);
-    if (Battle::state.testBattle && title == Title) {
+    if (Battle::state.testBattle && title == Title()) {
         return fmt::format("{}\n{}\n{}", time, title, testBattleWins);
     }
     return fmt::format("<size=158>{}</size>\n<size=75>{}</size>\n\n<size=75>{}</size>\n<size=40>{}</size>", time,
