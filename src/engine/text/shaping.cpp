@@ -141,6 +141,32 @@ void KeepJapanesePhrasesWhole(const AttributeList& list, std::string_view text) 
     close(text.size());
 }
 
+/// Nor is a number parted from the kana or kanji on either side of it, as in "レベル7に" or "1ポイント".
+void KeepNumbersWithTheirWords(const AttributeList& list, std::string_view text) {
+    const auto isNumber = [](const char* place) { return g_unichar_isdigit(g_utf8_get_char(place)) != 0; };
+    const auto isKana = [](const char* place) { return KanaOf(g_utf8_get_char(place)) != Kana::Other; };
+    const char* previous = nullptr;
+    for (const char* place = text.begin(); place < text.end();) {
+        if (!isNumber(place)) {
+            previous = place;
+            place = g_utf8_next_char(place);
+            continue;
+        }
+        const char* begin = previous != nullptr && isKana(previous) ? previous : place;
+        const char* end = place;
+        while (end < text.end() && isNumber(end)) {
+            end = g_utf8_next_char(end);
+        }
+        const char* after = end < text.end() && isKana(end) ? g_utf8_next_char(end) : end;
+        if (begin != place || after != end) {
+            Insert(list, pango_attr_allow_breaks_new(FALSE), static_cast<std::size_t>(begin - text.data()),
+                   static_cast<std::size_t>(after - text.data()));
+        }
+        previous = nullptr;
+        place = end;
+    }
+}
+
 bool IsIdeographic(gunichar character) {
     const GUnicodeScript script = g_unichar_get_script(character);
     return script == G_UNICODE_SCRIPT_HAN || script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA;
@@ -166,6 +192,7 @@ void SetAttributes(PangoLayout* layout, const RichText& text, const Wrapping& wr
         KeepKoreanWordsWhole(list, text.plain);
         if (TextLanguage() == "ja") {
             KeepJapanesePhrasesWhole(list, text.plain);
+            KeepNumbersWithTheirWords(list, text.plain);
         }
     }
     pango_layout_set_attributes(layout, list.get());

@@ -2,6 +2,7 @@
 
 #include "engine/text/rich_text.hpp"
 #include "engine/text/shaping.hpp"
+#include "engine/text/utf8.hpp"
 #include "presentation_test.hpp"
 
 namespace quorvane {
@@ -136,16 +137,18 @@ TEST(TextLayout, TitlesShrinkOntoOneLineAndNoParagraphEndsInAStrandedWord) {
 
 TEST(TextLayout, JapaneseBreaksBetweenPhrasesNotInsideAWordOfKatakanaOrAVerbsEnding) {
     SetTextLanguage("ja");
-    const std::string text = "このパーティーにはまだ空きがあります。数字は速度の順です。";
+    const std::string text =
+        "このパーティーにはまだ空きがあります。数字は速度の順です。1ポイントごとにレベル7に届きます。";
     for (float width = 4; width <= 12; width += 0.5F) {
         const ShapedText shaped = ShapeText(text, {}, {.width = width});
         ASSERT_GT(shaped.lines.size(), 1) << width;
         for (std::size_t line = 0; line + 1 < shaped.lines.size(); ++line) {
             const std::string& end = shaped.lines[line].text;
             const std::string& next = shaped.lines[line + 1].text;
-            for (const std::string whole : {"パーティー", "あります", "数字は", "空きが"}) {
+            for (const std::string whole : {"パーティー", "あります", "数字は", "空きが", "1ポ", "ル7に"}) {
                 bool split = false;
-                for (std::size_t cut = 3; cut < whole.size(); cut += 3) {
+                for (std::size_t character = 1; character < Utf8::Length(whole); ++character) {
+                    const std::size_t cut = Utf8::Offset(whole, character);
                     split = split || (end.ends_with(whole.substr(0, cut)) && next.starts_with(whole.substr(cut)));
                 }
                 EXPECT_FALSE(split) << whole << " broken at width " << width << ": " << end << " / " << next;
