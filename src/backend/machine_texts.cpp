@@ -14,6 +14,7 @@ namespace quorvane::MachineTexts {
 namespace {
 
 constexpr std::size_t Texts = 9;
+static_assert(static_cast<std::size_t>(Text::CannotStart) + 1 == Texts, "every text needs a line in each language");
 
 struct Language {
     std::string_view code;
