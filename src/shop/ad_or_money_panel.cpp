@@ -93,7 +93,7 @@ void Open(std::string_view opener) {
     }
     Show(Objects::adOrMoneyPanel, found->kind, found->explanation, found->picture);
     Objects::adOrMoneyPanel.Child("GoldButton/InitStatGoldText")
-        .SetText(fmt::format("{} Gold", Calculator::GetIntVariousData("AdGold")));
+        .SetText(fmt::format("{} {}", Calculator::GetIntVariousData("AdGold"), Localize::Get("골드")));
 }
 
 void Repeat50() {
