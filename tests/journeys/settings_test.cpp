@@ -92,7 +92,7 @@ TEST_F(Settings, PowerSavingEndsOnlyAfterATwoSecondHold) {
 
         LongPress("PowerSavingPanel", 1.6F);
         const std::string title = Localize::Get("홈:절전모드");
-        const std::string shown = text.GetText();
+        const std::string& shown = text.GetText();
         const std::size_t litFrom = shown.find("<color=yellow>") + std::string_view{"<color=yellow>"}.size();
         const std::string lit = shown.substr(litFrom, shown.find("</color>", litFrom) - litFrom);
         EXPECT_TRUE(!lit.empty() && lit.size() < title.size() && title.starts_with(lit) && Utf8::Repaired(lit) == lit)
