@@ -1,6 +1,9 @@
-// Whole 5-against-5 battles at level 50 with the game's own skills and gear, at 60 frames a second with no view.
+// Replays of whole 5-against-5 battles at level 50 with the game's own skills and gear: each from its own seed, in
+// fixed steps, with no view, as the back end replays a claimed battle.
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -61,32 +64,32 @@ void FiveAgainstFive(benchmark::State& run) {
     const std::vector<Wave> teams = MakeTeams();
     double actions = 0;
     double gameSeconds = 0;
+    std::uint64_t seed = 0;
     for ([[maybe_unused]] const auto iteration : run) {
-        Battle::Match match{.party = {}, .waves = {GameRandom().Pick(teams)}, .type = BattleType::ArenaPvP};
+        Battle::Match match{
+            .party = {}, .waves = {GameRandom().Pick(teams)}, .type = BattleType::ArenaPvP, .seed = ++seed};
         for (const CharacterPtr& member : GameRandom().Pick(teams)) {
             match.party.push_back({member});
         }
-        const Battle::MatchResult result = Battle::PlayBattle(std::move(match));
+        const Battle::MatchResult result = Battle::Replay(std::move(match), {});
         actions += result.actions;
         gameSeconds += static_cast<double>(result.seconds);
     }
     using benchmark::Counter;
-    run.counters["battles"] = Counter(static_cast<double>(run.iterations()), Counter::kIsRate);
+    run.counters["replays"] = Counter(static_cast<double>(run.iterations()), Counter::kIsRate);
     run.counters["actions"] = Counter(actions, Counter::kIsRate);
     run.counters["gameSecondsPerBattle"] = Counter(gameSeconds, Counter::kAvgIterations);
 }
 
-BENCHMARK(FiveAgainstFive)->Unit(benchmark::kMillisecond)->MinTime(2);
-
-/// The usual table, and then the battle rate beside the rate that the game needs.
+/// The usual table, and then the replay rate beside the rate that the back end needs.
 class LimitReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (const auto battles = run.counters.find("battles"); battles != run.counters.end()) {
-                card.AtLeast("full 5-against-5 level-50 battles a second, one core", battles->second, BattlesASecond,
-                             "/s");
+            if (const auto replays = run.counters.find("replays"); replays != run.counters.end()) {
+                card.AtLeast("replays a second of a full 5-against-5 level-50 battle, one core", replays->second,
+                             ReplaysASecond, "/s");
             }
         }
     }
@@ -94,7 +97,7 @@ public:
     bench::Scorecard card;
 
 private:
-    static constexpr double BattlesASecond = 500;
+    static constexpr double ReplaysASecond = 5000;
 };
 
 }  // namespace
@@ -102,6 +105,15 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    // A fixed number of replays plays the same battles every time, for comparing instruction counts in a profiler.
+    const char* fixed = std::getenv("QUORVANE_BENCH_REPLAYS");
+    auto* replays = benchmark::RegisterBenchmark("FiveAgainstFive", quorvane::FiveAgainstFive);
+    replays->Unit(benchmark::kMillisecond);
+    if (fixed != nullptr) {
+        replays->Iterations(std::atoll(fixed));
+    } else {
+        replays->MinTime(2);
+    }
     quorvane::LimitReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -408,7 +408,7 @@ int Measure() {
     measures.start = Now();
     {
         // As the program plays.
-        Window window{"Quorvane", Width, Height};
+        Window window{"Quorvane", PixelPlace{.width = Width, .height = Height}};
         window.SetIcon(Sprite::Load("emblem/crystal"));
         Canvas::SetScreenSize(window.Size());
         const Application application{measures.network};

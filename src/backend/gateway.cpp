@@ -44,8 +44,9 @@ void HandleAnswer(const PendingCall& call, const FunctionResult& answer) {
         return;
     }
     CloudScriptResultLog lines;
-    RunSteps(call.functionName, {[&] { lines.Read(answer.logs); }, StepFor(call, answer.result), call.afterSuccess,
-                                 SuccessServerResponse, [&] { lines.ShowGains(); }});
+    const ServerCall::Step readValues = call.onLines ? [&] { call.onLines(answer.logs); } : ServerCall::Step{};
+    RunSteps(call.functionName, {[&] { lines.Read(answer.logs); }, readValues, StepFor(call, answer.result),
+                                 call.afterSuccess, SuccessServerResponse, [&] { lines.ShowGains(); }});
 }
 
 void HandleLoss(const CallPtr& call, const BackendError& error) {
@@ -66,8 +67,9 @@ void Send(const CallPtr& call) {
     if (call->loadingPanel) {
         OnLoadingPanel();
     }
-    Connection::Client().ExecuteFunction(
-        call->functionName, call->parameter.text, [call](const FunctionResult& answer) { HandleAnswer(*call, answer); },
+    Connection::Client().ExecuteClaim(
+        call->functionName, call->parameter.text, call->battle,
+        [call](const FunctionResult& answer) { HandleAnswer(*call, answer); },
         [call](const BackendError& error) { HandleLoss(call, error); });
 }
 
@@ -132,7 +134,12 @@ bool TellMachineFault(const BackendError& error) {
     }
     Log::Warning("{}", error.Report());
     SoundManager::Error();
-    Notification::LongRender(Inert(text));
+    if (Objects::notificationObject) {
+        Notification::LongRender(Inert(text));
+    } else {
+        // Before the main scene a notice stays until the next, so a long one would keep every later one out.
+        Notification::Show(Inert(text));
+    }
     return true;
 }
 

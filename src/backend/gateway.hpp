@@ -2,10 +2,13 @@
 
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "protocol/requests.hpp"
 
 namespace quorvane {
 
@@ -45,7 +48,11 @@ struct ServerCall {
     bool loadingPanel = false;
     /// Sends a lost call again after `Game::RetryTime`, five times at most. The server acts on it only once.
     bool retry = false;
+    /// What a battle's claim proves: the battle that the back end fixed, the player's inputs and what was shown.
+    std::optional<request::BattleProof> battle;
 
+    /// Given the answer's lines before `onTrue` or `onFalse` runs, for a caller that reads values from them.
+    std::function<void(const std::vector<std::string>& lines)> onLines;
     /// By the function's result, after its lines have been read. A reload that they ask for is still under way.
     Step onTrue;
     Step onFalse;

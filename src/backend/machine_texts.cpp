@@ -13,7 +13,9 @@
 namespace quorvane::MachineTexts {
 namespace {
 
-constexpr std::size_t Texts = 9;
+constexpr std::size_t Texts = 11;
+static_assert(static_cast<std::size_t>(Text::WrongCredentials) + 1 == Texts,
+              "every text needs a line in each language");
 
 struct Language {
     std::string_view code;
@@ -33,7 +35,8 @@ constexpr std::array<Language, 5> Languages{{
       "The server's certificate is not trusted. To trust a server's own certificate, start the game with "
       "SSL_CERT_FILE=chain.pem.",
       "The server does not answer. Check the connection and try again.",
-      "This account is now played on another device, so this game has ended its session.", "Quorvane cannot start"}},
+      "This account is now played on another device, so this game has ended its session.", "Quorvane cannot start",
+      "Please try again.", "The e-mail address or the password is wrong."}},
     {"ko",
      {"이 기기의 게스트 계정을 찾을 수 없습니다. 계정을 가리키던 파일이 손상되었습니다. 손상된 파일은 {0}에 "
       "보관되어 있습니다.\n이메일 주소를 등록한 계정(설정 - 지원)은 어느 기기에서든 언제나 다시 찾을 수 있습니다.",
@@ -44,8 +47,8 @@ constexpr std::array<Language, 5> Languages{{
       "서버의 인증서를 신뢰할 수 없습니다. 서버 자체 인증서를 신뢰하려면 SSL_CERT_FILE=chain.pem 으로 게임을 "
       "시작해 주세요.",
       "서버가 응답하지 않습니다. 연결을 확인한 뒤 다시 시도해 주세요.",
-      "이 계정은 이제 다른 기기에서 플레이 중이므로 이 게임의 접속이 종료되었습니다.",
-      "Quorvane을 시작할 수 없습니다"}},
+      "이 계정은 이제 다른 기기에서 플레이 중이므로 이 게임의 접속이 종료되었습니다.", "Quorvane을 시작할 수 없습니다",
+      "다시 시도해 주세요.", "이메일 주소 또는 비밀번호가 올바르지 않습니다."}},
     {"ja",
      {"この端末のゲストアカウントが見つかりません。アカウントを示すファイルが破損していました。破損したファイルは "
       "{0} に保管されています。\nメールアドレスを登録したアカウント（設定 - サポート）は、どの端末からでもいつでも"
@@ -59,7 +62,8 @@ constexpr std::array<Language, 5> Languages{{
       "サーバーの証明書が信頼されていません。サーバー独自の証明書を信頼するには、SSL_CERT_FILE=chain.pem を付けて"
       "ゲームを起動してください。",
       "サーバーが応答しません。接続を確認してから、もう一度お試しください。",
-      "このアカウントは別の端末でプレイされているため、このゲームの接続は終了しました。", "Quorvane を起動できません"}},
+      "このアカウントは別の端末でプレイされているため、このゲームの接続は終了しました。", "Quorvane を起動できません",
+      "もう一度お試しください。", "メールアドレスまたはパスワードが正しくありません。"}},
     {"zh",
      {"找不到本机的游客帐户：指向该帐户的文件已损坏。损坏的文件保存在 {0}。\n绑定了电子邮件地址的帐户（设置 - "
       "支持）随时可以在任何设备上重新找到。",
@@ -68,8 +72,8 @@ constexpr std::array<Language, 5> Languages{{
       "重新开始", "磁盘已满，无法再向 {0} 保存。请腾出磁盘空间后重试。",
       "无法写入存档文件夹 {0}。请检查写入权限后重试。",
       "服务器的证书不受信任。要信任服务器自己的证书，请以 SSL_CERT_FILE=chain.pem 启动游戏。",
-      "服务器没有响应。请检查连接后重试。", "此帐户正在另一台设备上游玩，因此本游戏的连接已结束。",
-      "Quorvane 无法启动"}},
+      "服务器没有响应。请检查连接后重试。", "此帐户正在另一台设备上游玩，因此本游戏的连接已结束。", "Quorvane 无法启动",
+      "请重试。", "电子邮件地址或密码错误。"}},
     {"es",
      {"No se encuentra la cuenta de invitado de este equipo: el archivo que la indicaba estaba dañado. El archivo "
       "dañado se guarda en {0}.\nUna cuenta con dirección de correo (Ajustes - Soporte) siempre se puede recuperar, "
@@ -84,7 +88,7 @@ constexpr std::array<Language, 5> Languages{{
       "el juego con SSL_CERT_FILE=chain.pem.",
       "El servidor no responde. Comprueba la conexión y vuelve a intentarlo.",
       "Esta cuenta se está jugando ahora en otro dispositivo, así que este juego ha cerrado su sesión.",
-      "Quorvane no puede iniciarse"}},
+      "Quorvane no puede iniciarse", "Vuelve a intentarlo.", "La dirección de correo o la contraseña no es correcta."}},
 }};
 
 std::string LanguageNow() {

@@ -25,6 +25,8 @@ enum class Text : std::uint8_t {
     NoAnswer,
     DeviceTaken,
     CannotStart,
+    RetryPlease,
+    WrongCredentials,
 };
 
 std::string Get(Text text, std::string_view detail = {});

@@ -9,7 +9,7 @@ namespace quorvane::Notices {
 namespace {
 
 std::string TextOf(std::string_view key) {
-    return Game::localizeDB.LineSize() > 0 ? Localize::Get(key) : LoginProcess::RetryPlease;
+    return Game::localizeDB.LineSize() > 0 ? Localize::Get(key) : LoginProcess::RetryPlease();
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ void AfterBattleResult(std::string_view line) {
         Calculator::NotifyItemAndItemCount(pieces.front(), ParseInt(pieces.at(1)));
     }
     if (Contains(line, "dropGold:")) {
-        const std::string gold = fmt::format("{} Gold", After(line, "dropGold:"));
-        AddSpoil(gold, gold);
+        const std::string_view gold = After(line, "dropGold:");
+        AddSpoil(fmt::format("{} Gold", gold), fmt::format("{} {}", gold, Localize::Get("골드")));
     }
     if (Contains(line, "spoil:")) {
         const std::string code{After(line, "spoil:")};

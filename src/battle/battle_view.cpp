@@ -8,7 +8,7 @@ namespace quorvane::Battle {
 namespace {
 
 BattleView noView;
-BattleView* currentView = nullptr;
+thread_local BattleView* currentView = nullptr;
 const ResetAtShutdown ResetView{currentView};
 
 }  // namespace

@@ -5,10 +5,11 @@
 #include <optional>
 
 #include "battle/arithmetic.hpp"
+#include "battle/skills/skill_cache.hpp"
 #include "battle/state.hpp"
 #include "data/enemy_db.hpp"
-#include "data/game.hpp"
 #include "data/skill_list.hpp"
+#include "data/tables.hpp"
 
 namespace quorvane {
 namespace {
@@ -73,7 +74,7 @@ Battler::Battler(const Character& character)
 void Battler::SetSkillsData() {
     skillsData.clear();
     for (const std::string& skillCode : skills) {
-        if (SkillPtr skill = SkillList::GetSkillData(skillCode)) {
+        if (SkillPtr skill = Battle::TableSkill(skillCode)) {
             skillsData.push_back(std::move(skill));
         }
     }
@@ -204,8 +205,9 @@ std::string Battler::GetName(const std::string& battlerName, bool isAlly) {
     if (isAlly || battlerName.empty()) {
         return battlerName;
     }
-    const std::optional<int> row = Game::enemyDB.FindRow(battlerName);
-    const std::string shown = row ? Game::enemyDB.GetNameLangauge(*row) : battlerName;
+    const EnemyDB& enemies = Battle::BattleTables().enemyDB;
+    const std::optional<int> row = enemies.FindRow(battlerName);
+    const std::string shown = row ? enemies.GetNameLangauge(*row, Battle::BattleTables().language) : battlerName;
     return shown.substr(0, shown.find('['));
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -24,6 +25,8 @@ namespace quorvane::Battle {
 namespace {
 
 constexpr float RageShare = 0.06F;
+constexpr std::uint64_t HashStart = 0xCBF29CE484222325;
+constexpr std::uint64_t HashPrime = 0x100000001B3;
 constexpr float MourningRecoveryShare = 0.14F;
 
 /// What the name of each dungeon's boss contains.
@@ -33,6 +36,26 @@ constexpr std::array<std::pair<BattleType, std::string_view>, 4> DungeonBosses{{
     {BattleType::WitchDungeon, "마녀 사미라"},
     {BattleType::ExpDungeon, "소환술사"},
 }};
+
+/// FNV-1a over the eight bytes of each value.
+class Hash {
+public:
+    void Add(std::uint64_t value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            hash_ = (hash_ ^ ((value >> (byte * 8)) & 0xFF)) * HashPrime;
+        }
+    }
+    void AddSide(const Battlers& side) {
+        Add(side.size());
+        for (const BattlerPtr& battler : side) {
+            Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(battler->hp)));
+        }
+    }
+    [[nodiscard]] std::uint64_t Value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = HashStart;
+};
 
 void ShowDeath(Battler& battler) {
     if (std::exchange(battler.deathShown, true)) {
@@ -176,10 +199,25 @@ void Surrender() {
 
 void EndBattle(Outcome outcome) {
     state.battling = false;
+    if (!std::exchange(state.ended, true)) {
+        state.endStep = state.step;
+        state.endFingerprint = HashOfState();
+    }
     // A copy, because the listener may start the next battle and so replace itself.
     if (const auto onEnd = state.onEnd) {
         onEnd(outcome);
     }
+}
+
+std::uint64_t HashOfState() {
+    Hash hash;
+    hash.Add(state.step);
+    hash.AddSide(state.ally);
+    hash.AddSide(Enemy());
+    hash.Add(state.deadAllies.size());
+    hash.Add(state.deadEnemies.size());
+    hash.Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(state.towerRecord)));
+    return hash.Value();
 }
 
 }  // namespace quorvane::Battle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "battle/types.hpp"
 
 /// Deaths, and the end of a wave or of the battle.
@@ -14,7 +16,11 @@ void CheckDead();
 void CheckEndBattle();
 
 void Surrender();
-/// Stops the fight and tells whoever started the battle.
+/// Stops the fight and tells whoever started the battle. The first outcome since Process() fixes the end's step and
+/// fingerprint.
 void EndBattle(Outcome outcome);
+
+/// A hash of the battle as it stands: steps, each living battler's HP on both sides, the dead, the tower record.
+std::uint64_t HashOfState();
 
 }  // namespace quorvane::Battle

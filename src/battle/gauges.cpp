@@ -100,12 +100,15 @@ int GaugeRate(Battler& battler) {
     return state.retreating ? PercentOf(rate, PursuitRatePercent) : rate;
 }
 
+// Filling and choosing run in most steps between actions, and so reach the thread's battle once each.
+
 void FillGauges(float seconds) {
-    if (state.ally.empty() || Enemy().empty()) {
+    const State& battle = state;
+    if (battle.ally.empty() || !battle.enemy || battle.enemy->empty()) {
         return;
     }
-    for (const BattlerPtr& battler : state.battlers) {
-        if (battler->basicAttack == Character::BasicAttackType::NotAttack || (battler->isAlly && state.retreating)) {
+    for (const BattlerPtr& battler : battle.battlers) {
+        if (battler->basicAttack == Character::BasicAttackType::NotAttack || (battler->isAlly && battle.retreating)) {
             continue;
         }
         battler->gaugeUpValue = seconds * static_cast<float>(GaugeRate(*battler));
@@ -115,9 +118,11 @@ void FillGauges(float seconds) {
 }
 
 BattlerPtr ChooseActor() {
+    const State& battle = state;
+    const auto maxGauge = static_cast<float>(battle.maxGauge);
     const BattlerPtr* actor = nullptr;
-    for (const BattlerPtr& battler : state.battlers) {
-        const bool ready = battler->gauge > static_cast<float>(state.maxGauge);
+    for (const BattlerPtr& battler : battle.battlers) {
+        const bool ready = battler->gauge > maxGauge;
         if (ready && (actor == nullptr || battler->gauge >= (*actor)->gauge)) {
             actor = &battler;
         }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "battle/inputs.hpp"
 #include "battle/lifecycle.hpp"
 #include "battle/state.hpp"
 
@@ -16,6 +18,10 @@ struct Match {
     BattleType type = BattleType::Stage;
     /// A fight that nobody can win is given up after this much game time.
     float timeLimit = 3600;
+    /// The battle's seed; without one, it is drawn from GameRandom().
+    std::optional<std::uint64_t> seed = std::nullopt;
+    /// The tables that the battle reads; null for the client's own.
+    const Tables* tables = nullptr;
 };
 
 struct MatchResult {
@@ -24,12 +30,27 @@ struct MatchResult {
     /// The game time that a player would have watched, the pauses between waves included.
     float seconds = 0;
     int actions = 0;
+    /// The steps run, up to the outcome or the time limit.
+    std::uint32_t steps = 0;
+    int towerRecord = 0;
+    int towerLevel = 0;
+    /// An input names a step after the outcome or the time limit, and so was never applied.
+    bool inputsPastEnd = false;
+    /// Fingerprint() of the battle at its end.
+    std::uint64_t fingerprint = 0;
 
     [[nodiscard]] bool Won() const { return outcome == Outcome::Won; }
 };
 
-/// Plays a whole battle at 60 frames a second with no view, by the shared random source: seed that for a repeatable
-/// result. It takes the place of any battle under way, and leaves the survivors, the tower record and so on in `state`.
+/// Plays a whole battle with no view, applying each input just before the step that it names, as on screen. The
+/// battle of the calling thread, with its routines and view, is put aside meanwhile and is back afterwards.
+MatchResult Replay(Match match, const Inputs& inputs);
+
+/// Replay() with no inputs.
 MatchResult PlayBattle(Match match);
+
+/// A hash of the battle of this thread: steps, both sides' HP, the dead and the tower record. Once the battle has an
+/// outcome it is the hash at that step, whatever happens on screen afterwards.
+std::uint64_t Fingerprint();
 
 }  // namespace quorvane::Battle

@@ -16,11 +16,14 @@
 #include "battle/turn.hpp"
 #include "data/game.hpp"
 #include "data/growth.hpp"
+#include "platform/random.hpp"
 
 namespace quorvane::Battle {
 namespace {
 
 constexpr float SetUpDelay = 2;
+/// Frames from a clock that beats at 60 a second may come a little short; each still makes one step.
+constexpr double StepTolerance = StepSeconds / 10.0;
 
 PartyMember FindInRoster(const std::string& id) {
     const PlayerData& player = *Game::player;
@@ -77,32 +80,43 @@ void InitializeAllBattler() {
     }
 }
 
-void RunTimer(float seconds) {
-    if (state.battleType != BattleType::Tower) {
-        state.timer += seconds;
+// These run every step, and so reach the thread's battle once each.
+
+void RunTimer(State& battle, float seconds) {
+    if (battle.battleType != BattleType::Tower) {
+        battle.timer += seconds;
         return;
     }
-    state.timer -= seconds;
-    if (state.timer <= 0) {
+    battle.timer -= seconds;
+    if (battle.timer <= 0) {
         EndTower();
     }
 }
 
 /// Each step may end the fight, and then the later ones must not end it again.
-void Fight(float seconds) {
-    if (!state.isAct) {
+void Fight(State& battle, float seconds) {
+    if (!battle.isAct) {
         // A side can be empty outside a turn: after a kill during a script's pause, or when only the friend was left.
         CheckEndBattle();
-        if (state.battling) {
+        if (battle.battling) {
             GaugeUp(seconds);
         }
     }
-    if (state.battling && state.surrender) {
+    if (battle.battling && battle.surrender) {
         Surrender();
     }
-    if (state.battling) {
-        RunTimer(seconds);
+    if (battle.battling) {
+        RunTimer(battle, seconds);
     }
+}
+
+void StepOf(State& battle) {
+    const GameRandomOverride draws{battle.random ? &*battle.random : nullptr};
+    ++battle.step;
+    if (battle.battling) {
+        Fight(battle, StepSeconds);
+    }
+    StepRoutines(StepSeconds);
 }
 
 }  // namespace
@@ -118,6 +132,21 @@ std::vector<PartyMember> GetMySortieCharacters(const std::vector<std::string>& i
 
 void Process(Setup setup) {
     StopRoutines();
+    state.tables = setup.tables;
+    state.seed = setup.seed ? *setup.seed : GameRandom().Next();
+    state.random.emplace(state.seed);
+    state.step = 0;
+    state.unstepped = 0;
+    state.inputs.clear();
+    state.ended = false;
+    state.endStep = 0;
+    state.endFingerprint = 0;
+    state.surrender = false;
+    state.retreating = false;
+    // The fingerprint counts the tower's record, which a battle elsewhere must not bring from the last tower run.
+    state.towerLevel = 0;
+    state.towerRecord = 0;
+    const GameRandomOverride draws{BattleRandom()};
     state.battling = false;
     state.isAct = false;
     state.onEnd = std::move(setup.onEnd);
@@ -137,11 +166,22 @@ void Process(Setup setup) {
     }
 }
 
-void Update(float seconds) {
-    if (state.battling) {
-        Fight(seconds);
+void Update(float frameSeconds) {
+    // The same object all along, even when a step ends the battle and its listener processes the next one.
+    State& battle = state;
+    battle.unstepped += std::max(frameSeconds, 0.0F);
+    for (int steps = 0; battle.unstepped + StepTolerance >= StepSeconds; ++steps) {
+        if (steps == MaxStepsAFrame) {
+            battle.unstepped = 0;
+            return;
+        }
+        battle.unstepped -= StepSeconds;
+        StepOf(battle);
     }
-    StepRoutines(seconds);
+}
+
+void Step() {
+    StepOf(state);
 }
 
 void ClearCharacterList() {

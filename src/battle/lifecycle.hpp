@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ struct Setup {
     std::function<void(Outcome)> onEnd = nullptr;
     /// Called instead of BattleStart() once the cards are shown, for a battle that a script directs.
     std::function<void()> script = nullptr;
+    /// Seeds the battle's own random source; without one, a seed is drawn from GameRandom().
+    std::optional<std::uint64_t> seed = std::nullopt;
+    /// The tables that the battle reads; null for the client's own.
+    const Tables* tables = nullptr;
 };
 
 /// Finds the helper character of an id, or null for any other id.
@@ -34,11 +39,16 @@ using HelperLookup = std::function<CharacterPtr(const std::string& id)>;
 std::vector<PartyMember> GetMySortieCharacters(const std::vector<std::string>& ids,
                                                const HelperLookup& findHelper = {});
 
-/// Cancels what is left of the last battle and sets up a new one. The fighting begins 2 s later.
+/// Cancels what is left of the last battle of this thread and sets up a new one. The fighting begins 2 s later.
 void Process(Setup setup);
 
-/// Advances the battle by one frame of game time. Call it every frame, also between waves and after the end.
-void Update(float seconds);
+/// Adds a frame's game time to the battle's clock and runs the whole steps that are due, at most MaxStepsAFrame;
+/// time beyond those is dropped. Call it every frame, also between waves and after the end.
+void Update(float frameSeconds);
+/// Runs one step of StepSeconds, the whole of what the battle does in that time.
+void Step();
+
+inline constexpr int MaxStepsAFrame = 600;
 
 // The single steps of a set-up, for scripts and test battles that build the sides themselves.
 

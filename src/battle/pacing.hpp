@@ -2,7 +2,11 @@
 
 #include "engine/routines/routine.hpp"
 
-/// The battle's own clock. Its routines advance only with Update(), so nothing else in the game can disturb them.
+namespace quorvane {
+class Scheduler;
+}
+
+/// The battle's own clock. Its routines advance only with its steps, so nothing else in the game can disturb them.
 namespace quorvane::Battle {
 
 /// The pause after each repetition of a skill.
@@ -14,7 +18,11 @@ void Start(Routine routine);
 void StopRoutines();
 void StepRoutines(float seconds);
 
-/// A wait that lasts a single frame while the battle is skipping.
+/// Makes `scheduler` the one that runs this thread's battle routines, or the thread's own for null, and returns the
+/// one that did before (null for the thread's own).
+Scheduler* UseScheduler(Scheduler* scheduler);
+
+/// A wait that lasts a single step while the battle is skipping.
 WaitSeconds Pause(float seconds);
 
 }  // namespace quorvane::Battle

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -164,8 +165,23 @@ int AwakenBonus(const ByAwakening& bonuses, const Character& character) {
     return level < bonuses.size() ? bonuses.at(level) : 0;
 }
 
+/// The grade of a portrait's frame, which its file name tells. Reading the name takes long beside the rest of the
+/// stats, which are made several times in every battle, so each thread keeps the grades that it has read.
+int FrameGradeOf(const std::string& face) {
+    constexpr std::size_t MostKept = 4096;
+    thread_local StringMap<int> grades;
+    if (const auto found = grades.find(face); found != grades.end()) {
+        return found->second;
+    }
+    const int grade = Calculator::GetFaceFrameColorLevelGrade(face);
+    if (grades.size() < MostKept) {
+        grades.emplace(face, grade);
+    }
+    return grade;
+}
+
 void SetItemStats(Battler& battler, const Gear& gear) {
-    const int frameGrade = Calculator::GetFaceFrameColorLevelGrade(battler.faceReal);
+    const int frameGrade = FrameGradeOf(battler.faceReal);
     const int bonus =
         AwakenBonus(AwakenAllStat, battler) + FrameGradeAllStat.at(static_cast<std::size_t>(frameGrade - 1));
     battler.itemSTR = Sum(bonus, Truncate(gear.CalculateAttribute(&Equipment::strength)));

@@ -7,7 +7,7 @@
 
 namespace quorvane::Battle {
 
-State state;
+thread_local State state;
 
 namespace {
 
@@ -15,6 +15,14 @@ const ResetAtShutdown ResetState{state};
 const Battlers Nobody;
 
 }  // namespace
+
+const Tables& BattleTables() {
+    return state.tables != nullptr ? *state.tables : GameTables();
+}
+
+Random* BattleRandom() {
+    return state.random ? &*state.random : nullptr;
+}
 
 const Battlers& Enemy() {
     return state.enemy ? *state.enemy : Nobody;

@@ -1,19 +1,27 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/inputs.hpp"
 #include "battle/types.hpp"
 #include "data/character.hpp"
+#include "data/fwd.hpp"
+#include "platform/random.hpp"
 
 namespace quorvane::Battle {
 
 inline constexpr std::size_t MaxSideSize = 50;
 
-/// The one battle. It stays as it is when the battle ends, for the result screens, until the next Process().
+/// A battle advances in steps of this much game time, whatever the frame rate.
+inline constexpr int StepsASecond = 60;
+inline constexpr float StepSeconds = 1.0F / StepsASecond;
+
+/// The battle of one thread. It stays as it is when the battle ends, for the result screens, until the next Process().
 struct State {
     // What is fought. Whoever starts the battle sets these before Process().
     BattleType battleType = BattleType::None;
@@ -42,6 +50,24 @@ struct State {
     Battlers deadEnemies;
     /// Both sides, fastest first.
     Battlers battlers;
+
+    // What makes the battle repeatable. Process() sets them.
+    /// The tables that the battle reads; null for the client's own.
+    const Tables* tables = nullptr;
+    /// Every draw of the battle comes from `random`, which Process() seeds with this. A battle that a test or a tool
+    /// builds without Process() has none, and draws from GameRandom().
+    std::uint64_t seed = 0;
+    std::optional<Random> random;
+    /// The steps run since Process().
+    std::uint32_t step = 0;
+    /// Frame time not yet stepped; slightly below 0 after a frame that was a little short.
+    double unstepped = 0;
+    /// The player's orders since Process(), until the outcome.
+    Inputs inputs;
+    /// An outcome has been reported since Process(). `endStep` and `endFingerprint` are those of the first one.
+    bool ended = false;
+    std::uint32_t endStep = 0;
+    std::uint64_t endFingerprint = 0;
 
     // The course of the fight.
     /// Gauges fill and the timer runs only while this is set. A script may clear it to pause the fight.
@@ -106,7 +132,13 @@ struct State {
     bool doNotResist = false;
 };
 
-extern State state;
+/// The battle of this thread. PlayBattle() and Replay() put it aside and back, so that battles never share it.
+extern thread_local State state;
+
+/// The tables of the battle of this thread.
+const Tables& BattleTables();
+/// The random source of the battle of this thread, or null for GameRandom().
+Random* BattleRandom();
 
 /// The living enemies: none when the last wave is beaten.
 const Battlers& Enemy();

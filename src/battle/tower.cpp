@@ -10,6 +10,7 @@
 #include "battle/state.hpp"
 #include "battle/waves.hpp"
 #include "data/percent.hpp"
+#include "data/tables.hpp"
 #include "data/tower_rules.hpp"
 #include "data/various_data.hpp"
 
@@ -22,15 +23,15 @@ constexpr int GuardianBaseAttack = 100;
 constexpr int GuardianAttackPerFloor = 10;
 
 std::string SetTowerEnemyFace(int floor) {
-    return Calculator::GetVariousData(fmt::format("tf{}", std::max(floor % FaceCycle, 1)));
+    return BattleTables().variousDataDB.GetData(fmt::format("tf{}", std::max(floor % FaceCycle, 1)));
 }
 
 int SetTowerEnemyHp(int floor) {
-    return Calculator::GetIntVariousData(fmt::format("thp{}", floor));
+    return BattleTables().variousDataDB.GetInt(fmt::format("thp{}", floor));
 }
 
 int SetTowerEnemySpeed(int floor) {
-    return Calculator::GetIntVariousData(fmt::format("tspeed{}", floor));
+    return BattleTables().variousDataDB.GetInt(fmt::format("tspeed{}", floor));
 }
 
 BattlerPtr MakeGuardian(int floor) {

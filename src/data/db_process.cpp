@@ -1,6 +1,7 @@
 #include "data/db_process.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 #include "data/data_error.hpp"
@@ -71,6 +72,8 @@ void DBProcess::GetDBProcess(std::string_view data, std::string_view name) {
     if (const auto column = Find(parsed.columnByName_, CodeColumn)) {
         parsed.rowByCode_ = IndexRows(parsed, *column);
     }
+    static std::atomic<std::uint64_t> parses{0};
+    parsed.generation_ = ++parses;
     *this = std::move(parsed);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ public:
 
     int LineSize() const { return lineSize_; }  // rows, with the header
     int RowSize() const { return rowSize_; }    // columns, with the pad
+    /// Tells parses apart, so that what was made from a table can be kept while the table is the same: each parse has
+    /// a number of its own, which copies keep. An empty table has 0.
+    std::uint64_t Generation() const { return generation_; }
 
     /// The column with this header, or -1.
     int SearchDataHorizontal(std::string_view name) const;
@@ -56,6 +60,7 @@ public:
 
 private:
     std::string name_;
+    std::uint64_t generation_ = 0;
     int lineSize_ = 0;
     int rowSize_ = 0;
     std::vector<std::string> jsons_;  // the cells, row by row

@@ -23,9 +23,9 @@ constexpr int OrdinaryGroupSize = 5;
 /// One ordinary member in this many is an elite.
 constexpr int EliteOneIn = 7;
 
-void AddOneByOne(Wave& wave, Levels levels, Grade grade, int count) {
+void AddOneByOne(Wave& wave, Levels levels, Grade grade, int count, const Tables& tables) {
     for (int added = 0; added < count; ++added) {
-        wave.push_back(EnemyDB::RandomMonster(levels.least, levels.most, grade));
+        wave.push_back(EnemyDB::RandomMonster(levels.least, levels.most, grade, tables));
     }
 }
 
@@ -39,17 +39,18 @@ int DrawGroupSize(int usual) {
     return roll == 8 ? usual + 1 : usual;
 }
 
-Wave LabyrinthEnemies(int mapLevel) {
+Wave LabyrinthEnemies(int mapLevel, const Tables& tables) {
     Wave wave;
     if (mapLevel == MapLevel::Normal || mapLevel == MapLevel::Entrance) {
         for (int left = DrawGroupSize(OrdinaryGroupSize); left > 0; --left) {
-            AddOneByOne(wave, OrdinaryLevels, GetRandom(1, EliteOneIn) == 1 ? Grade::Elite : Grade::NormalMonster, 1);
+            AddOneByOne(wave, OrdinaryLevels, GetRandom(1, EliteOneIn) == 1 ? Grade::Elite : Grade::NormalMonster, 1,
+                        tables);
         }
     } else if (mapLevel == MapLevel::Elite) {
-        AddOneByOne(wave, EliteLevels, Grade::Elite, 4);
-        AddOneByOne(wave, EliteLevels, Grade::Named, 1);
+        AddOneByOne(wave, EliteLevels, Grade::Elite, 4, tables);
+        AddOneByOne(wave, EliteLevels, Grade::Named, 1, tables);
     } else if (mapLevel == MapLevel::Boss) {
-        AddOneByOne(wave, BossLevels, Grade::Named, 3);
+        AddOneByOne(wave, BossLevels, Grade::Named, 3, tables);
     }
     std::erase(wave, nullptr);
     return wave;

@@ -1,5 +1,7 @@
 #include "data/localize.hpp"
 
+#include <fmt/format.h>
+
 #include "data/game.hpp"
 
 namespace quorvane {
@@ -36,6 +38,10 @@ std::string TokenValue(std::string_view token) {
 }
 
 }  // namespace
+
+std::string Localize::Counted(std::string_view name, std::string_view count) {
+    return fmt::format(fmt::runtime(Get("수량:개수")), name, count);
+}
 
 std::string Localize::Get(std::string_view mainString) {
     const bool isText = Contains(mainString, "[") && Contains(mainString, "]");

@@ -16,6 +16,10 @@ std::string Counted(std::int64_t count, std::string_view unitKey) {
     return fmt::format("{}{}", count, Localize::Get(unitKey));
 }
 
+std::string Left(std::int64_t count, std::string_view patternKey) {
+    return fmt::format(fmt::runtime(Localize::Get(patternKey)), count);
+}
+
 }  // namespace
 
 std::string FormatLocalMinute(UtcTime time) {
@@ -36,12 +40,12 @@ std::string Calculator::ExpireDateTimeString(UtcTime expireTime) {
         return Localize::Get("expire soon");
     }
     if (left < hours{1}) {
-        return fmt::format("{}min", floor<minutes>(left).count());
+        return Left(floor<minutes>(left).count(), "남은시간:분");
     }
     if (left < days{1}) {
-        return fmt::format("{}hour", floor<hours>(left).count());
+        return Left(floor<hours>(left).count(), "남은시간:시간");
     }
-    return fmt::format("{}day", floor<days>(left).count());
+    return Left(floor<days>(left).count(), "남은시간:일");
 }
 
 std::string Calculator::CompareDateTimeAndNowToString(UtcTime time) {

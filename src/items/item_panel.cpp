@@ -1,5 +1,7 @@
 #include "items/item_panel.hpp"
 
+#include <fmt/format.h>
+
 #include "data/equipment_rules.hpp"
 #include "data/game.hpp"
 #include "engine/scene/registry.hpp"
@@ -67,7 +69,7 @@ void InitializeItemPanelComponents(std::string name, int grade, bool docked) {
 /// A jewel's own stats stand above its options.
 void ShowItemDescription(const Equipment& equip) {
     if (CheckJewel(equip)) {
-        Part("KindText").Show().SetText(Localize::Get("소지품:등급") + " " + std::to_string(equip.grade));
+        Part("KindText").Show().SetText(fmt::format(fmt::runtime(Localize::Get("소지품:등급수")), equip.grade));
         ShowStatLines(Part("topText"), equip.GetEquipmentOnlyPrefixOption() + equip.GetJewelMainOption());
         ShowStatLines(Part("bottomText"), equip.GetOptions());
         Part("Divider").SetShown(equip.GetOptionCount() > 0);

@@ -44,6 +44,13 @@ void WriteToConsole(Level level, std::string_view line) {
     Console().log(Levels.at(static_cast<std::size_t>(level)), line);
 }
 
+/// Whether a sequence of three or four bytes is one that UTF-8 forbids: an overlong form, which a lenient reader could
+/// take for a control, a surrogate, or a code point past U+10FFFF.
+bool IsForbidden(unsigned char lead, unsigned char second) {
+    return (lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+           (lead == 0xF4 && second > 0x8F);
+}
+
 /// The length of the UTF-8 sequence that begins `text`, or 0 when it is broken.
 std::size_t SequenceLength(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text.front());
@@ -61,7 +68,7 @@ std::size_t SequenceLength(std::string_view text) {
             return 0;
         }
     }
-    return length;
+    return length > 2 && IsForbidden(lead, static_cast<unsigned char>(text[1])) ? 0 : length;
 }
 
 /// Whether a valid sequence is one that could break or disguise a line: C1 controls, U+2028 and U+2029.

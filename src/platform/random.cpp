@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -70,9 +71,18 @@ std::size_t Random::Index(std::size_t size) {
     return Next() % size;
 }
 
-Random& GameRandom() {
+namespace {
+
+Random& OwnGameRandom() {
     thread_local Random random;
     return random;
+}
+
+}  // namespace
+
+Random& GameRandom() {
+    Random* const overriding = GameRandomOverride::overriding;
+    return overriding != nullptr ? *overriding : OwnGameRandom();
 }
 
 Random& VisualRandom() {

@@ -47,13 +47,34 @@ private:
     std::array<std::uint64_t, 4> state_{};
 };
 
-/// The draws that decide something. Each thread has its own.
+/// The draws that decide something. Each thread has its own, unless a GameRandomOverride holds another.
 Random& GameRandom();
+
+/// While it lives, GameRandom() on this thread is `*source`, so that a battle draws from a Random of its own; a null
+/// source leaves GameRandom() as it is. It puts back what GameRandom() was before, also when overrides nest.
+class GameRandomOverride {
+public:
+    explicit GameRandomOverride(Random* source) : replaced_(overriding) {
+        overriding = source != nullptr ? source : overriding;
+    }
+    GameRandomOverride(const GameRandomOverride&) = delete;
+    GameRandomOverride& operator=(const GameRandomOverride&) = delete;
+    GameRandomOverride(GameRandomOverride&&) = delete;
+    GameRandomOverride& operator=(GameRandomOverride&&) = delete;
+    ~GameRandomOverride() { overriding = replaced_; }
+
+private:
+    friend Random& GameRandom();
+    /// Held here, so that a battle's steps can take and give it back quickly.
+    static inline thread_local constinit Random* overriding = nullptr;
+
+    Random* replaced_;
+};
 
 /// The draws that are only seen or heard, kept apart so that presentation never changes a result.
 Random& VisualRandom();
 
-/// Makes this thread's two sources repeatable.
+/// Makes this thread's two sources repeatable (the overriding one, while an override is held).
 void SeedRandom(std::uint64_t seed);
 
 /// `bytes` unguessable bytes in hexadecimal, for ids and secrets. No seed affects it.

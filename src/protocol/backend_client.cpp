@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "platform/log.hpp"
 #include "protocol/wire.hpp"
 
@@ -130,10 +132,18 @@ void BackendClient::GetLeaderboardAroundPlayer(std::string_view name, int count,
 
 void BackendClient::ExecuteFunction(std::string name, std::string parameter, OnAnswer<FunctionResult> onAnswer,
                                     OnError onError) {
-    const request::ExecuteFunction request{.requestId = RequestIdFor(name, parameter),
+    ExecuteClaim(std::move(name), std::move(parameter), std::nullopt, std::move(onAnswer), std::move(onError));
+}
+
+void BackendClient::ExecuteClaim(std::string name, std::string parameter, std::optional<request::BattleProof> battle,
+                                 OnAnswer<FunctionResult> onAnswer, OnError onError) {
+    // Each battle is claimed once, so the claim of the next battle of a run is a new call and never a retry.
+    std::string retryKey = battle ? fmt::format("{}\n{}", parameter, battle->id) : parameter;
+    const request::ExecuteFunction request{.requestId = RequestIdFor(name, retryKey),
                                            .name = name,
-                                           .parameter = parameter.empty() ? std::nullopt : std::optional(parameter)};
-    UnansweredCall call{.name = std::move(name), .parameter = std::move(parameter), .requestId = request.requestId};
+                                           .parameter = parameter.empty() ? std::nullopt : std::optional(parameter),
+                                           .battle = std::move(battle)};
+    UnansweredCall call{.name = std::move(name), .parameter = std::move(retryKey), .requestId = request.requestId};
     Send(request, std::move(onAnswer),
          [this, call = std::move(call), onError = std::move(onError)](const BackendError& error) {
              unanswered_.push_back(call);

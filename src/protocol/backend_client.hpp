@@ -11,6 +11,7 @@
 
 #include "platform/clock.hpp"
 #include "protocol/messages.hpp"
+#include "protocol/requests.hpp"
 #include "protocol/transport.hpp"
 
 namespace quorvane {
@@ -60,12 +61,16 @@ public:
     /// Calls a server function; an empty parameter is sent as none. Calling again with the same name and parameter
     /// soon after a lost answer counts as a retry, and the back end acts only once.
     void ExecuteFunction(std::string name, std::string parameter, OnAnswer<FunctionResult> onAnswer, OnError onError);
+    /// The same for a battle's claim, which carries the battle's proof.
+    void ExecuteClaim(std::string name, std::string parameter, std::optional<request::BattleProof> battle,
+                      OnAnswer<FunctionResult> onAnswer, OnError onError);
     /// The next call of this function is a new one, even with the parameter of one that got no answer.
     void ForgetUnanswered(const std::string& name);
 
 private:
     struct UnansweredCall {
         std::string name;
+        /// The parameter, and the battle that a claim names.
         std::string parameter;
         std::int64_t requestId = 0;
         Seconds failedAt{0};

@@ -28,8 +28,10 @@ template Leaderboard BlockingClient::Ask(const request::GetLeaderboard&);
 template Leaderboard BlockingClient::Ask(const request::GetLeaderboardAroundPlayer&);
 template FunctionResult BlockingClient::Ask(const request::ExecuteFunction&);
 
-FunctionResult BlockingClient::Call(std::string_view name, std::string_view parameter) {
-    request::ExecuteFunction call{.requestId = ++lastRequestId_, .name = std::string(name)};
+FunctionResult BlockingClient::Call(std::string_view name, std::string_view parameter,
+                                    std::optional<request::BattleProof> battle) {
+    request::ExecuteFunction call{
+        .requestId = ++lastRequestId_, .name = std::string(name), .battle = std::move(battle)};
     if (!parameter.empty()) {
         call.parameter = parameter;
     }

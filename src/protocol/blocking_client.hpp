@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,8 +21,9 @@ public:
     template <class Request>
     typename Request::Response Ask(const Request& request);
 
-    /// Calls a server function under a new request id.
-    FunctionResult Call(std::string_view name, std::string_view parameter = {});
+    /// Calls a server function under a new request id; a claim for a battle carries its proof.
+    FunctionResult Call(std::string_view name, std::string_view parameter = {},
+                        std::optional<request::BattleProof> battle = std::nullopt);
 
     /// Signs in as a device's guest and passes "CheckDevice" and "Access", as the game does.
     void EnterAsGuest(const std::string& deviceId, std::string_view versionCode);

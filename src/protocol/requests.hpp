@@ -90,6 +90,17 @@ struct GetLeaderboardAroundPlayer {
     int count = 0;
 };
 
+/// What a claim for a battle carries: the battle that the server fixed, and how the player played it.
+struct BattleProof {
+    /// The id of the battle, from "BeginBattle".
+    std::string id;
+    /// The player's inputs, in the text form of the battle engine.
+    std::string inputs;
+    /// What the client showed: "won", "lost", "surrendered", "drawn" or "tower:<record>", "/" and the final state's
+    /// fingerprint in hexadecimal.
+    std::string shown;
+};
+
 struct ExecuteFunction {
     static constexpr std::string_view Service = "ExecuteFunction";
     using Response = FunctionResult;
@@ -97,6 +108,8 @@ struct ExecuteFunction {
     std::int64_t requestId = 0;
     std::string name;
     std::optional<std::string> parameter;
+    /// Only the claims for a battle carry one.
+    std::optional<BattleProof> battle;
 };
 
 using All = std::tuple<Ping, LoginWithCustomId, LoginWithGameServices, LoginWithEmail, LinkEmail, SetDisplayName,

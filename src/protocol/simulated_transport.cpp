@@ -18,11 +18,11 @@ FunctionResult ScriptFailure(std::string_view code) {
 
 void SimulatedTransport::Send(std::string request, AnswerHandler onAnswer) {
     const wire::Json json = wire::Parse(request);
-    SentRequest sent{.name = json.at("service").get<std::string>(), .parameter = {}};
+    SentRequest sent{.name = json.at("service").get<std::string>(), .parameter = {}, .battle = {}};
     const bool isFunction = sent.name == request::ExecuteFunction::Service;
     if (isFunction) {
         auto call = wire::Read<request::ExecuteFunction>(json.at("body"), "body");
-        sent = {.name = std::move(call.name), .parameter = std::move(call.parameter)};
+        sent = {.name = std::move(call.name), .parameter = std::move(call.parameter), .battle = std::move(call.battle)};
     }
     const Mishap mishap = MishapFor(sent);
     sent_.push_back(std::move(sent));

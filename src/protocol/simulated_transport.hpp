@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/clock.hpp"
+#include "protocol/requests.hpp"
 #include "protocol/transport.hpp"
 
 namespace quorvane {
@@ -36,6 +37,8 @@ public:
         /// The server function's name, or else the service's ("GetUserData").
         std::string name;
         std::optional<std::string> parameter;
+        /// A battle's claim carries its proof.
+        std::optional<request::BattleProof> battle;
     };
 
     explicit SimulatedTransport(std::shared_ptr<Endpoint> endpoint) : endpoint_(std::move(endpoint)) {}

@@ -41,7 +41,8 @@ BOOST_DESCRIBE_STRUCT(GetUserData, (), (accountId))
 BOOST_DESCRIBE_STRUCT(GetCurrencies, (), ())
 BOOST_DESCRIBE_STRUCT(GetLeaderboard, (), (name, start, count))
 BOOST_DESCRIBE_STRUCT(GetLeaderboardAroundPlayer, (), (name, count))
-BOOST_DESCRIBE_STRUCT(ExecuteFunction, (), (requestId, name, parameter))
+BOOST_DESCRIBE_STRUCT(BattleProof, (), (id, inputs, shown))
+BOOST_DESCRIBE_STRUCT(ExecuteFunction, (), (requestId, name, parameter, battle))
 }  // namespace quorvane::request
 
 namespace quorvane::wire {

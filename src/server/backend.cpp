@@ -4,6 +4,7 @@
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "protocol/wire.hpp"
+#include "server/battles.hpp"
 #include "server/content.hpp"
 #include "server/player.hpp"
 #include "server/registry.hpp"
@@ -77,7 +78,6 @@ template <class Request>
 typename Request::Response Backend::Serve(const Request& request, const Envelope& envelope) {
     return Transact([&](const World& world) {
         Caller caller = Authenticate(world, envelope.token);
-        Devices::NoteContact(world, caller.session);
         return server::Serve(world, caller, request);
     });
 }
@@ -94,7 +94,8 @@ Backend::Backend(Options options)
 }
 
 std::string Backend::Handle(std::string_view request, const std::string& peer) {
-    const Log::Source source(peer, logRepeatsPerMinute_ * AddressRepeatsPerSession, logRepeats_);
+    // Counted as the other limits count an address, so that the many addresses of one machine share a budget.
+    const Log::Source source(LimitKey(peer), logRepeatsPerMinute_ * AddressRepeatsPerSession, logRepeats_);
     try {
         wire::Expect(request.size() <= request::MaxBytes, "the request is too large");
         const wire::Json json = wire::Parse(request);
@@ -169,17 +170,22 @@ Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope
         Caller caller = Authenticate(world, envelope.token);
         LinkEmail(world, caller, request, passwordHash);
     });
+    // The session that linked the address proved the account, so guesses at it do not lock its player out here.
+    throttle_.Know(NormalEmail(request.email), envelope.peer, Now());
     return {};
 }
 
 FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Envelope& envelope) {
     // Decoding the player is much of a call's work, so it is done here, in parallel with the queue's.
     std::unique_ptr<Player::Loaded> decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
+    // So is the replay of a claim's battle.
+    if (decodedAhead && request.battle) {
+        decodedAhead->replayedAhead = ReplayAhead(*decodedAhead, *request.battle, content_->tables);
+    }
     return Transact([&](const World& world) {
         Caller caller = Authenticate(world, envelope.token);
         const Log::Source source(fmt::format("session {}", caller.session.id), world.settings.logRepeatsPerMinute,
                                  logRepeats_);
-        Devices::NoteContact(world, caller.session);
         recentRecords_.NoteSession(envelope.token, caller.account.id);
         return server::Serve(world, caller, request, std::move(decodedAhead));
     });

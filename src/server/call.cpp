@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/log.hpp"
 #include "server/resets.hpp"
 
 namespace quorvane::server {
@@ -29,11 +30,31 @@ bool Call::HoldsAccount() const {
     return !session.deviceHash.empty() && session.deviceHash == player.GetAccount().deviceHash;
 }
 
+std::string Call::UseUp(std::string_view key) {
+    if (usedUp_ != nullptr) {
+        usedUp_->emplace_back(key);
+    }
+    return player.TakeState(key);
+}
+
 void Call::SavePlayers() {
     player.Save();
     for (Player& other : others_) {
         other.Save();
     }
+}
+
+UseUpOnRefusal::~UseUpOnRefusal() {
+    if (keys.empty()) {
+        return;
+    }
+    Guarded("Using up what a refused call took", [&] {
+        Player player(world_, account_);
+        for (const std::string& key : keys) {
+            player.SetState(key, {});
+        }
+        player.Save();
+    });
 }
 
 }  // namespace quorvane::server

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <list>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "protocol/requests.hpp"
 #include "server/content.hpp"
 #include "server/parameter.hpp"
 #include "server/player.hpp"
@@ -17,18 +21,24 @@ class Call : public World {
 public:
     /// `decodedAhead` is passed to the caller's player.
     Call(const World& world, Session& callerSession, Account account, Parameter callParameter,
-         std::unique_ptr<Player::Loaded> decodedAhead = nullptr)
+         std::unique_ptr<Player::Loaded> decodedAhead = nullptr, std::vector<std::string>* usedUp = nullptr)
         : World(world),
           tables(world.content.tables),
           parameter(std::move(callParameter)),
           player(world, std::move(account), std::move(decodedAhead)),
-          session(callerSession) {}
+          session(callerSession),
+          usedUp_(usedUp) {}
 
     /// Pass these to the rules in data/: their defaults are the client's.
     const Tables& tables;
     Parameter parameter;
     Player player;
     Session& session;
+    /// What a claim for a battle says about it.
+    std::optional<request::BattleProof> battle;
+
+    /// Reads and clears a state of the caller's player for good: it stays cleared also when the call is refused.
+    std::string UseUp(std::string_view key);
 
     /// Another account's player, saved with this call. Null for the caller's own id and for one without a record.
     Player* Other(std::string_view accountId);
@@ -41,6 +51,25 @@ public:
 
 private:
     std::list<Player> others_;
+    std::vector<std::string>* usedUp_;
+};
+
+/// Clears, once a refused call's changes have been rolled back, the states that it has used up. Declare it before the
+/// call's savepoint, and clear `keys` when the call succeeds.
+class UseUpOnRefusal {
+public:
+    UseUpOnRefusal(const World& world, const Account& account) : world_(world), account_(account) {}
+    UseUpOnRefusal(const UseUpOnRefusal&) = delete;
+    UseUpOnRefusal& operator=(const UseUpOnRefusal&) = delete;
+    UseUpOnRefusal(UseUpOnRefusal&&) = delete;
+    UseUpOnRefusal& operator=(UseUpOnRefusal&&) = delete;
+    ~UseUpOnRefusal();
+
+    std::vector<std::string> keys;
+
+private:
+    const World& world_;
+    const Account& account_;
 };
 
 }  // namespace quorvane::server

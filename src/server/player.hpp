@@ -16,6 +16,8 @@
 
 namespace quorvane::server {
 
+struct ReplayedAhead;
+
 /// How long the gifts that the server sends by itself wait in the mailbox.
 inline constexpr std::chrono::days GiftLife{60};
 
@@ -32,10 +34,14 @@ public:
         /// places and are written back as they were, so that a mistake in a table destroys nothing.
         std::map<std::string, std::string, std::less<>> unreadable;
         bool exists = false;
+        /// `Data()` has been handed out, so any record may have changed.
+        bool touched = false;
         // As they were read, to tell what the leaderboards must follow.
         int arenaScore = 0;
         int towerRecord = 0;
         decltype(PlayerData::arenaDefenseDeck) defenseDeck;
+        /// The pending battle as replayed before the transaction, for a claim; see `ReplayClaim`.
+        std::shared_ptr<const ReplayedAhead> replayedAhead;
     };
 
     /// Decodes records outside any transaction. Throws for records that cannot be read.
@@ -56,6 +62,8 @@ public:
     /// Everything that the client sees, roster, inventories, currencies and arena score included. The leaderboards
     /// follow it: "Tower" takes a new `getTowerReward`, "ArenaScore" a changed `arenaScore` or defence team.
     PlayerData& Data();
+    /// The same to read only. A call that never asks for `Data()` writes back no more than the hidden texts.
+    const PlayerData& ReadOnly();
 
     /// These throw `BadRequest` for a position that holds nothing.
     Character& CharacterAt(int index);
@@ -102,6 +110,9 @@ public:
     void SetState(std::string_view key, std::string value);
     /// Reads and clears.
     std::string TakeState(std::string_view key);
+
+    /// The replay made before the transaction from the records that it still reads, or null.
+    [[nodiscard]] const ReplayedAhead* AheadReplay() const { return loaded_ ? loaded_->replayedAhead.get() : nullptr; }
 
     /// Writes the records that have changed.
     void Save();

@@ -90,6 +90,12 @@ void Player::Create(std::string name) {
 }
 
 PlayerData& Player::Data() {
+    Loaded& loaded = Load();
+    loaded.touched = true;
+    return loaded.data;
+}
+
+const PlayerData& Player::ReadOnly() {
     return Load().data;
 }
 
@@ -166,6 +172,11 @@ void Player::Note() const {
 
 void Player::Save() {
     if (!loaded_ || !loaded_->exists) {
+        return;
+    }
+    if (!loaded_->touched) {
+        Put(Records::StateKey, Json(loaded_->state).dump());
+        Note();
         return;
     }
     const PlayerData& data = loaded_->data;

@@ -13,9 +13,13 @@
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
 #include "server/parameter.hpp"
+#include "server/services/client_address.hpp"
 
 namespace quorvane::server {
 namespace {
+
+/// Each rotation renames every older log, so a few are plenty.
+constexpr int MostLogFilesKept = 100;
 
 struct Entry {
     std::string_view name;
@@ -61,7 +65,8 @@ constexpr auto Entries = std::to_array<Entry>({
     {"signInFailuresPerAddress", &Settings::signInFailuresPerAddress, "20",
      "After this many, an address may sign in for that time only to the accounts that it signed in to before."},
     {"knownAddressDays", &Settings::knownAddressDays, "30",
-     "How long an address that signed in to an account with its password stays known to it."},
+     "How long an address that signed in to an account with its password, or linked its e-mail to it, stays known"
+     " to it."},
     {"newAccountsPerMinute", &Settings::newAccountsPerMinute, "5", "New accounts that one address may make a minute."},
     {"webFormsPerMinute", &Settings::webFormsPerMinute, "10", "Web-log forms that one address may post a minute."},
     {"answerMinutes", &Settings::answerMinutes, "10",
@@ -125,6 +130,16 @@ void Assign(std::vector<Ban>& field, const std::string& value) {
     field.push_back({.accountId = accountId, .until = ParseTime(until), .reason = std::string(Trim(reason))});
 }
 
+/// Values that read well but that the server could not use, or would misread without a word.
+void Check(std::string_view name, const Settings& settings) {
+    if (name == "trustedProxy" && !IsAddressRange(settings.trustedProxies.back())) {
+        throw std::runtime_error("expected an address or a range such as 10.0.0.0/8 or fd00::/8");
+    }
+    if (name == "logFilesKept" && settings.logFilesKept > MostLogFilesKept) {
+        throw std::runtime_error(fmt::format("expected at most {} files", MostLogFilesKept));
+    }
+}
+
 void ApplyLine(std::string_view line, Settings& settings) {
     const std::size_t equals = line.find('=');
     const auto* const entry = std::ranges::find(Entries, Trim(line.substr(0, equals)), &Entry::name);
@@ -132,6 +147,7 @@ void ApplyLine(std::string_view line, Settings& settings) {
         throw std::runtime_error("there is no such setting");
     }
     std::visit([&](auto field) { Assign(settings.*field, std::string(Trim(line.substr(equals + 1)))); }, entry->field);
+    Check(entry->name, settings);
 }
 
 }  // namespace

@@ -92,9 +92,8 @@ void Open(std::string_view opener) {
         return;
     }
     Show(Objects::adOrMoneyPanel, found->kind, found->explanation, found->picture);
-    // The gold icon beside it names the sum, as on every price button.
     Objects::adOrMoneyPanel.Child("GoldButton/InitStatGoldText")
-        .SetText(fmt::format("{}", Calculator::GetIntVariousData("AdGold")));
+        .SetText(fmt::format("{} {}", Calculator::GetIntVariousData("AdGold"), Localize::Get("골드")));
 }
 
 void Repeat50() {

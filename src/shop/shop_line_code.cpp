@@ -59,7 +59,7 @@ std::string CountedName(const GoodsTable& table, std::string_view token) {
     const std::vector<std::string> pieces = Split(ValueOf(token), "*");
     const std::string name = table.GetNameLanguageFromKoreanName(pieces[0]);
     const int count = pieces.size() > 1 ? ParseInt(pieces[1]) : 1;
-    return count == 1 ? name : fmt::format("{} x{}", name, count);
+    return count == 1 ? name : Localize::Counted(name, Calculator::PointWrite(count));
 }
 
 /// What a token of an "item" cell with that mark says.

@@ -28,7 +28,8 @@ void Render() {
     const Node window = Objects::shopPurchaseConfirmWindow;
     const std::string name = Calculator::GetItemNameLanguage(ware->code, TypeOf(*ware));
     Objects::shopPurchaseConfirmItemNameText.SetText(
-        fmt::format("{} - {}{}", Localize::Get("구매"), name, count > 1 ? fmt::format(" {}", count) : ""));
+        fmt::format(fmt::runtime(Localize::Get("구매:제목")),
+                    count > 1 ? Localize::Counted(name, Calculator::PointWrite(count)) : name));
     Objects::shopPurchaseConfirmItemCostText.SetText(
         fmt::format("{} {}", Calculator::PointWrite(ware->PriceOf(count)), Localize::Get("골드")));
     Calculator::RenderItemIcon(window.Child("Ware"), ware->code, TypeOf(*ware));

@@ -32,17 +32,17 @@ void NotifyAmount(int value, std::string_view currencyKey) {
 }
 
 std::string SpoilText(std::string_view entry) {
-    if (Contains(entry, "Gold")) {
-        return Acquired(entry);
+    // The battle's records name gold in one word for every language; the player reads it in theirs.
+    if (const std::size_t gold = entry.find(" Gold"); gold != std::string_view::npos) {
+        return Acquired(fmt::format("{} {}", entry.substr(0, gold), Localize::Get("골드")));
     }
     if (entry == "labyrinthKey2") {
         return Acquired(Localize::Get("미궁열쇠"));
     }
     const std::size_t colon = entry.find(':');
     const std::string name = Game::itemDB.GetNameLanguage(entry.substr(0, colon));
-    return colon == std::string_view::npos
-               ? Acquired(name)
-               : fmt::format("{}-{}{}", name, entry.substr(colon + 1), Localize::Get("획득"));
+    return colon == std::string_view::npos ? Acquired(name)
+                                           : Acquired(fmt::format("{} ×{}", name, entry.substr(colon + 1)));
 }
 
 Routine PopUp(std::string text) {
@@ -64,7 +64,7 @@ void NotifyGetCrystal(int value) {
 void NotifyItemAndItemCount(std::string_view itemCode, int count) {
     if (count != 0) {
         const std::string name = Game::itemDB.GetNameLanguage(itemCode);
-        NotifyGain(count == 1 ? name : fmt::format("{} * {}", name, count));
+        NotifyGain(count == 1 ? name : fmt::format("{} ×{}", name, count));
     }
 }
 
@@ -74,7 +74,7 @@ void NotifyGetEquipment(std::string_view itemCode) {
 
 Routine RenderSpoilList(std::vector<int> getGoldList) {
     for (const int gold : getGoldList) {
-        co_await PopUp(Acquired(PointWrite(gold) + " Gold"));
+        co_await PopUp(Acquired(fmt::format("{} {}", PointWrite(gold), Localize::Get("골드"))));
     }
 }
 

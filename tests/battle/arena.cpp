@@ -88,10 +88,10 @@ void Arena::Field(std::size_t allies, std::size_t enemies) {
     AddBattlerSetting();
 }
 
-void Arena::Begin(BattleType type, const Wave& party, std::vector<Wave> waves) {
+void Arena::Begin(BattleType type, const Wave& party, std::vector<Wave> waves, std::optional<std::uint64_t> seed) {
     state.battleType = type;
     state.enemyCharacters = std::move(waves);
-    Battle::Setup setup{.party = {}, .onEnd = [this](Outcome outcome) { outcomes.push_back(outcome); }};
+    Battle::Setup setup{.party = {}, .onEnd = [this](Outcome outcome) { outcomes.push_back(outcome); }, .seed = seed};
     for (const CharacterPtr& member : party) {
         setup.party.push_back({member});
     }

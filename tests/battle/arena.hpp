@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +57,8 @@ protected:
     /// Stands dummies on both sides. Nobody acts until `battling` is set.
     static void Field(std::size_t allies, std::size_t enemies);
     /// Starts a battle of real characters; its outcomes go to `outcomes`.
-    void Begin(BattleType type, const Wave& party, std::vector<Wave> waves);
+    void Begin(BattleType type, const Wave& party, std::vector<Wave> waves,
+               std::optional<std::uint64_t> seed = std::nullopt);
 
     LogWatch log;
     Spectator seen;

@@ -1,6 +1,8 @@
 // Battles between random characters whose skills mix every effect, watched for broken invariants.
 #include <algorithm>
+#include <ostream>
 #include <set>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -8,6 +10,7 @@
 #include "arena.hpp"
 #include "battle/headless.hpp"
 #include "battle/skills/special_effects.hpp"
+#include "data/game.hpp"
 #include "data/strings.hpp"
 #include "platform/random.hpp"
 
@@ -171,28 +174,112 @@ TEST_P(RandomBattles, KeepTheInvariants) {
     EXPECT_THAT(inspector.specialsUsed, ::testing::IsSupersetOf(SpecialCodes()));
 }
 
-TEST_P(RandomBattles, EndTheSameWithAndWithoutAView) {
+/// How a battle is shown: its frames, fast-forward, power saving and view.
+struct Showing {
+    std::string_view name;
+    float frameSeconds = Frame;
+    /// Game time runs this many times as fast as the frames.
+    float timeScale = 1;
+    /// Frames alternate between longer and shorter ones, and one frame takes 0.7 s.
+    bool unsteady = false;
+    bool powerSaving = false;
+    bool view = true;
+};
+
+// clang-format off
+const std::vector<Showing> Showings{
+    {.name = "60 fps"},
+    {.name = "30 fps, no view", .frameSeconds = 1.0F / 30, .view = false},
+    {.name = "power saving", .frameSeconds = 1.0F / 15, .powerSaving = true},
+    {.name = "unsteady 60 fps, no view", .unsteady = true, .view = false},
+    {.name = "unsteady 15 fps", .frameSeconds = 1.0F / 15, .unsteady = true},
+    {.name = "fast-forward", .timeScale = 3},
+};
+// clang-format on
+
+/// The player aims at the back after 4 s, at the front after 8 s, and gives up after 30 s.
+const Inputs Presses{{.step = 240, .command = Command::Aim, .value = 3},
+                     {.step = 480, .command = Command::Aim, .value = 1},
+                     {.step = 1800, .command = Command::Surrender}};
+
+Wave Copies(const Wave& side) {
+    Wave copies;
+    for (const CharacterPtr& member : side) {
+        copies.push_back(std::make_shared<Character>(*member));
+    }
+    return copies;
+}
+
+struct Shown {
+    Outcome outcome = Outcome::NoEnemy;
+    int towerRecord = 0;
+    std::uint32_t steps = 0;
+    std::uint64_t fingerprint = 0;
+    Inputs inputs;
+
+    bool operator==(const Shown&) const = default;
+};
+
+/// Fights on screen as shown, pressing at the steps of `Presses` or at the first moment after them.
+Shown ShowOnScreen(const Showing& showing, const std::vector<Outcome>& outcomes) {
+    double elapsed = 0;
+    std::size_t pressed = 0;
+    for (int frame = 0; outcomes.empty() && elapsed < 60; ++frame) {
+        // A press comes between two frames, and the frame before it ends when the press is due.
+        const double due = pressed < Presses.size() ? Presses[pressed].step / 60.0 : 1e9;
+        if (pressed < Presses.size() && elapsed >= due - 1e-6) {
+            Order(Presses[pressed].command, Presses[pressed].value);
+            ++pressed;
+            continue;
+        }
+        float seconds = showing.frameSeconds * showing.timeScale;
+        if (showing.unsteady) {
+            seconds *= frame % 2 == 0 ? 1.4F : 0.6F;
+            seconds = frame == 100 ? 0.7F : seconds;
+        }
+        seconds = static_cast<float>(std::min<double>(seconds, due - elapsed));
+        Update(seconds);
+        elapsed += seconds;
+    }
+    EXPECT_EQ(outcomes.size(), 1U);
+    return {outcomes.empty() ? Outcome::NoEnemy : outcomes.front(), state.towerRecord, state.endStep, Fingerprint(),
+            state.inputs};
+}
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << fmt::format("outcome {} tower {} steps {} fingerprint {:x} inputs \"{}\"", static_cast<int>(shown.outcome),
+                        shown.towerRecord, shown.steps, shown.fingerprint, FormatInputs(shown.inputs));
+}
+
+TEST_P(RandomBattles, PlayTheSameAtAnyPaceAsTheirReplay) {
+    const bool tower = GetParam() == 4;
     const Wave party = RandomSide();
-    Match match{.party = {}, .waves = {RandomSide(), RandomSide()}, .timeLimit = 200};
-    for (const CharacterPtr& member : party) {
+    const std::vector<Wave> waves = tower ? std::vector<Wave>{} : std::vector<Wave>{RandomSide(), RandomSide()};
+    const BattleType type = tower ? BattleType::Tower : BattleType::Stage;
+    const std::uint64_t seed = GameRandom().Next();
+
+    Match match{.party = {}, .waves = waves, .type = type, .timeLimit = 60, .seed = seed};
+    for (const CharacterPtr& member : Copies(party)) {
         match.party.push_back({member});
     }
-    const auto fingerprint = [] {
-        std::vector<std::uint64_t> values{GameRandom().Next()};
-        for (const BattlerPtr& battler : state.battlers) {
-            values.push_back(static_cast<std::uint64_t>(battler->hp));
-        }
-        return values;
-    };
-    SeedRandom(7);
-    const MatchResult unseen = PlayBattle(match);
-    const auto expected = fingerprint();
+    const MatchResult replay = Replay(match, Presses);
+    ASSERT_TRUE(replay.outcome.has_value());
+    Inputs applied = Presses;
+    std::erase_if(applied, [&replay](const Input& input) { return input.step >= replay.steps; });
+    const Shown expected{*replay.outcome, replay.towerRecord, replay.steps, replay.fingerprint, applied};
+    EXPECT_EQ(replay.inputsPastEnd, applied.size() < Presses.size());
 
-    SeedRandom(7);
-    Begin(BattleType::Stage, party, match.waves);
-    Wait(unseen.seconds - (Frame / 2));
-    EXPECT_GT(unseen.actions, 0);
-    EXPECT_EQ(fingerprint(), expected);
+    for (const Showing& showing : Showings) {
+        SCOPED_TRACE(showing.name);
+        outcomes.clear();
+        Game::powerSavingMode = showing.powerSaving;
+        SetView(showing.view ? &seen : nullptr);
+        Begin(type, Copies(party), waves, seed);
+        EXPECT_EQ(ShowOnScreen(showing, outcomes), expected);
+        EXPECT_EQ(Replay(match, state.inputs).fingerprint, Fingerprint()) << "the replay of what was recorded";
+    }
+    Game::powerSavingMode = false;
+    SetView(&inspector);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomBattles, ::testing::Range(1, 5));

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <utf8.h>
+#include <utf8cpp/utf8.h>
 
 #include "content/content_tables.hpp"
 #include "data/talent.hpp"
@@ -33,6 +36,46 @@ bool TokensResolve(const std::string& text) {
         }
     }
     return !Contains(pieces[0], "]");
+}
+
+/// Korean particles come in pairs: the first follows a syllable that ends in a consonant, the second one that does not.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> KoreanParticles{
+    {{"이", "가"}, {"을", "를"}, {"은", "는"}, {"과", "와"}}};
+
+bool EndsInConsonant(std::string_view word) {
+    constexpr char32_t FirstSyllable = 0xAC00;
+    constexpr char32_t LastSyllable = 0xD7A3;
+    constexpr char32_t Finals = 28;
+    const std::u32string letters = utf8::utf8to32(word);
+    const char32_t last = letters.empty() ? 0 : letters.back();
+    return last >= FirstSyllable && last <= LastSyllable && (last - FirstSyllable) % Finals != 0;
+}
+
+/// What is wrong with the particles after the item names of a Korean text: since every item's name is known, each takes
+/// the one form that fits it rather than a hedge such as "이(가)".
+std::vector<std::string> ParticleFaults(const std::string& text) {
+    std::vector<std::string> faults;
+    const std::vector<std::string> pieces = Split(text, "[i-");
+    for (std::size_t index = 1; index < pieces.size(); ++index) {
+        const std::vector<std::string> token = Split(pieces[index], "]");
+        if (token.size() != 2 || !Content().itemDB.HasCode(token[0])) {
+            continue;
+        }
+        const std::string name = Content().itemDB.GetNameLanguage(token[0], GameLanguage::Korean);
+        const std::string& after = token[1];
+        for (const auto& [afterConsonant, afterVowel] : KoreanParticles) {
+            const std::string hedge = fmt::format("{}({})", afterConsonant, afterVowel);
+            const std::string_view wanted = EndsInConsonant(name) ? afterConsonant : afterVowel;
+            const std::string_view unwanted = EndsInConsonant(name) ? afterVowel : afterConsonant;
+            const std::string_view next = std::string_view{after}.substr(std::min(after.size(), unwanted.size()));
+            if (after.starts_with(hedge)) {
+                faults.push_back(fmt::format("{}{} should be {}{}", name, hedge, name, wanted));
+            } else if (after.starts_with(unwanted) && (next.empty() || next.front() == ' ' || next.front() == '.')) {
+                faults.push_back(fmt::format("{}{} should be {}{}", name, unwanted, name, wanted));
+            }
+        }
+    }
+    return faults;
 }
 
 TEST(LanguageTable, EveryKeyHasFiveTextsWhoseTokensResolve) {
@@ -80,6 +123,49 @@ TEST(LanguageTable, ChineseTextsUseFullWidthMarks) {
     const Localize& table = Content().localizeDB;
     for (int row = 1; row < table.LineSize(); ++row) {
         EXPECT_THAT(HalfWidthMarksBesideHan(table.Cell(row, "Chinese")), testing::IsEmpty()) << table.Cell(row, 0);
+    }
+}
+
+/// Which of two values a pattern text shows, in order; "broken" if it cannot be filled at all.
+std::string PlacesOf(const std::string& text) {
+    try {
+        const std::string filled = fmt::format(fmt::runtime(text), "\x01", "\x02");
+        std::string places;
+        std::ranges::copy_if(filled, std::back_inserter(places), [](char byte) { return byte == 1 || byte == 2; });
+        return places;
+    } catch (const fmt::format_error&) {
+        return "broken";
+    }
+}
+
+TEST(LanguageTable, APatternHasTheSamePlacesInEveryLanguage) {
+    EXPECT_EQ(PlacesOf("{1} of {0}"), "\x02\x01");
+    EXPECT_EQ(PlacesOf("{name}"), "broken");
+    const Localize& table = Content().localizeDB;
+    for (int row = 1; row < table.LineSize(); ++row) {
+        const std::string& korean = table.Cell(row, "Korean");
+        if (!Contains(korean, "{")) {
+            continue;
+        }
+        const std::string places = PlacesOf(korean);
+        EXPECT_NE(places, "broken") << table.Cell(row, 0);
+        for (const std::string_view language : Languages) {
+            std::string wanted = places;
+            std::string found = PlacesOf(table.Cell(row, language));
+            std::ranges::sort(wanted);
+            std::ranges::sort(found);
+            EXPECT_EQ(found, wanted) << table.Cell(row, 0) << " in " << language;
+        }
+    }
+}
+
+TEST(LanguageTable, KoreanItemNamesTakeTheParticleThatFitsThem) {
+    EXPECT_THAT(
+        ParticleFaults("[i-statFruit]을(를) 먹일까요? [i-createStone]가 부족합니다. [i-exs1]이 [i-statFruit]를"),
+        testing::ElementsAre(testing::HasSubstr("을(를)"), testing::HasSubstr("가 should be")));
+    const Localize& table = Content().localizeDB;
+    for (int row = 1; row < table.LineSize(); ++row) {
+        EXPECT_THAT(ParticleFaults(table.Cell(row, "Korean")), testing::IsEmpty()) << table.Cell(row, 0);
     }
 }
 

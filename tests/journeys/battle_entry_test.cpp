@@ -192,6 +192,11 @@ TEST_F(BattleEntry, OneHelperMayJoinADungeonPartyWhichThenCannotRepeat) {
     Tap("NoTicketStopButton");
     Shot("set-up-dungeon");
 
+    // The back end fixes a dungeon battle only with a ticket, and on a floor that the player has reached.
+    ChangeStored([](server::Player& player) {
+        player.Data().itemList.jewelDTicket = 1;
+        player.Data().clearedJewelDungeon = 9;
+    });
     Enter();
     EXPECT_FALSE(RepeatBattle::repeat);
     EXPECT_EQ(Battle::state.ally.size(), 4U);
@@ -199,7 +204,7 @@ TEST_F(BattleEntry, OneHelperMayJoinADungeonPartyWhichThenCannotRepeat) {
 }
 
 TEST_F(BattleEntry, ABattleThatCannotStartSpendsNothingAndLeavesTheWindowUsable) {
-    StartAs(saves::Level30);
+    StartAs(saves::Level30, [](server::Player& player) { player.Data().clearedArenaRival = 20; });
     const int keys = Stored().arenaKey;
     ArenaPanel::arenaPvPPlayerData.resize(1);
     ArenaPanel::arenaPvPEnemies = {Wave(5)};

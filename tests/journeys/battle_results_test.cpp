@@ -1,9 +1,12 @@
 // From the end of a fight back to the home screen.
 
+#include <fmt/format.h>
+
 #include "battle/endings.hpp"
 #include "battleflow/entry/setting_battle.hpp"
 #include "battleflow/results/leaving.hpp"
 #include "battleflow/results/repeat_battle.hpp"
+#include "data/labyrinth_map.hpp"
 #include "modes/arena/arena_opponents.hpp"
 #include "support/game/battle_journey.hpp"
 
@@ -70,6 +73,7 @@ TEST_F(BattleResults, ARepeatRunFightsTenTimesAndItsSpoilsAreKept) {
     ExpectHome();
     WaitFor("StageView");
     EXPECT_EQ(Network().CountSent("AfterBattleGetExp"), 10);
+    EXPECT_EQ(Network().CountSent("BeginBattle"), 10) << "each battle of the run is fixed anew";
 
     Restart();
     EXPECT_EQ(Game::player->itemList.expBooster, 0);
@@ -95,7 +99,8 @@ TEST_F(BattleResults, ThePaidRunGoesOnInPowerSavingAndEndsAtFifty) {
 }
 
 TEST_F(BattleResults, DefeatAndSurrenderEndARunAndOnlyDefeatBringsAdvice) {
-    StartAs(saves::Level12);
+    // The last stage is open, and far beyond the party.
+    StartAs(saves::Level12, [](server::Player& player) { player.Data().clearedStage = 229; });
     SettingBattle::Stage("22");
     Tap("RepeatBattleButton");
     Enter();
@@ -154,7 +159,7 @@ TEST_F(BattleResults, ARewardWhoseAnswerIsLostIsPaidOnceAndStartsNoHiddenBattle)
 }
 
 TEST_F(BattleResults, NoErrorStrandsThePlayerInABattle) {
-    StartAs(saves::Level30);
+    StartAs(saves::Level50);
     for (const Fault fault : {Fault::AnswerFalse, Fault::InternalError, Fault::RequestError}) {
         SettingBattle::Raid("1");
         Network().Inject("ClearRaid", fault);
@@ -175,27 +180,33 @@ TEST_F(BattleResults, NoErrorStrandsThePlayerInABattle) {
 }
 
 TEST_F(BattleResults, ADungeonRunStopsWithItsLastTicketWhenAsked) {
-    StartAs(saves::Level30, [](server::Player& player) { player.Data().itemList.expDTicket = 2; });
+    StartAs(saves::Level50, [](server::Player& player) {
+        player.Data().itemList.expDTicket = 2;
+        player.Data().clearedExpDungeon = 4;
+    });
     const int scrolls = Game::player->itemList.expScroll2;
     SettingBattle::ExpDungeon(5);
     Tap("RepeatBattleButton");
     Tap("NoTicketStopButton");
     EnterAndWin();
-    ExpectNoticeText(Game::itemDB.GetNameLanguage("expScroll2") + " * 16");
+    ExpectNoticeText(Game::itemDB.GetNameLanguage("expScroll2") + " ×16");
     WinQuickly();
     ExpectHome();
     EXPECT_EQ(Game::player->itemList.expScroll2, scrolls + 32);
     EXPECT_EQ(Game::player->clearedExpDungeon, 5);
 
+    // Without a ticket the back end fixes no battle, and the set-up window stays.
     SettingBattle::ExpDungeon(5);
-    EnterAndWin();
-    ExpectNotice("경험던전출허석없음");
-    ExpectHome();
+    Tap("EnterBattleButton");
+    ExpectNotice("전투거절");
+    Settle();
+    EXPECT_TRUE(CanTap(Objects::enterBattleButton));
+    EXPECT_FALSE(state.battling);
     EXPECT_EQ(Network().CountSent("RewardExpDungeon"), 2);
 }
 
 TEST_F(BattleResults, RaidTowerAndLabyrinthRecordTheirResultsAndNeverRepeat) {
-    StartAs(saves::Level30, [](server::Player& player) {
+    StartAs(saves::Level50, [](server::Player& player) {
         player.Data().labyBossPosition = "1/2/3";
         player.Data().labyX = 6;
     });
@@ -208,13 +219,12 @@ TEST_F(BattleResults, RaidTowerAndLabyrinthRecordTheirResultsAndNeverRepeat) {
 
     SettingBattle::Tower();
     EnterAndWin();
-    WaitForFight();
-    state.timer = 0.1F;
-    ExpectNoticeText("1 " + Localize::Get("층클리어"));
+    const int record = state.towerRecord;
+    ExpectNoticeText(fmt::format("{} {}", state.towerLevel - 1, Localize::Get("층클리어")));
     ExpectHome();
-    EXPECT_EQ(Game::player->getTowerReward / 1000, 1);
+    EXPECT_EQ(Game::player->getTowerReward, record);
 
-    SettingBattle::Labyrinth(6, 1, 0);
+    SettingBattle::Labyrinth(6, 1, LabyrinthMap{}.MapLevelOf({6, 1}).value_or(MapLevel::Normal));
     EnterAndWin();
     ExpectHome();
     EXPECT_EQ(Stored().labyY, 1);
@@ -222,23 +232,26 @@ TEST_F(BattleResults, RaidTowerAndLabyrinthRecordTheirResultsAndNeverRepeat) {
 }
 
 TEST_F(BattleResults, AnArenaOpponentCountsAsBeatenOnlyWhenTheServerAgrees) {
+    // The arena offers only those that it lists, and the back end fights only those that it offered.
+    server::CreatePlayer(Server(), "other-device", "Defender", [](server::Player& player) {
+        Apply(saves::Level12, player);
+        player.Data().arenaScore = 810;
+    });
     StartAs(saves::Level30);
-    PlayerData opponent;
-    opponent.backendID = server::CreatePlayer(Server(), "other-device", "Defender");
-    const CharacterPtr defender = Calculator::DeepCopy(Hero());
-    defender->name = "rn:1";
+    Tap("PartButton5");
+    Tap("ArenaButton");
     for (const bool agrees : {false, true}) {
-        ArenaPanel::arenaPvPPlayerData = {opponent};
-        ArenaPanel::arenaPvPEnemyScore = {PlayerData::DefaultArenaScore};
-        ArenaPanel::arenaPvPEnemies = {{nullptr, defender, nullptr, nullptr, nullptr}};
+        Tap(WaitFor("LoadArenaUserButton"));
+        const Node row = WaitFor("UserScrollView/Viewport/ButtonBox/Opponent(Clone)");
         Network().Inject("VictoryPvPArena", agrees ? Fault::None : Fault::AnswerFalse);
-        SettingBattle::GotoArenaPvP(0);
+        Tap(row);
         EnterAndWin();
         ExpectHome();
         EXPECT_EQ(ArenaPanel::attackSuccessIndex.size(), agrees ? 1U : 0U);
     }
     EXPECT_EQ(Game::player->arenaCoin, 6);
-    EXPECT_EQ(defender->name, "rn:1");
+    EXPECT_TRUE(ArenaPanel::arenaPvPEnemies.front().front()->HasRandomName()) << "the list keeps its own anonymous";
+    Back();
 
     const int rival = Game::player->clearedArenaRival;
     state.arenaRivalNumber = -1;

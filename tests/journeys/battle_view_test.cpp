@@ -241,6 +241,37 @@ TEST_F(BattleField, NumbersTellWhatKindOfHitItWas) {
     EXPECT_EQ(dealTexts.ChildCount(), 1);
 }
 
+TEST_F(BattleField, NumbersThatComeTogetherNeitherHideEachOtherNorTheWholeCard) {
+    BeginPaused({Monsters(1)}, 1);
+    Battler& target = *Enemy()[0];
+    // A big hit shows for longer than the others, and keeps its place while it does.
+    state.averageAllyDeal = {100, 100};
+    View().RenderDealText(target, {.value = 2690});
+    Advance(1.5F);
+    for (const int value : {274, 388}) {
+        View().RenderDealText(target, {.value = value});
+    }
+    const std::vector<Node> numbers = Shown(dealTexts);
+    ASSERT_EQ(numbers.size(), 3U);
+    // Heights in world units.
+    const float number = 98.88F / UnitsPerWorldUnit;
+    const float head = 232 / UnitsPerWorldUnit;
+    const float middle = CardOf(target).Center().y;
+    std::vector<std::pair<float, float>> covered;
+    for (const Node text : numbers) {
+        const float y = text.WorldPosition().y;
+        for (const auto& [low, high] : covered) {
+            EXPECT_GE(std::abs(y - ((low + high) / 2)), number) << "one number stands on another";
+        }
+        covered.emplace_back(y - (number / 2), y + (number / 2));
+    }
+    float hidden = 0;
+    for (const auto& [low, high] : covered) {
+        hidden += std::max(0.0F, std::min(high, middle + (head / 2)) - std::max(low, middle - (head / 2)));
+    }
+    EXPECT_LT(hidden, head * 0.75F) << "the numbers cover the whole head";
+}
+
 TEST_F(BattleField, EveryEffectIsDrawnAndThenFreed) {
     BeginPaused({Monsters(6)}, 6);
     for (const int first : {1, 6}) {

@@ -138,8 +138,8 @@ TEST_F(Gateway, LinesShowTheirNoticesOnlyInTheirContext) {
     const std::string fruit = Game::itemDB.GetNameLanguage("statFruit");
     const std::vector<std::pair<Texts, std::string>> cases{
         {{"getItem:statFruit"}, fruit + got},
-        {{"getItem:statFruit-3"}, fruit + " * 3" + got},
-        {{"val-any", "item-statFruit:2"}, fruit + " * 2" + got},
+        {{"getItem:statFruit-3"}, fruit + " ×3" + got},
+        {{"val-any", "item-statFruit:2"}, fruit + " ×2" + got},
         {{"getGold:1500"}, "1,500 " + Localize::Get("골드") + got},
         {{"getCrystal:7"}, "7 " + Localize::Get("크리스탈") + got},
         {{"getEquipment:sword2"}, Game::equipmentDB.GetNameLanguage("sword2") + got},

@@ -424,6 +424,11 @@ TEST_F(Items, AJewelIsUpgradedOnThePanelUpToItsLimit) {
     });
     OpenJewels();
     Tap("JewelItem 0");
+    WaitFor(Objects::itemDetailPanel);
+    Advance(1);
+    EXPECT_EQ(Objects::itemDetailPanel.Descendant("KindText").GetText(),
+              fmt::format(fmt::runtime(Localize::Get("소지품:등급수")), Stored().jewelInventory[0]->grade));
+    Shot("jewel-panel");
     Tap("UpgradeButton");
     Network().Inject("UpgradeJewel", Fault::InternalError);
     Submit("Button_Upgrade");

@@ -23,6 +23,14 @@ class MachineFaults : public Journey {
 protected:
     void Damage(std::string_view file) { WriteFileAtomically(profile.Path() / file, "not an id\n"); }
 
+    /// The game's own back end, on its profile as it is played.
+    void PlayOnOwnBackend() {
+        PlayOn(std::make_shared<server::Backend>(server::Backend::Options{.folder = profile.Path(),
+                                                                          .content = server::SharedContent(),
+                                                                          .computerAccounts = 0,
+                                                                          .tellsStorageFaults = true}));
+    }
+
     void EnterName(const std::string& name) {
         Type("SetNameInputField", name);
         Tap("SetNameButton");
@@ -56,12 +64,7 @@ TEST_F(MachineFaults, ALostIdIsToldBeforeANewStartIsOffered) {
 }
 
 TEST_F(MachineFaults, AFullDiskIsToldWithItsFolderAndTheCallIsNotRepeated) {
-    // The game's own back end, on its profile as it is played.
-    const auto own = std::make_shared<server::Backend>(server::Backend::Options{.folder = profile.Path(),
-                                                                                .content = server::SharedContent(),
-                                                                                .computerAccounts = 0,
-                                                                                .tellsStorageFaults = true});
-    PlayOn(own);
+    PlayOnOwnBackend();
     Launch();
     Tap("GuestLogin");
     WaitForMainScene();
@@ -81,6 +84,21 @@ TEST_F(MachineFaults, AFullDiskIsToldWithItsFolderAndTheCallIsNotRepeated) {
     Shot("name-disk-full");
     EnterName("Emberwake");
     WaitUntil([] { return Game::player->name == "Emberwake"; });
+}
+
+TEST_F(MachineFaults, AFaultToldOnTheTitleGivesWayToTheNextNotice) {
+    PlayOnOwnBackend();
+    Launch();
+    {
+        const FullDisk full(fs::file_size(profile.Path() / "quorvane.db-wal"));
+        Tap("GuestLogin");
+        ExpectNoticeText(MachineTexts::Get(DiskFull, profile.Path().string()));
+        EXPECT_TRUE(log.Take("The disk is full"));
+    }
+    // The title's notices stay until the next one, so a long one must not keep the next out.
+    Network().SetOffline(true);
+    Tap("GuestLogin");
+    ExpectNoticeText(MachineTexts::Get(NoAnswer));
 }
 
 TEST_F(MachineFaults, TheWayToTheServerIsToldAsWhatGoesWrong) {

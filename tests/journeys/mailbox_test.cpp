@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/text/rich_text.hpp"
@@ -40,8 +41,9 @@ TEST_F(Mailbox, EachKindOfMailIsShownAndClaimed) {
     WaitFor(Objects::mailBoxPanel);
     Shot("mailbox");
     ASSERT_EQ(RowCount(), 6);
-    EXPECT_THAT(RowText(0), EndsWith(" , " + Localize::Get("크리스탈") + " 50   6day"));
-    EXPECT_THAT(RowText(3), EndsWith(Game::equipmentDB.GetNameLanguage("sword3") + " "));
+    const std::string sixDaysLeft = fmt::format(fmt::runtime(Localize::Get("남은시간:일")), 6);
+    EXPECT_THAT(RowText(0), EndsWith("#1, " + Localize::Get("크리스탈") + " 50   " + sixDaysLeft));
+    EXPECT_THAT(RowText(3), EndsWith("#3, " + Game::equipmentDB.GetNameLanguage("sword3")));
     EXPECT_THAT(RowText(4), EndsWith("size=300>Vex)"));
     EXPECT_FALSE(Row(4).Child("Button").IsInteractable());
     EXPECT_EQ(Row(4).Child("Button").GetText(), "20" + Localize::Get("분전"));

@@ -79,7 +79,7 @@ TEST_F(Shell, GainsAreAnnouncedAndLootPopsUpInTurn) {
     EXPECT_EQ(notificationText.GetText(), "1,234,567 " + Localize::Get("골드") + " " + acquired);
     Calculator::NotifyItemAndItemCount("talentFruit", 12);
     Calculator::NotifyGetCrystal(0);
-    EXPECT_EQ(notificationText.GetText(), fruit + " * 12 " + acquired);
+    EXPECT_EQ(notificationText.GetText(), fruit + " ×12 " + acquired);
 
     auto& spoils = Battle::state.spoilList;
     spoils = {"1500 Gold", "labyrinthKey2", "talentFruit:3", "talentFruit"};
@@ -88,8 +88,9 @@ TEST_F(Shell, GainsAreAnnouncedAndLootPopsUpInTurn) {
     EXPECT_EQ(LootTexts().size(), 1U);
     spoils = {"the next battle's"};
     Advance(Settled);
-    EXPECT_THAT(LootTexts(), ElementsAre("1500 Gold " + acquired, Localize::Get("미궁열쇠") + " " + acquired,
-                                         fruit + "-3" + acquired, fruit + " " + acquired));
+    EXPECT_THAT(LootTexts(), ElementsAre("1500 " + Localize::Get("골드") + " " + acquired,
+                                         Localize::Get("미궁열쇠") + " " + acquired, fruit + " ×3 " + acquired,
+                                         fruit + " " + acquired));
     EXPECT_THAT(spoils, IsEmpty());
     Shot("loot");
     Advance(3.5F);

@@ -417,7 +417,7 @@ TEST_F(Quests, TicketsAndDailyQuestsComeBackTheNextDay) {
     Claim(1);
     OpenDailyQuests();
     EXPECT_TRUE(Sees("quest1") && Sees("quest2") && Sees("quest3"));
-    EXPECT_EQ(TextOf("dailyRewardText3"), "1500 Gold");
+    EXPECT_EQ(TextOf("dailyRewardText3"), "1500 " + Localize::Get("골드"));
     Tap("dailyRewardListButton");
     WaitFor(Target::Showing(Calculator::GetDaysText(2) + " : " + Game::itemDB.GetNameLanguage("expBooster") + " x 25"));
     Shot("daily-prizes");

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/routines/game_time.hpp"
+#include "engine/text/utf8.hpp"
 #include "engine/widgets/slider.hpp"
 #include "engine/widgets/toggle.hpp"
 #include "platform/device.hpp"
@@ -90,7 +91,12 @@ TEST_F(Settings, PowerSavingEndsOnlyAfterATwoSecondHold) {
         EXPECT_THAT(text.GetText(), testing::AllOf(HasSubstr(Localize::Get("해제방법")), Not(HasSubstr("-100"))));
 
         LongPress("PowerSavingPanel", 1.6F);
-        EXPECT_THAT(text.GetText(), HasSubstr("<color=yellow>Power Saving "));
+        const std::string title = Localize::Get("홈:절전모드");
+        const std::string& shown = text.GetText();
+        const std::size_t litFrom = shown.find("<color=yellow>") + std::string_view{"<color=yellow>"}.size();
+        const std::string lit = shown.substr(litFrom, shown.find("</color>", litFrom) - litFrom);
+        EXPECT_TRUE(!lit.empty() && lit.size() < title.size() && title.starts_with(lit) && Utf8::Repaired(lit) == lit)
+            << "a part of the title, in whole characters: " << shown;
         Shot("power-saving");
         Advance(2);
         EXPECT_TRUE(Game::powerSavingMode);
@@ -101,6 +107,14 @@ TEST_F(Settings, PowerSavingEndsOnlyAfterATwoSecondHold) {
         EXPECT_FALSE(Game::powerSavingMode);
         EXPECT_EQ(GameTime::FrameRate(), 60);
     }
+
+    // The highlight takes whole characters, however many bytes each one is.
+    Game::gameLanguage = GameLanguage::Korean;
+    Named("PowerSavingModeButton").Click();
+    WaitFor("PowerSavingPanel");
+    LongPress("PowerSavingPanel", 1.6F);
+    EXPECT_THAT(text.GetText(), HasSubstr("<color=yellow>절전 모</color>드"));
+    Shot("power-saving-korean");
 }
 
 TEST_F(Settings, TheBackKeyWakesFromPowerSavingAndLeavesTheWindowsBehindAlone) {

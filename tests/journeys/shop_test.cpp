@@ -196,8 +196,8 @@ TEST_F(Shops, OffersAreRefusedByTheClientAndByTheServer) {
 
     Press("tal10");
     EXPECT_EQ(WaitFor("PurchaseConfirm").Child("Text").GetText(),
-              fmt::format("{}\n<color=yellow>{}x10</color>", Localize::Get("구매확인"),
-                          Game::itemDB.GetNameLanguage("talentFruit")));
+              fmt::format("{}\n<color=yellow>{}</color>", Localize::Get("구매확인"),
+                          Localize::Counted(Game::itemDB.GetNameLanguage("talentFruit"), "10")));
     Shot("special-confirm");
     Server().WithPlayer(AccountId(), [](server::Player& player) { player.Data().crystal = 269; });
     Tap("PurchaseConfirm/Confirm");
@@ -317,7 +317,8 @@ TEST_F(Shops, RowsFollowTheirGrammarAndSurviveMalformedCells) {
                        "dear\tlan-골드\tiap-1\t\t\tpid-18\t골드-1/크리스탈-1\n"));
     OpenTab("StarterPacks");
     EXPECT_EQ(Card("mixed").Child("toptext").GetText(),
-              fmt::format(", 5{}, {} x3, {}, 50", Localize::Get("골드"), Game::itemDB.GetNameLanguage("createStone"),
+              fmt::format(", 5{}, {}, {}, 50", Localize::Get("골드"),
+                          Localize::Counted(Game::itemDB.GetNameLanguage("createStone"), "3"),
                           Game::equipmentDB.GetNameLanguage("sword3")));
     Press("mixed");
     Advance(0.5F);

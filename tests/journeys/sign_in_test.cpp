@@ -149,7 +149,7 @@ TEST_F(SignIn, AnEmailLoginTakesTheAccountFromAnotherDevice) {
     Tap("EmailLogin");
     Tap("autologin");
     SubmitEmailLogin("wrong password");
-    ExpectNoticeText(RetryPlease);
+    ExpectNoticeText(MachineTexts::Get(MachineTexts::Text::WrongCredentials));
     Shot("title-email");
     SubmitEmailLogin(Password);
     WaitForMainScene();
@@ -236,10 +236,12 @@ TEST_F(SignIn, EveryFailureGivesTheButtonsBack) {
         const char* request;
         Fault fault;
         int times = 1;
+        /// The guest sign-in was never answered, and says so.
+        bool unanswered = false;
     };
     for (const Case& test : std::vector<Case>{
              {"GameServicesLogin", "LoginWithGameServices", Fault::LoseRequest},
-             {"GuestLogin", "LoginWithCustomId", Fault::LoseRequest},
+             {"GuestLogin", "LoginWithCustomId", Fault::LoseRequest, 1, true},
              {"GuestLogin", "CheckDevice", Fault::RequestError},
              {"GuestLogin", "CheckDevice", Fault::LoseRequest, 6},
              {"GuestLogin", "Access", Fault::InternalError},
@@ -248,7 +250,7 @@ TEST_F(SignIn, EveryFailureGivesTheButtonsBack) {
         Named("Notification").Hide();
         Network().Inject(test.request, test.fault, test.times);
         Tap(test.button);
-        ExpectNoticeText(RetryPlease);
+        ExpectNoticeText(test.unanswered ? MachineTexts::Get(MachineTexts::Text::NoAnswer) : RetryPlease());
         EXPECT_TRUE(CanTap("GuestLogin") && !IsLoading()) << test.request;
     }
 

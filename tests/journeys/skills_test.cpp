@@ -66,7 +66,10 @@ TEST_F(SkillJourney, ANewcomerLearnsAndEquipsAFirstSkill) {
     }
     EXPECT_FALSE(Sees(Group(Class::Rogue)));
     Tap(ButtonOf(Class::Warrior, 2));
-    ExpectNoticeText("7 " + Localize::Get("레벨요구"));
+    // Japanese puts the level inside its sentence, where the others lead with it.
+    std::string reason = Localize::Get("레벨요구");
+    const std::size_t place = reason.find("{}");
+    ExpectNoticeText(place == std::string::npos ? "7 " + reason : reason.replace(place, 2, "7"));
     // A locked skill is not learned, but it can be looked at.
     LongPress(ButtonOf(Class::Warrior, 2));
     WaitFor("SkillInfoPanel");

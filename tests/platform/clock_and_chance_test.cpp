@@ -1,5 +1,6 @@
 #include <climits>
 #include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,27 @@ TEST(Random, VisualDrawsLeaveGameDrawsAlone) {
     SeedRandom(7);
     VisualRandom().Next();
     EXPECT_EQ(GameRandom().Next(), alone);
+}
+
+TEST(Random, AnOverrideStandsInForGameDrawsUntilItEnds) {
+    SeedRandom(7);
+    const auto first = GameRandom().Next();
+    SeedRandom(7);
+    Random outer{1};
+    Random inner{2};
+    {
+        const GameRandomOverride outerDraws{&outer};
+        EXPECT_EQ(&GameRandom(), &outer);
+        {
+            const GameRandomOverride innerDraws{&inner};
+            const GameRandomOverride none{nullptr};
+            EXPECT_EQ(&GameRandom(), &inner) << "a null source changes nothing";
+        }
+        EXPECT_EQ(&GameRandom(), &outer);
+    }
+    EXPECT_EQ(GameRandom().Next(), first) << "the thread's own source was not drawn from";
+    std::thread([&outer] { const GameRandomOverride draws{&outer}; }).join();
+    EXPECT_NE(&GameRandom(), &outer);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ TEST(LogText, ControlsAndBrokenTextAreEscapedAndLongValuesCut) {
              {std::string("nul\0bell\a", 9), R"(nul\x00bell\x07)"},
              {"broken \xFF\xC3 end", R"(broken \xff\xc3 end)"},
              {"separator\u2028\u0085", R"(separator\xe2\x80\xa8\xc2\x85)"},
+             // An overlong line break, a lone surrogate and a code point past U+10FFFF.
+             {"over\xE0\x80\x8Along \xED\xA0\x80 \xF4\x90\x80\x80",
+              R"(over\xe0\x80\x8along \xed\xa0\x80 \xf4\x90\x80\x80)"},
              {std::string(500, 'a'), std::string(Log::MaxValueBytes, 'a') + "… (100 bytes more)"},
          }) {
         EXPECT_EQ(Log::Escaped(text), logged);

@@ -88,6 +88,11 @@ TEST_F(AccountFunctions, AQuietDeviceLosesItsHoldAfterTheSetTime) {
     client.Ask(request::GetCurrencies{});
     clock.Advance(minutes{4});
     EXPECT_FALSE(tryToTake()) << "so does a reading";
+    Succeeds("CheckAllMails");
+    clock.Advance(minutes{2});
+    Succeeds("CheckAllMails");
+    clock.Advance(minutes{4});
+    EXPECT_FALSE(tryToTake()) << "however soon it came after the one before";
 
     backend->ChangeSettings([](Settings& settings) { settings.deviceHoldMinutes = 30; });
     clock.Advance(minutes{10});

@@ -1,6 +1,10 @@
+#include <chrono>
+
 #include "data/game.hpp"
 #include "server/parameter.hpp"
+#include "server/storage/database.hpp"
 #include "server/storage/records.hpp"
+#include "server/storage/sessions.hpp"
 #include "support/server/function_test.hpp"
 
 namespace quorvane::server {
@@ -57,6 +61,33 @@ TEST_F(Dispatcher, AResendFindsItsAnswerAfterManyNewerCallsUntilItsTimeIsOver) {
     Succeeds("ProbeEarn");
     EXPECT_THAT(client.Ask(request::ExecuteFunction{.requestId = id, .name = "ProbeEarn"}).logs, ElementsAre("83"))
         << "so old an id is a new call, and the answers of a session do not pile up";
+}
+
+TEST_F(Dispatcher, KeepingAnAnswerCostsNoMoreWhenTheSessionKeepsManyOthers) {
+    // A script can make a session keep an answer for each of its calls of the last minutes, and each call that is
+    // answered keeps its own.
+    const auto keepAnswers = [&](std::int64_t firstId) {
+        std::chrono::steady_clock::duration spent{};
+        backend->WithWorld([&](const World& world) {
+            const Session session{.id = world.database.Run("SELECT max(id) FROM sessions").front().Int(0)};
+            const auto start = std::chrono::steady_clock::now();
+            for (std::int64_t id = firstId; id < firstId + 100; ++id) {
+                Sessions::KeepAnswer(world.database, session, id, {.callHash = "a call", .answer = "an answer"},
+                                     world.now, std::chrono::minutes{Settings{}.answerMinutes});
+            }
+            spent = std::chrono::steady_clock::now() - start;
+        });
+        return spent;
+    };
+    const auto few = keepAnswers(100000);
+    backend->WithWorld([](const World& world) {
+        world.database.Run(
+            "WITH RECURSIVE ids(id) AS (SELECT 200000 UNION ALL SELECT id + 1 FROM ids WHERE id < 500000)"
+            " INSERT INTO answers SELECT (SELECT max(id) FROM sessions), id, 'a call', 'an answer', ? FROM ids",
+            {world.now});
+    });
+    const auto many = keepAnswers(600000);
+    EXPECT_LT(many, 10 * few + std::chrono::milliseconds{50});
 }
 
 TEST_F(Dispatcher, ServerStateIsKeptButNeverServed) {

@@ -6,9 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "data/character_rules.hpp"
+#include "data/game.hpp"
 #include "protocol/wire.hpp"
 #include "server/secrets.hpp"
 #include "server/services/client_address.hpp"
+#include "server/services/throttle.hpp"
 #include "server/storage/database.hpp"
 #include "support/log_watch.hpp"
 #include "support/server/function_test.hpp"
@@ -111,6 +113,25 @@ TEST_F(HostilePlayers, GuessesAtAnAccountDoNotLockItsOwnersAddress) {
     EXPECT_EQ(SignIn(home, "me@example.org", Password), Code::TooManyAttempts);
 }
 
+TEST_F(HostilePlayers, GuessesDoNotLockTheAddressThatLinkedTheAccount) {
+    // Most players sign in by their device and give a password only to link an address, or on a new device.
+    const std::string home = "198.51.100.7";
+    const nlohmann::json login = nlohmann::json::parse(backend->Handle(
+        nlohmann::json{{"service", "LoginWithCustomId"}, {"body", {{"customId", "the player's device"}}}}.dump(),
+        home));
+    const std::string link =
+        nlohmann::json{{"service", "LinkEmail"},
+                       {"token", login.at("result").at("token")},
+                       {"body", {{"email", "me@example.org"}, {"password", Password}, {"userName", "me"}}}}
+            .dump();
+    ASSERT_EQ(backend->Handle(link, home), R"({"result":{}})");
+    for (int guess = 0; guess < 5; ++guess) {
+        SignIn(Attacker, "me@example.org", "a guess");
+    }
+    EXPECT_EQ(SignIn("192.0.2.1", "me@example.org", Password), Code::TooManyAttempts);
+    EXPECT_EQ(SignIn(home, "me@example.org", Password), std::nullopt);
+}
+
 TEST_F(HostilePlayers, RightPasswordsGoThroughWhileOthersAreAttacked) {
     for (const char* email : {"first@example.org", "second@example.org", "victim@example.org"}) {
         AddPlayer(email);
@@ -197,6 +218,31 @@ TEST_F(HostilePlayers, OneAddressCannotPushTheOtherWebLogEntriesOut) {
     EXPECT_EQ(WebEntries(), stored + 3);
 }
 
+TEST(Throttle, ARightPasswordBesideAGuessLeavesTheKnownAddressItsBudget) {
+    Throttle throttle;
+    const Throttle::Limits limits;
+    const Instant now = std::chrono::sys_days{2026y / 3 / 11};
+    const auto begin = [&] { return throttle.Begin("me@example.org", "198.51.100.7", limits, now); };
+    begin().Succeeded();
+    {
+        // Two at once from the owner's address: the right one ends first.
+        Throttle::Attempt right = begin();
+        Throttle::Attempt typo = begin();
+        right.Succeeded();
+        typo.Failed();
+    }
+    int failures = 1;
+    while (failures <= limits.failuresPerAccount) {
+        try {
+            begin().Failed();
+            ++failures;
+        } catch (const BackendFailure&) {
+            break;
+        }
+    }
+    EXPECT_EQ(failures, limits.failuresPerAccount);
+}
+
 TEST(ClientAddress, OnlyATrustedProxyNamesAnotherClient) {
     const Settings settings{.trustedProxies = {"127.0.0.1", "10.0.0.0/8", "fd00::/8"}};
     struct Case {
@@ -227,6 +273,18 @@ TEST(ClientAddress, OnlyATrustedProxyNamesAnotherClient) {
 
 using HostileCalls = FunctionTest;
 
+/// Sends what a client sends from one address, as the host would.
+class FromAddress final : public Endpoint {
+public:
+    FromAddress(std::shared_ptr<Backend> backend, std::string peer)
+        : backend_(std::move(backend)), peer_(std::move(peer)) {}
+    std::string Exchange(const std::string& request) override { return backend_->Handle(request, peer_); }
+
+private:
+    std::shared_ptr<Backend> backend_;
+    std::string peer_;
+};
+
 TEST_F(HostileCalls, ALineBreakInASkillCodeForgesNoLogLineAndAFloodAddsLittle) {
     Prepare([](Player& player) { player.CharacterAt(0).addSkillCount = 1; });
     Character character = *Stored().characters.at(0);
@@ -249,6 +307,21 @@ TEST_F(HostileCalls, ALineBreakInASkillCodeForgesNoLogLineAndAFloodAddsLittle) {
     clock.Advance(1min);
     client.Call("ChangeStat", parameter);
     EXPECT_THAT(log.Lines(), ::testing::Contains(HasSubstr("like this left out")));
+}
+
+TEST_F(HostileCalls, TheAddressesOfOneMachineShareOneLogBudget) {
+    Prepare([](Player& player) { player.CharacterAt(0).addSkillCount = 1; });
+    Character character = *Stored().characters.at(0);
+    character.skills = {"an unknown skill code"};
+    const std::string parameter = CharacterRules::ChangeStatParameter(character, 0);
+    // A new session at each address of one /64, so that no session's own budget is ever met.
+    constexpr int Addresses = 40;
+    for (int address = 0; address < Addresses; ++address) {
+        BlockingClient player(std::make_shared<FromAddress>(backend, fmt::format("2001:db8:7:8::{:x}", address + 1)));
+        player.EnterAsGuest("device of Tester", Game::VersionCode);
+        player.Call("ChangeStat", parameter);
+    }
+    EXPECT_EQ(log.Lines().size(), Settings{}.logRepeatsPerMinute * 4);
 }
 
 }  // namespace

@@ -215,8 +215,10 @@ TEST_F(Storage, TheWrittenSettingsFileExplainsTheRealDefaults) {
 }
 
 TEST(SettingsText, AMistakeIsReportedWithItsLine) {
-    for (const std::string line : {"maintenence = true", "maintenance", "maintenance = yes", "arenaRange = -3",
-                                   "ban = 0123 tomorrow Cheating"}) {
+    for (const std::string line :
+         {"maintenence = true", "maintenance", "maintenance = yes", "arenaRange = -3", "ban = 0123 tomorrow Cheating",
+          "trustedProxy = 10.0.0.O", "trustedProxy = 10.0.0.0/33", "trustedProxy = fd00::/",
+          "trustedProxy = 10.0.0.0/-1", "logFilesKept = 300000"}) {
         EXPECT_THAT([&] { ParseSettings("# fine\n" + line); }, ThrowsMessage<std::runtime_error>(HasSubstr("line 2")));
     }
 }

@@ -41,7 +41,7 @@ struct Gift {
 };
 
 std::string AmountLabel(std::string_view unitKey, int amount) {
-    return fmt::format("{} {}   ", Localize::Get(unitKey), amount);
+    return fmt::format("{} {}", Localize::Get(unitKey), amount);
 }
 
 std::optional<Gift> GiftOf(const Mail& mail) {
@@ -54,11 +54,11 @@ std::optional<Gift> GiftOf(const Mail& mail) {
                     [=] { Calculator::NotifyGetGold(gold); }};
     }
     if (const std::string code = mail.itemCode; Game::itemDB.HasCode(code)) {
-        return Gift{"GetItemMailBox", Game::itemDB.GetNameLanguage(code) + ' ', code,
+        return Gift{"GetItemMailBox", Game::itemDB.GetNameLanguage(code), code,
                     [=] { Calculator::NotifyItemAndItemCount(code, 1); }};
     }
     if (const std::string code = mail.equipmentCode; Game::equipmentDB.HasCode(code)) {
-        return Gift{"GetEquipmentMailBox", Game::equipmentDB.GetNameLanguage(code) + ' ', code,
+        return Gift{"GetEquipmentMailBox", Game::equipmentDB.GetNameLanguage(code), code,
                     [=] { Calculator::NotifyGetEquipment(code); }};
     }
     return std::nullopt;
@@ -115,8 +115,12 @@ void DrawGift(Node row, const Mail& mail) {
         return;
     }
     const std::string expiry = mail.expireTime < Mail::Never ? Calculator::ExpireDateTimeString(mail.expireTime) : "";
-    row.Child("text").SetText(
-        fmt::format("{} , <color=#e2b659>{}</color><color=#a79fba>{}</color>", description, gift->label, expiry));
+    std::string text = description.empty() ? "" : description + ", ";
+    text += fmt::format("<color=#e2b659>{}</color>", gift->label);
+    if (!expiry.empty()) {
+        text += fmt::format("   <color=#a79fba>{}</color>", expiry);
+    }
+    row.Child("text").SetText(text);
     if (gift->code.empty()) {
         row.Child("tile/image").SetSprite("emblem/crystal");
     } else {

@@ -61,7 +61,7 @@ void EndAttempt() {
 void AskToRetry() {
     emailLogined = false;
     EndAttempt();
-    Notification::Show(RetryPlease);
+    Notification::Show(RetryPlease());
     SoundManager::Error();
 }
 
@@ -209,6 +209,10 @@ const Handlers LoginHandlers{
 
 }  // namespace
 
+std::string RetryPlease() {
+    return MachineTexts::Get(MachineTexts::Text::RetryPlease);
+}
+
 bool EmailLogined() {
     return emailLogined;
 }
@@ -243,9 +247,13 @@ void LoginError(const BackendError& error) {
     if (Contains(report, BackendText::Banned)) {
         Notification::Show(Inert(BanNotice(error.message, report)));
     } else if (error.code == BackendError::Code::Unreachable) {
-        Notification::Show(Inert(fmt::format("{} : {}", RetryPlease, MachineTexts::Get(MachineTexts::Text::NoAnswer))));
+        Notification::Show(Inert(MachineTexts::Get(MachineTexts::Text::NoAnswer)));
+    } else if (error.code == BackendError::Code::WrongCredentials) {
+        Notification::Show(Inert(MachineTexts::Get(MachineTexts::Text::WrongCredentials)));
     } else {
-        Notification::Show(Inert(fmt::format("{} : {}", RetryPlease, error.message)));
+        // The back end's reason is English and meant for us, not for the player.
+        Log::Warning("Sign-in failed: {}", error.message);
+        Notification::Show(Inert(RetryPlease()));
     }
 }
 

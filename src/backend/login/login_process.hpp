@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace quorvane {
 
 struct BackendError;
@@ -7,8 +9,8 @@ struct BackendError;
 /// The sign-ins of the "Login" scene.
 namespace LoginProcess {
 
-/// Needs no language table.
-inline constexpr const char* RetryPlease = "Please Try again. 다시 시도해 주세요.";
+/// "Please try again" in the player's language; needs no language table.
+std::string RetryPlease();
 
 /// The device preferences that hold a remembered e-mail login.
 inline constexpr const char* EmailKey = "email";

@@ -12,8 +12,9 @@
 #include "battle/lifecycle.hpp"
 #include "battle/pacing.hpp"
 #include "battle/state.hpp"
-#include "data/game.hpp"
+#include "data/localize.hpp"
 #include "data/strings.hpp"
+#include "data/tables.hpp"
 #include "platform/log.hpp"
 
 namespace quorvane::Battle {
@@ -66,13 +67,14 @@ Routine Join(BattlerPtr self, BattlerPtr newcomer, std::size_t position) {
 
 /// The `code` that every summoned friend carries.
 const std::string& FriendCode() {
-    return Calculator::GetVariousData("Fco");
+    return BattleTables().variousDataDB.GetData("Fco");
 }
 
 /// The friend's stats are computed at level 0; it only wears the caster's level.
 BattlerPtr MakeFriend(const Battler& caster) {
     Character character;
-    character.name = Localize::Get(FriendNameKey);
+    // Only the client shows the name; a battle on other tables goes without the texts of the client.
+    character.name = &BattleTables() == &GameTables() ? Localize::Get(FriendNameKey) : std::string(FriendNameKey);
     character.face = "friend";
     for (const BaseStatField& stat : BaseStatFields) {
         character.*stat.value = Sum(caster.*stat.value, caster.level / 2);
@@ -106,11 +108,12 @@ void AllySummoning(const Battler& self, const BattlerPtr& newcomer, std::size_t 
 }
 
 CharacterPtr ReturnThisEnemyCharacter(std::string_view name) {
-    if (!Game::enemyDB.FindRow(name)) {
+    const Tables& tables = BattleTables();
+    if (!tables.enemyDB.FindRow(name)) {
         Log::Warning("The enemy table has no row \"{}\"", name);
         return nullptr;
     }
-    return EnemyDB::GetData(name);
+    return EnemyDB::GetData(name, false, tables);
 }
 
 Routine SummonByCode(BattlerPtr self, std::string code) {

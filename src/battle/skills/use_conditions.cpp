@@ -5,6 +5,7 @@
 
 #include "battle/arithmetic.hpp"
 #include "battle/battler.hpp"
+#include "battle/skills/skill_cache.hpp"
 #include "battle/skills/skill_choice.hpp"
 #include "battle/skills/special_effects.hpp"
 #include "battle/skills/summons.hpp"
@@ -12,6 +13,7 @@
 #include "battle/status.hpp"
 #include "battle/targeting.hpp"
 #include "data/skill_list.hpp"
+#include "data/tables.hpp"
 #include "data/various_data.hpp"
 
 namespace quorvane::Battle {
@@ -175,7 +177,7 @@ bool IsNearlySpent(Battler& self, const Skill& /*skill*/) {
 bool CanSummonAgain(Battler& self, const Skill& skill) {
     const auto isCoolingSummon = [](const SkillPtr& own) { return !own->summon.empty() && own->realCooldown > 0; };
     const auto affordsAlso = [&](std::string_view summonCode) {
-        const SkillPtr summon = SkillList::GetSkillData(summonCode);
+        const SkillPtr summon = TableSkill(summonCode);
         return summon && self.mp >= Sum(skill.needMana, summon->needMana);
     };
     return std::ranges::any_of(self.skillsData, isCoolingSummon) &&
@@ -222,7 +224,8 @@ bool HasCompany(Battler& self, const Skill& /*skill*/) {
 bool TargetCanBeFinished(Battler& self, const Skill& /*skill*/) {
     return Any(SetTarget(self, Rule::Targetted), [](const Battler& target) {
         const bool boss = target.monsterGrade == Character::MonsterGrade::Boss;
-        return target.GetHpPercent() <= static_cast<float>(Calculator::GetIntVariousData(boss ? "isdP2" : "isdP"));
+        return target.GetHpPercent() <=
+               static_cast<float>(BattleTables().variousDataDB.GetInt(boss ? "isdP2" : "isdP"));
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/fixture.hpp"
 #include "battle/state.hpp"
 #include "battleflow/entry/battle_modes.hpp"
 #include "battleflow/entry/enter_battle.hpp"
@@ -11,16 +12,13 @@
 #include "data/dungeons.hpp"
 #include "data/game.hpp"
 #include "data/labyrinth_enemies.hpp"
+#include "data/labyrinth_map.hpp"
 #include "modes/arena/arena_opponents.hpp"
 
 namespace quorvane {
 namespace {
 
 using Grade = Character::MonsterGrade;
-
-constexpr int RivalTeamSize = 5;
-constexpr int OnceAwakenedLevel = 20;
-constexpr int TwiceAwakenedLevel = 30;
 
 Wave Present(Wave wave) {
     std::erase(wave, nullptr);
@@ -30,10 +28,6 @@ Wave Present(Wave wave) {
 Wave& FirstWave() {
     std::vector<Wave>& waves = Battle::state.enemyCharacters;
     return waves.empty() ? waves.emplace_back() : waves.front();
-}
-
-std::vector<Wave> NamedWaves(const NamedBattleTable& table, const std::string& code) {
-    return table.HasCode(code) ? table.GetBossStageMonsterData(code) : std::vector<Wave>{};
 }
 
 }  // namespace
@@ -72,19 +66,7 @@ void Calculator::AddExploreNormalEnemies(int minLevel, int maxLevel) {
 }
 
 Wave SettingBattle::SetArenaRival(int rivalNumber) {
-    Wave team;
-    for (int slot = 1; slot <= RivalTeamSize; ++slot) {
-        const std::string code = fmt::format("ar1-{}", (rivalNumber * RivalTeamSize) + slot);
-        team.push_back(Game::enemyDB.SearchCode(code) == 0 ? nullptr : EnemyDB::GetDataCode(code));
-    }
-    const Wave members = Present(team);
-    const int level = members.empty() ? 0 : members.front()->level;
-    if (level >= OnceAwakenedLevel) {
-        for (const CharacterPtr& member : members) {
-            member->awaken = level >= TwiceAwakenedLevel ? 2 : 1;
-        }
-    }
-    return team;
+    return Battle::ArenaRivalTeam(rivalNumber);
 }
 
 Wave SettingBattle::SetArenaPvP(int number) {
@@ -101,28 +83,37 @@ Wave SettingBattle::SetArenaPvP(int number) {
     return team;
 }
 
-std::vector<Wave> EnterBattle::PendingWaves() {
+Battle::Fixture EnterBattle::PendingFixture() {
+    Battle::Fixture fixture{.kind = battleType};
     switch (battleType) {
         case BattleType::Stage:
-            return Game::stageDB.HasCode(dungeonCode) ? Game::stageDB.GetStageMonsterData(dungeonCode)
-                                                      : std::vector<Wave>{};
         case BattleType::BossStage:
-            return NamedWaves(Game::bossStageDB, dungeonCode);
         case BattleType::RaidBattle:
-            return NamedWaves(Game::raidStageDB, dungeonCode);
-        case BattleType::ArenaRival:
-            return {Present(SettingBattle::SetArenaRival(arenaNumber))};
-        case BattleType::ArenaPvP:
-            return {SettingBattle::SetArenaPvP(arenaNumber)};
-        case BattleType::Labyrinth:
-            return {Calculator::LabyrinthEnemies(labyrinthMapLevel)};
-        default:
+            fixture.target = dungeonCode;
             break;
+        case BattleType::ArenaRival:
+            fixture.target = std::to_string(arenaNumber);
+            break;
+        case BattleType::ArenaPvP:
+            fixture.opponent = SettingBattle::SetArenaPvP(arenaNumber);
+            fixture.target = Battle::state.stageCode;
+            break;
+        case BattleType::Labyrinth:
+            fixture.target = LabyrinthCell{Battle::state.labyX, Battle::state.labyY}.Text();
+            fixture.mapLevel = labyrinthMapLevel;
+            break;
+        default:
+            if (BattleModeOf(battleType).dungeon != nullptr) {
+                fixture.target = std::to_string(dungeonLevel);
+            }
     }
-    if (const Dungeon* dungeon = BattleModeOf(battleType).dungeon) {
-        return {Calculator::ReturnThisEnemies(dungeon->Enemies(dungeonLevel))};
-    }
-    return {};
+    return fixture;
+}
+
+std::vector<Wave> EnterBattle::PendingWaves(std::uint64_t seed) {
+    Battle::Fixture fixture = PendingFixture();
+    fixture.seed = seed;
+    return Battle::WavesOf(fixture);
 }
 
 }  // namespace quorvane

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "battle/fixture.hpp"
 #include "data/character.hpp"
 
 namespace quorvane {
@@ -36,9 +38,12 @@ Wave SetArenaPvP(int number);
 
 namespace EnterBattle {
 
-/// New enemies for the pending battle, without empty slots. A labyrinth's are drawn anew each time, and the tower and
-/// an exploration make theirs as they go.
-std::vector<Wave> PendingWaves();
+/// What the pending battle fights, without its seed. For an arena player fight it also makes the opponent the
+/// battle's `stageCode`.
+Battle::Fixture PendingFixture();
+/// The enemies of the pending battle by the shared rule, without empty slots. A labyrinth's are drawn from the seed,
+/// and the tower and an exploration make theirs as they go.
+std::vector<Wave> PendingWaves(std::uint64_t seed);
 
 }  // namespace EnterBattle
 }  // namespace quorvane

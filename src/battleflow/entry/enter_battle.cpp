@@ -1,6 +1,8 @@
 #include "battleflow/entry/enter_battle.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -22,9 +24,12 @@
 #include "battleflow/tutorial/tutorial.hpp"
 #include "battleflow/view/battle_screen.hpp"
 #include "data/dungeons.hpp"
+#include "data/enum_names.hpp"
 #include "data/game.hpp"
 #include "engine/scene/registry.hpp"
+#include "platform/log.hpp"
 #include "platform/preferences.hpp"
+#include "platform/random.hpp"
 #include "platform/shutdown.hpp"
 #include "ui/notification.hpp"
 #include "ui/object_information.hpp"
@@ -40,13 +45,18 @@ std::string dungeonCode;
 int dungeonLevel = 0;
 int arenaNumber = 0;
 int labyrinthMapLevel = 0;
+std::string battleId;
+std::optional<std::uint64_t> battleSeed;
 
 namespace {
 
 using Battle::state;
 
 const ResetAtShutdown Reset{sortiePartyCharactersId, battleType, dungeonCode, dungeonLevel, arenaNumber,
-                            labyrinthMapLevel};
+                            labyrinthMapLevel,       battleId,   battleSeed};
+
+constexpr std::string_view BattleLine = "battle:";
+constexpr std::string_view SeedLine = "seed:";
 
 constexpr float CurtainLead = 0.2F;
 constexpr float CurtainSeconds = 2;
@@ -73,17 +83,22 @@ bool HasFirstWave(const std::vector<Wave>& waves) {
     return !waves.empty() && !waves.front().empty();
 }
 
+void SetWaves(std::vector<Wave> waves) {
+    state.savingEnemyCharacters = waves;
+    state.enemyCharacters = std::move(waves);
+    if (state.battleType == BattleType::Stage) {
+        state.finalBattleNumber = static_cast<int>(state.enemyCharacters.size());
+    }
+}
+
 /// Hands the engine what is to be fought, and what the claim will quote.
 void DescribeBattle(const BattleMode& mode, std::vector<Wave> waves) {
     state.battleType = mode.type;
-    state.savingEnemyCharacters = waves;
-    state.enemyCharacters = std::move(waves);
+    SetWaves(std::move(waves));
     if (mode.type == BattleType::Stage || mode.type == BattleType::BossStage || mode.type == BattleType::RaidBattle) {
         state.stageCode = state.stageCode2 = dungeonCode;
     }
-    if (mode.type == BattleType::Stage) {
-        state.finalBattleNumber = static_cast<int>(state.enemyCharacters.size());
-    } else if (mode.type == BattleType::ArenaRival) {
+    if (mode.type == BattleType::ArenaRival) {
         state.arenaNumber = arenaNumber;
     } else if (mode.dungeon != nullptr) {
         const Dungeons::Check check = Dungeons::CheckOf(dungeonLevel);
@@ -108,48 +123,99 @@ void StartTransition() {
     StartRoutine(DungeonEnterEffect());
 }
 
-/// Starts the battle once the server has taken its key; otherwise the set-up window is as it was.
-void SpendKey(std::string function, std::string parameter, SoundManager::Track menuMusic) {
-    const auto cancel = [menuMusic] {
+/// How a refused entry puts the set-up window back as it was.
+struct Way {
+    ServerCall::Step failed;
+
+    /// Says why, as the language key has it, and then goes back.
+    [[nodiscard]] ServerCall::Step Refused(std::string_view key) const {
+        return [key, cancel = failed] {
+            Notices::Problem(key);
+            cancel();
+            Calculator::GetCurrencyData();
+        };
+    }
+};
+
+Way WayBack(SoundManager::Track menuMusic) {
+    return {.failed = [menuMusic] {
         Objects::battlePanel.Hide();
         Objects::enterBattleButton.SetInteractable(true);
         SoundManager::BGM(menuMusic.name.empty() ? SoundManager::mainBgm : menuMusic);
-    };
-    const auto refused = [cancel] {
-        Notices::Problem("입장실패");
-        cancel();
-        Calculator::GetCurrencyData();
-    };
+    }};
+}
+
+/// The curtain closes once the back end has fixed the battle.
+void Begin(const Way& back) {
+    FixBattle(StartTransition, back.Refused("전투거절"), back.failed);
+}
+
+/// Goes on once the server has taken its key; otherwise the set-up window is as it was.
+void SpendKey(std::string function, std::string parameter, const Way& back) {
     Calculator::ExecuteCloudScript(std::move(function), {.parameter = std::move(parameter),
                                                          .loadingPanel = true,
                                                          .retry = true,
-                                                         .onTrue = StartTransition,
-                                                         .onFalse = refused,
-                                                         .onFailure = cancel});
+                                                         .onTrue = [back] { Begin(back); },
+                                                         .onFalse = back.Refused("입장실패"),
+                                                         .onFailure = back.failed});
 }
 
 void Launch(const BattleMode& mode) {
-    const SoundManager::Track menuMusic = SoundManager::CurrentBgm();
+    const Way back = WayBack(SoundManager::CurrentBgm());
     Commit(mode);
     switch (mode.type) {
         case BattleType::ArenaRival:
-            SpendKey("ReduceArenaKey", "", menuMusic);
+            SpendKey("ReduceArenaKey", "", back);
             break;
         case BattleType::ArenaPvP:
-            SpendKey("ReduceArenaPvPKey", state.stageCode, menuMusic);
+            SpendKey("ReduceArenaPvPKey", state.stageCode, back);
             break;
         case BattleType::Labyrinth:
             Calculator::OffPanel(Objects::labyrinthPanel);
-            SpendKey("ReduceLabyrinthKey", "", menuMusic);
+            SpendKey("ReduceLabyrinthKey", "", back);
             break;
         case BattleType::Tower:
             Calculator::OffPanel(Objects::towerPanel);
-            StartTransition();
+            Begin(back);
             break;
         default:
-            StartTransition();
+            IsPaying(mode.type) ? Begin(back) : StartTransition();
     }
 }
+
+/// Front first: the place in the roster of one of the player's own, the id of a helper.
+std::string PartyText() {
+    std::vector<std::string> members;
+    for (const std::string& id : sortiePartyCharactersId) {
+        const auto found = Game::player->indexIdSearch.find(id);
+        members.push_back(HelperCharacter::CheckThisIdIsHelper(id) || found == Game::player->indexIdSearch.end()
+                              ? id
+                              : std::to_string(found->second));
+    }
+    return Join(members, ",");
+}
+
+/// The battle's id and seed, from the lines of the answer to "BeginBattle".
+struct Fixed {
+    std::string id;
+    std::optional<std::uint64_t> seed;
+
+    void Read(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            if (line.starts_with(BattleLine)) {
+                id = line.substr(BattleLine.size());
+            } else if (line.starts_with(SeedLine)) {
+                seed = ParseSeed(std::string_view(line).substr(SeedLine.size()));
+            }
+        }
+    }
+
+    static std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    }
+};
 
 void IfThisBattleIsTutorial() {
     if (state.battleType == BattleType::Tutorial) {
@@ -199,7 +265,9 @@ void Enter() {
     if (!MayEnter(*mode)) {
         return;
     }
-    std::vector<Wave> waves = PendingWaves();
+    // A battle that pays is fought with the waves of the seed that the back end chooses; these only show that there
+    // is something to fight.
+    std::vector<Wave> waves = PendingWaves(GameRandom().Next());
     if (battleType != BattleType::Tower && !HasFirstWave(waves)) {
         Notices::Problem("문제발생");
         return;
@@ -258,8 +326,40 @@ void StartFight() {
         Battle::Process(Battle::TutorialSetup());
     } else {
         Battle::Process({.party = Battle::GetMySortieCharacters(sortiePartyCharactersId, HelperCharacter::GetCharacter),
-                         .onEnd = Battle::HandleOutcome});
+                         .onEnd = Battle::HandleOutcome,
+                         .seed = IsPaying(state.battleType) ? battleSeed : std::nullopt});
     }
+}
+
+bool IsPaying(BattleType type) {
+    return FindBattleMode(type) != nullptr && type != BattleType::Explore;
+}
+
+void FixBattle(std::function<void()> onFixed, std::function<void()> onRefused, std::function<void()> onFailure) {
+    battleId.clear();
+    battleSeed.reset();
+    const Battle::Fixture fixture = PendingFixture();
+    const auto fixed = std::make_shared<Fixed>();
+    const auto begun = [fixed, onFixed, onFailure] {
+        if (fixed->id.empty() || !fixed->seed) {
+            Log::Error("The back end fixed a battle without naming its id and seed");
+            Notices::Problem("문제발생");
+            onFailure();
+            return;
+        }
+        battleId = fixed->id;
+        battleSeed = fixed->seed;
+        SetWaves(PendingWaves(*fixed->seed));
+        onFixed();
+    };
+    Calculator::ExecuteCloudScript(
+        "BeginBattle", {.parameter = CallParameter::Join("/", EnumName(fixture.kind), fixture.target, PartyText()),
+                        .loadingPanel = true,
+                        .retry = true,
+                        .onLines = [fixed](const std::vector<std::string>& lines) { fixed->Read(lines); },
+                        .onTrue = begun,
+                        .onFalse = std::move(onRefused),
+                        .onFailure = std::move(onFailure)});
 }
 
 void OffWindow() {

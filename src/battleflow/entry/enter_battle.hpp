@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,18 @@ extern int dungeonLevel;
 extern int arenaNumber;
 /// A `MapLevel`.
 extern int labyrinthMapLevel;
+
+/// The battle that the back end has fixed for the coming or running fight, which its claim names, and the seed of
+/// its chance. Both are empty for a battle that pays nothing.
+extern std::string battleId;
+extern std::optional<std::uint64_t> battleSeed;
+
+/// Whether the back end fixes this type of battle before it starts, and pays only what its own replay earns.
+bool IsPaying(BattleType type);
+/// Asks the back end to fix the pending battle. On its "True" the fight's waves, made from its seed, are in
+/// `Battle::state` when `onFixed` runs. `onRefused` follows a "False", `onFailure` an error or a lost answer; the
+/// gateway has told the player of those.
+void FixBattle(std::function<void()> onFixed, std::function<void()> onRefused, std::function<void()> onFailure);
 
 /// Checks the party, spends a key where the mode needs one, and starts the pending battle.
 void Enter();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/fixture.hpp"
 #include "battleflow/entry/sortie_characters.hpp"
 #include "characters/characters_window.hpp"
 #include "data/game.hpp"
@@ -15,31 +16,13 @@ CharacterPtr helper2Dungeon;
 
 namespace {
 
-constexpr int SkillCount = 5;
-
+/// The helper as the back end fights it, under its name in the player's language.
 CharacterPtr GetHelperCharacter(std::string_view prefix, std::string_view nameKey) {
-    const auto text = [prefix](std::string_view field) {
-        return Calculator::GetVariousData(fmt::format("{}{}", prefix, field));
-    };
-    const auto number = [&text](std::string_view field) { return ParseInt(text(field)); };
-
-    auto helper = std::make_shared<Character>();
-    helper->name = Localize::Get(nameKey);
-    helper->id = text("Code2");
-    helper->level = number("Level");
-    helper->strength = number("STR");
-    helper->dexterity = number("DEX");
-    helper->intelligence = number("INT");
-    helper->constitution = number("CON");
-    helper->wisdom = number("WIS");
-    helper->luck = number("LUK");
-    helper->awaken = number("Awaken");
-    helper->face = helper->faceReal = text("Face");
-    for (int slot = 1; slot <= SkillCount; ++slot) {
-        helper->skills.push_back(text(fmt::format("DungeonSkill{}", slot)));
+    CharacterPtr helper = Battle::DungeonHelper(Calculator::GetVariousData(fmt::format("{}Code2", prefix)));
+    if (!helper) {
+        helper = std::make_shared<Character>();
     }
-    helper->usableSkills = helper->skills;
-    helper->isCreateStone = true;
+    helper->name = Localize::Get(nameKey);
     return helper;
 }
 

@@ -83,7 +83,7 @@ void AddEnemyCard(const CharacterPtr& enemy, bool isArena) {
 
 /// Shows the last wave, where the boss stands. What the tower and the labyrinth hold is not known beforehand.
 void RenderEnemyView(BattleType type) {
-    const std::vector<Wave> waves = type == BattleType::Labyrinth ? std::vector<Wave>{} : EnterBattle::PendingWaves();
+    const std::vector<Wave> waves = type == BattleType::Labyrinth ? std::vector<Wave>{} : EnterBattle::PendingWaves(0);
     Wave shown = waves.empty() ? Wave{} : waves.back();
     shown.resize(std::min(shown.size(), MaxEnemyCards));
 

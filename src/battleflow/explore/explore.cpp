@@ -9,6 +9,7 @@
 #include "backend/get_server_data.hpp"
 #include "backend/logs/logging.hpp"
 #include "battle/battler.hpp"
+#include "battle/inputs.hpp"
 #include "battle/lifecycle.hpp"
 #include "battle/pacing.hpp"
 #include "battle/waves.hpp"
@@ -192,7 +193,7 @@ void NextExploreWave() {
 }
 
 void Retreat() {
-    state.retreating = true;
+    Order(Command::Retreat);
     StartUntilOut(RetreatAction());
 }
 

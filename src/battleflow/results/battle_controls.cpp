@@ -4,6 +4,7 @@
 
 #include "backend/notices.hpp"
 #include "battle/battler.hpp"
+#include "battle/inputs.hpp"
 #include "battle/state.hpp"
 #include "battleflow/explore/explore.hpp"
 #include "data/localize.hpp"
@@ -26,7 +27,8 @@ void Surrender(Node button) {
     if (state.battleType == BattleType::Explore) {
         Battle::GainTrophy();
     }
-    state.surrender = state.surrendered = state.losed = true;
+    Battle::Order(Battle::Command::Surrender);
+    state.surrendered = state.losed = true;
 }
 
 void ConfirmSurrender(Node button) {
@@ -59,9 +61,7 @@ void ShowTimer() {
 /// Aims every ally at the front (1), the second (2) or the back (3) from its next action on.
 void SetNextTarget(int value) {
     SoundManager::Click();
-    for (const BattlerPtr& ally : state.ally) {
-        ally->nextTargeting = static_cast<Character::Targeting>(value - 1);
-    }
+    Battle::Order(Battle::Command::Aim, value);
 }
 
 const Handlers ControlHandlers{

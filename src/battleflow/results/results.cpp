@@ -1,6 +1,8 @@
 #include "battleflow/results/results.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -171,8 +173,20 @@ Routine Repeat() {
     Calculator::OnTransition2();
     co_await WaitSeconds{CurtainSeconds};
     state.spoilList.clear();
-    state.enemyCharacters = state.savingEnemyCharacters;
     state.nowBattleNumber = 0;
+    if (EnterBattle::IsPaying(state.battleType)) {
+        // Each battle of a run is fixed anew, with a seed of its own.
+        const auto fixed = std::make_shared<std::optional<bool>>();
+        const auto settle = [fixed](bool value) { return [fixed, value] { *fixed = value; }; };
+        EnterBattle::FixBattle(settle(true), settle(false), settle(false));
+        co_await WaitUntil{[fixed] { return fixed->has_value(); }};
+        if (!**fixed) {
+            StartRoutine(Out());
+            co_return;
+        }
+    } else {
+        state.enemyCharacters = state.savingEnemyCharacters;
+    }
     EnterBattle::StartFight();
     OpenRepeatCurtain();
     co_await WaitSeconds{ReadoutDelay};

@@ -7,6 +7,9 @@
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
 #include "backend/notices.hpp"
+#include "battle/fixture.hpp"
+#include "battle/headless.hpp"
+#include "battle/inputs.hpp"
 #include "battle/state.hpp"
 #include "battleflow/entry/battle_modes.hpp"
 #include "battleflow/entry/enter_battle.hpp"
@@ -27,6 +30,17 @@ namespace {
 
 using Step = ServerCall::Step;
 
+/// The battle that the back end fixed, the player's inputs and what the screen showed at the end, written as the back
+/// end writes its own replay's.
+std::optional<request::BattleProof> ProofOf(Outcome outcome) {
+    if (EnterBattle::battleId.empty()) {
+        return std::nullopt;
+    }
+    const MatchResult shown{.outcome = outcome, .towerRecord = state.towerRecord, .fingerprint = Fingerprint()};
+    return request::BattleProof{
+        .id = EnterBattle::battleId, .inputs = FormatInputs(state.inputs), .shown = ShownOf(shown)};
+}
+
 /// The request for a reward. It is built once, at the win, so that a retry still has it after the player has left.
 struct Claim {
     CallParameter parameter;
@@ -40,6 +54,8 @@ struct Claim {
     Step proceed = EndBattle;
     /// A refusal then leaves the battle as an error instead.
     bool needsTrue = false;
+    /// Taken when the claim is made, at the end of the fight.
+    std::optional<request::BattleProof> battle = ProofOf(Outcome::Won);
 };
 
 void ReloadAll() {
@@ -71,6 +87,7 @@ void Send(std::string_view function, const Claim& claim) {
     Calculator::ExecuteCloudScript(std::string(function), {.parameter = claim.parameter,
                                                            .loadingPanel = claim.loadingPanel,
                                                            .retry = true,
+                                                           .battle = claim.battle,
                                                            .onTrue = [answered] { answered(true); },
                                                            .onFalse = [answered] { answered(false); },
                                                            .onLost = unlessLeft(claim.wayOut),
@@ -178,10 +195,10 @@ void LeaveTower() {
     ReloadAll();
 }
 
-Routine EndTowerLogic() {
+Routine EndTowerLogic(Claim claim) {
     constexpr float Delay = 1;
     co_await WaitSeconds{Delay};
-    Send("ResultTower", {.parameter = state.towerRecord, .proceed = LeaveTower, .needsTrue = true});
+    Send("ResultTower", claim);
 }
 
 }  // namespace
@@ -207,7 +224,10 @@ void ClaimReward() {
 }
 
 void ClaimTowerRecord() {
-    StartRoutine(EndTowerLogic());
+    StartRoutine(EndTowerLogic({.parameter = state.towerRecord,
+                                .proceed = LeaveTower,
+                                .needsTrue = true,
+                                .battle = ProofOf(Outcome::TowerEnded)}));
     Notification::Show(fmt::format("{} {}", state.towerLevel - 1, Localize::Get("층클리어")));
     SoundManager::Ok();
 }

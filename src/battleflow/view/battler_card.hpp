@@ -43,7 +43,7 @@ struct BattlerCard {
     Node shroud;
     Node deadBar;
 
-    /// When each of the places for a floating text was last taken.
+    /// When each of the places for a floating text is free again.
     std::array<double, 3> textLaneTimes{};
 };
 

@@ -44,8 +44,10 @@ constexpr float BigDealTextMovingDuration = 3;
 // Distances are in world units.
 constexpr float Jitter = 0.3F;
 constexpr float HealRise = 1.5F;
-/// From the middle of a head towards the other side. Texts that come together take different lanes.
-constexpr std::array TextLanes{0.75F, 0.0F, -0.75F};
+/// From the middle of a head towards the other side. Texts that come together take different lanes, each more than
+/// a number's height from the next, and the first two lie mostly beyond the head's inner end, so that three at once
+/// still leave part of the card in sight.
+constexpr std::array TextLanes{0.8F, 1.75F, -0.15F};
 constexpr float ScreenMargin = 0.5F;
 
 Color ColorOf(const DealText& deal) {
@@ -71,13 +73,12 @@ bool IsBigHit(const Battler& target, int value) {
     return static_cast<double>(average) * BigFactor < value;
 }
 
-/// The first lane that is free, or else the one taken longest ago.
-Vec2 TakeLane(BattlerCard& card) {
+/// The first lane that is free, or else the one that frees soonest. It stays taken for as long as its text shows.
+Vec2 TakeLane(BattlerCard& card, float seconds) {
     auto& times = card.textLaneTimes;
-    auto* lane =
-        std::ranges::find_if(times, [](double taken) { return GameTime::Now() - taken > DealTextMovingDuration; });
+    auto* lane = std::ranges::find_if(times, [](double freed) { return GameTime::Now() >= freed; });
     lane = lane != times.end() ? lane : std::ranges::min_element(times);
-    *lane = GameTime::Now();
+    *lane = GameTime::Now() + seconds;
     const float edge = (Canvas::Size().y / 2 / UnitsPerWorldUnit) - ScreenMargin;
     const Vec2 head = card.Center();
     const float y = head.y + (card.forward * TextLanes.at(static_cast<std::size_t>(lane - times.begin())));
@@ -140,7 +141,7 @@ void CardView::RenderDealText(Battler& battler, const DealText& text) {
     }
     const bool big = !text.heal && IsBigHit(battler, text.value);
     const float seconds = big ? BigDealTextMovingDuration : DealTextMovingDuration;
-    const Vec2 place = TakeLane(card) + Vec2{VisualRandom().Between(-Jitter, Jitter), 0};
+    const Vec2 place = TakeLane(card, seconds) + Vec2{VisualRandom().Between(-Jitter, Jitter), 0};
     const std::string words = text.miss ? "MISS" : std::to_string(text.targetInvincible ? 0 : text.value);
     const Node number = FloatText(words, place, ColorOf(text), big ? BigNumberSize : NumberSize, seconds);
     (text.heal ? Rise(number, HealRise, seconds) : Tween::Scale(number, EndScale, seconds)).Ease(Ease::InExpo);
@@ -164,8 +165,8 @@ void CardView::ResistText(Battler& battler, std::string_view key) {
 
     BattlerCard& card = CardOf(battler);
     if (HasRoomForTexts(card)) {
-        const Node word = FloatText(Localize::Get(key), TakeLane(card) - Vec2{0, Height}, Colors::Cyan,
-                                    Objects::dealTextFontSize, NotDealTextMovingDuration);
+        const Node word = FloatText(Localize::Get(key), TakeLane(card, NotDealTextMovingDuration) - Vec2{0, Height},
+                                    Colors::Cyan, Objects::dealTextFontSize, NotDealTextMovingDuration);
         Rise(word, Height, RiseSeconds).Ease(Ease::OutExpo);
     }
 }

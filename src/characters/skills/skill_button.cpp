@@ -31,7 +31,15 @@ void ExplainLock(const Skill& skill) {
         return;
     }
     SoundManager::Error();
-    Notification::Show(fmt::format("{} {}", SkillRules::TierUnlockLevel(tier), Localize::Get("레벨요구")), true);
+    // A language that puts the level inside its sentence marks the place with "{}".
+    std::string reason = Localize::Get("레벨요구");
+    const std::string level = std::to_string(SkillRules::TierUnlockLevel(tier));
+    if (const std::size_t place = reason.find("{}"); place != std::string::npos) {
+        reason.replace(place, 2, level);
+    } else {
+        reason = fmt::format("{} {}", level, reason);
+    }
+    Notification::Show(reason, true);
 }
 
 /// The language key of the reason why the character can neither learn nor equip the skill; empty when it can.

@@ -1,6 +1,7 @@
 #include "engine/routines/scheduler.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "platform/log.hpp"
@@ -25,6 +26,7 @@ struct detail::RoutineTask {
     /// A frame cannot be destroyed from inside: one that is executing is released when it next suspends.
     void End() {
         ended = true;
+        scheduler->mayHaveEnded_ = true;
         if (!executing) {
             condition = nullptr;
             const std::optional<Routine> released = std::exchange(root, std::nullopt);
@@ -39,6 +41,7 @@ using detail::WaitKind;
 
 /// Keeps thirty frames of 1/60 s from falling a rounding error short of 0.5 s.
 constexpr double TimeTolerance = 1e-5;
+constexpr double Never = std::numeric_limits<double>::infinity();
 
 void LogFailure(const std::exception_ptr& failure) {
     try {
@@ -73,6 +76,8 @@ void detail::Suspend(RoutineFrame frame, WaitKind kind, float seconds) {
     task.wait = kind;
     task.waitingSinceFrame = task.scheduler->Frame();
     task.dueAt = (kind == WaitKind::GameTime ? task.scheduler->Time() : task.scheduler->RealTime()) + seconds;
+    task.scheduler->Expect(task);
+    task.scheduler->endOfFrameWaits_ += kind == WaitKind::EndOfFrame ? 1 : 0;
 }
 
 void detail::SuspendUntil(RoutineFrame frame, std::function<bool()> condition) {
@@ -146,6 +151,22 @@ void Scheduler::Resume(RoutineTask& task) {
     }
 }
 
+void Scheduler::Expect(const RoutineTask& task) {
+    switch (task.wait) {
+        case WaitKind::GameTime:
+            nextDue_ = std::min(nextDue_, task.dueAt);
+            break;
+        case WaitKind::RealTime:
+            nextRealDue_ = std::min(nextRealDue_, task.dueAt);
+            break;
+        case WaitKind::Condition:
+            conditionWaits_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
 void Scheduler::StopAll() {
     // A copy, because the destructors of a routine's locals may start others.
     for (const auto& task : std::vector(tasks_)) {
@@ -159,12 +180,17 @@ void Scheduler::Reset() {
     delta_ = realDelta_ = 0;
     timeScale_ = 1;
     frame_ = 0;
+    nextDue_ = nextRealDue_ = 0;
 }
 
 void Scheduler::Step(float realSeconds) {
     BeginFrame(realSeconds);
-    ResumeDue();
-    EndFrame();
+    if (conditionWaits_ || time_ + TimeTolerance >= nextDue_ || realTime_ + TimeTolerance >= nextRealDue_) {
+        ResumeDue();
+    }
+    if (mayHaveEnded_ || endOfFrameWaits_ != 0) {
+        EndFrame();
+    }
 }
 
 void Scheduler::BeginFrame(float realSeconds) {
@@ -192,15 +218,29 @@ bool Scheduler::IsDue(RoutineTask& task) const {
 }
 
 void Scheduler::ResumeDue() {
+    if (!conditionWaits_ && time_ + TimeTolerance < nextDue_ && realTime_ + TimeTolerance < nextRealDue_) {
+        return;
+    }
+    // The bounds are found again: from the routines that still wait, and from those that begin to wait meanwhile.
+    nextDue_ = nextRealDue_ = Never;
+    conditionWaits_ = false;
     // By index, because a resumed routine may start others.
     for (std::size_t index = 0, count = tasks_.size(); index < count; ++index) {  // NOLINT(modernize-loop-convert)
-        if (IsDue(*tasks_[index])) {
-            Resume(*tasks_[index]);
+        RoutineTask& task = *tasks_[index];
+        if (IsDue(task)) {
+            Resume(task);
+        } else if (!task.ended) {
+            Expect(task);
         }
     }
 }
 
 void Scheduler::EndFrame() {
+    if (!mayHaveEnded_ && endOfFrameWaits_ == 0) {
+        return;
+    }
+    mayHaveEnded_ = false;
+    endOfFrameWaits_ = 0;
     atEndOfFrame_.clear();
     bool anyEnded = false;
     for (const auto& task : tasks_) {

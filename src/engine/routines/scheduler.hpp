@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,11 +47,16 @@ public:
 
 private:
     friend class RoutineOwner;
+    friend struct detail::RoutineTask;
+    friend void detail::Suspend(detail::RoutineFrame frame, detail::WaitKind kind, float seconds);
+    friend void detail::SuspendUntil(detail::RoutineFrame frame, std::function<bool()> condition);
 
     /// Takes the routine in without running it.
     std::shared_ptr<detail::RoutineTask> Adopt(Routine routine);
     static void Resume(detail::RoutineTask& task);
     [[nodiscard]] bool IsDue(detail::RoutineTask& task) const;
+    /// Lowers the bounds below for a routine that waits.
+    void Expect(const detail::RoutineTask& task);
 
     std::vector<std::shared_ptr<detail::RoutineTask>> tasks_;
     std::vector<detail::RoutineTask*> atEndOfFrame_;
@@ -60,6 +66,18 @@ private:
     float realDelta_ = 0;
     float timeScale_ = 1;
     std::uint64_t frame_ = 0;
+
+    // So that a frame in which no routine is due costs little, as in a battle's steps between actions. The bounds
+    // may be early, never late.
+    /// No routine that waits for time is due before these.
+    double nextDue_ = 0;
+    double nextRealDue_ = 0;
+    /// Some routine waits for a condition, which only trying tells.
+    bool conditionWaits_ = false;
+    /// Routines waiting for the end of the frame, counted when they began to wait.
+    int endOfFrameWaits_ = 0;
+    /// Some routine may have ended since the last end of a frame.
+    bool mayHaveEnded_ = false;
 };
 
 /// A group of routines that end together: on StopAll(), or when the owner is destroyed.

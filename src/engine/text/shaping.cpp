@@ -86,6 +86,87 @@ void KeepKoreanWordsWhole(const AttributeList& list, std::string_view text) {
     }
 }
 
+enum class Kana : std::uint8_t { Kanji, Katakana, Hiragana, Other };
+
+Kana KanaOf(gunichar character) {
+    // The long vowel mark and the iteration marks belong to the word before them, whatever their script.
+    constexpr gunichar LongVowel = 0x30FC;
+    constexpr gunichar HalfWidthLongVowel = 0xFF70;
+    constexpr gunichar IterationMark = 0x3005;
+    if (character == LongVowel || character == HalfWidthLongVowel) {
+        return Kana::Katakana;
+    }
+    if (character == IterationMark) {
+        return Kana::Kanji;
+    }
+    switch (g_unichar_get_script(character)) {
+        case G_UNICODE_SCRIPT_HAN:
+            return Kana::Kanji;
+        case G_UNICODE_SCRIPT_KATAKANA:
+            return Kana::Katakana;
+        case G_UNICODE_SCRIPT_HIRAGANA:
+            return Kana::Hiragana;
+        default:
+            return Kana::Other;
+    }
+}
+
+/// Japanese may break between any two characters, but a word of katakana or a verb's ending broken in two reads as a
+/// mistake. A phrase is taken to be a run of kanji or of katakana with the hiragana that follow it (its ending and its
+/// particles), or a run of hiragana by itself; lines break between phrases, and inside one only where nothing else
+/// fits.
+void KeepJapanesePhrasesWhole(const AttributeList& list, std::string_view text) {
+    std::size_t begin = 0;
+    Kana stem = Kana::Other;
+    bool ending = false;
+    auto close = [&](std::size_t end) {
+        if (stem != Kana::Other && g_utf8_strlen(text.data() + begin, static_cast<gssize>(end - begin)) > 1) {
+            Insert(list, pango_attr_allow_breaks_new(FALSE), begin, end);
+        }
+    };
+    for (const char* place = text.begin(); place < text.end(); place = g_utf8_next_char(place)) {
+        const auto at = static_cast<std::size_t>(place - text.data());
+        const Kana kana = KanaOf(g_utf8_get_char(place));
+        const bool continues =
+            stem != Kana::Other && (kana == Kana::Hiragana || (kana != Kana::Other && kana == stem && !ending));
+        if (!continues) {
+            close(at);
+            begin = at;
+            stem = kana;
+            ending = false;
+        } else if (kana == Kana::Hiragana && stem != Kana::Hiragana) {
+            ending = true;
+        }
+    }
+    close(text.size());
+}
+
+/// Nor is a number parted from the kana or kanji on either side of it, as in "レベル7に" or "1ポイント".
+void KeepNumbersWithTheirWords(const AttributeList& list, std::string_view text) {
+    const auto isNumber = [](const char* place) { return g_unichar_isdigit(g_utf8_get_char(place)) != 0; };
+    const auto isKana = [](const char* place) { return KanaOf(g_utf8_get_char(place)) != Kana::Other; };
+    const char* previous = nullptr;
+    for (const char* place = text.begin(); place < text.end();) {
+        if (!isNumber(place)) {
+            previous = place;
+            place = g_utf8_next_char(place);
+            continue;
+        }
+        const char* begin = previous != nullptr && isKana(previous) ? previous : place;
+        const char* end = place;
+        while (end < text.end() && isNumber(end)) {
+            end = g_utf8_next_char(end);
+        }
+        const char* after = end < text.end() && isKana(end) ? g_utf8_next_char(end) : end;
+        if (begin != place || after != end) {
+            Insert(list, pango_attr_allow_breaks_new(FALSE), static_cast<std::size_t>(begin - text.data()),
+                   static_cast<std::size_t>(after - text.data()));
+        }
+        previous = nullptr;
+        place = end;
+    }
+}
+
 bool IsIdeographic(gunichar character) {
     const GUnicodeScript script = g_unichar_get_script(character);
     return script == G_UNICODE_SCRIPT_HAN || script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA;
@@ -109,6 +190,10 @@ void SetAttributes(PangoLayout* layout, const RichText& text, const Wrapping& wr
     }
     if (wrapping.width && !wrapping.breakWords) {
         KeepKoreanWordsWhole(list, text.plain);
+        if (TextLanguage() == "ja") {
+            KeepJapanesePhrasesWhole(list, text.plain);
+            KeepNumbersWithTheirWords(list, text.plain);
+        }
     }
     pango_layout_set_attributes(layout, list.get());
 }

@@ -54,7 +54,7 @@ std::string_view TextOf(const KeyedTexts& userData, const char* key) {
 /// A player who has saved no team defends with the first character.
 Wave DefendersOf(const PlayerData& player, const std::vector<CharacterPtr>& roster) {
     auto deck = player.arenaDefenseDeck;
-    if (std::ranges::all_of(deck, &std::string::empty)) {
+    if (std::ranges::all_of(deck, &std::string::empty) && !roster.empty()) {
         deck.front() = roster.front()->id;
     }
     Wave team;
@@ -70,10 +70,14 @@ Wave DefendersOf(const PlayerData& player, const std::vector<CharacterPtr>& rost
 void AddOpponent(const std::string& accountId, const KeyedTexts& userData) {
     const std::string_view record = TextOf(userData, UserDataKey::PlayerData);
     const std::vector<CharacterPtr> roster = GetServerData::GetAllCharacter(TextOf(userData, UserDataKey::Characters));
-    if (record.empty() || roster.empty()) {
+    if (record.empty()) {
         return;
     }
     PlayerData player = GetServerData::GetPlayerData(record);
+    // The back end sends the characters of the defence team only; an account without any and without a team is none.
+    if (roster.empty() && std::ranges::all_of(player.arenaDefenseDeck, &std::string::empty)) {
+        return;
+    }
     player.backendID = accountId;
     const std::string wholeScore = Split(TextOf(userData, UserDataKey::ArenaScore), ".").front();
 

@@ -67,7 +67,7 @@ void AnnouncePrize(const Daily::Prize& prize) {
 std::string GetTextDailyReward(int entry) {
     const Daily::Prize prize = Daily::DailyRewardCycle(entry);
     if (prize.IsGold()) {
-        return fmt::format("{} Gold", prize.count);
+        return fmt::format("{} {}", prize.count, Localize::Get("골드"));
     }
     const std::string name = Game::itemDB.GetNameLanguage(prize.code);
     return prize.count > 1 ? fmt::format("{} x {}", name, prize.count) : name;

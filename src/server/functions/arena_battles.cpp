@@ -1,17 +1,18 @@
-// An arena fight is opened by its key and closed by a victory. A defeat is never reported.
+// An arena fight is opened by its key, fixed by "BeginBattle" and closed by a victory that the replay confirms. A
+// defeat is never reported. A player fight is only against an opponent that the arena's list offered.
 
 #include <algorithm>
 
 #include "data/arena_rules.hpp"
+#include "data/strings.hpp"
+#include "server/battles.hpp"
 #include "server/function.hpp"
 #include "server/storage/mails.hpp"
 
 namespace quorvane::server {
 namespace {
 
-/// Holds `RivalFight`, or the opponent's account id.
-constexpr std::string_view OpenFight = "openArenaFight";
-constexpr std::string_view RivalFight = "rival";
+using BattleKey::OpenArenaFight;
 
 /// A win against an equal. Each `ScorePerPoint` by which the opponent leads or trails moves it by one.
 constexpr int EvenGain = 14;
@@ -19,10 +20,19 @@ constexpr int ScorePerPoint = 25;
 constexpr int LeastGain = 4;
 constexpr int MostGain = 24;
 
+/// One that the arena's list offered to the caller.
 Player& Opponent(Call& call) {
+    Require(WasOffered(call, call.parameter.Text()));
     Player* opponent = call.Other(call.parameter.Text());
     Require(opponent != nullptr);
     return *opponent;
+}
+
+/// A beaten opponent is not offered again until the list is drawn anew.
+void WithdrawOffer(Call& call, std::string_view beaten) {
+    std::vector<std::string> offers = Split(call.player.State(BattleKey::ArenaOffers), ",");
+    std::erase(offers, beaten);
+    call.player.SetState(BattleKey::ArenaOffers, Join(offers, ","));
 }
 
 /// Takes back the latest notice that the defence held against this challenger.
@@ -38,7 +48,7 @@ void WithdrawDefenceWin(Call& call, const Player& defender, std::string_view cha
 
 Answer ReduceArenaKey(Call& call) {
     call.player.Spend(Resource::ArenaKey, 1);
-    call.player.SetState(OpenFight, std::string(RivalFight));
+    call.player.SetState(OpenArenaFight, std::string(BattleKey::ArenaRivalFight));
     return Done();
 }
 SERVER_FUNCTION(ReduceArenaKey);
@@ -46,7 +56,9 @@ SERVER_FUNCTION(ReduceArenaKey);
 Answer VictoryArenaRival(Call& call) {
     const int rival = call.parameter.Integer(0, Arena::RivalCount - 1);
     int& cleared = call.player.Data().clearedArenaRival;
-    Require(call.player.TakeState(OpenFight) == RivalFight && rival <= cleared);
+    // The fight's key was taken when the battle was fixed.
+    ReplayWin(call, BattleType::ArenaRival, std::to_string(rival));
+    Require(rival <= cleared);
     cleared = std::max(cleared, rival + 1);
     call.player.Grant(Resource::ArenaCoin, Arena::RivalWinCoins(rival));
     return Done();
@@ -56,7 +68,7 @@ SERVER_FUNCTION(VictoryArenaRival);
 Answer ReduceArenaPvPKey(Call& call) {
     Player& opponent = Opponent(call);
     call.player.Spend(Resource::ArenaKey, 1);
-    call.player.SetState(OpenFight, opponent.Id());
+    call.player.SetState(OpenArenaFight, opponent.Id());
     // The defence has held unless a victory follows. The notice stays hidden for longer than a fight takes.
     opponent.SendArenaNotice(true, call.player.Data().name);
     return Done();
@@ -64,8 +76,9 @@ Answer ReduceArenaPvPKey(Call& call) {
 SERVER_FUNCTION(ReduceArenaPvPKey);
 
 Answer VictoryPvPArena(Call& call) {
+    ReplayWin(call, BattleType::ArenaPvP, call.parameter.Text());
     Player& opponent = Opponent(call);
-    Require(call.player.TakeState(OpenFight) == opponent.Id());
+    WithdrawOffer(call, opponent.Id());
 
     PlayerData& winner = call.player.Data();
     PlayerData& loser = opponent.Data();

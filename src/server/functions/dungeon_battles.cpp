@@ -1,6 +1,7 @@
-// The rewards of the four dungeons, the labyrinth and the tower.
+// The rewards of the four dungeons, the labyrinth and the tower, each for what the replay of its battle earns.
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -8,17 +9,17 @@
 #include "data/labyrinth_map.hpp"
 #include "data/tower_rules.hpp"
 #include "server/battle_loot.hpp"
+#include "server/battles.hpp"
 #include "server/function.hpp"
 
 namespace quorvane::server {
 namespace {
 
-constexpr std::string_view OpenLabyrinthFight = "openLabyrinthFight";
-
 /// Checks a dungeon's claim, takes the ticket and the fee, and returns the level. The client explains a refusal.
-int ClearLevel(Call& call, const Dungeon& dungeon) {
+int ClearLevel(Call& call, const Dungeon& dungeon, BattleType kind) {
     const std::vector<Parameter> fields = call.parameter.Split('/', 4);
     const int level = fields[0].Integer(1, Dungeon::MaxLevel);
+    ReplayWin(call, kind, std::to_string(level));
     const Dungeons::Check check = Dungeons::CheckOf(level, call.tables);
     Require(fields[1].Raw() == check.code && fields[2].Raw() == check.word);
     Require(fields[3].Integer() == EnemyDB::GetData(dungeon.Enemies(level).front(), false, call.tables)->level);
@@ -31,21 +32,21 @@ int ClearLevel(Call& call, const Dungeon& dungeon) {
     return level;
 }
 
-void AddLootDungeon(Registry& registry, const Dungeon& dungeon, std::string_view rowPrefix) {
-    registry.Add(std::string(dungeon.rewardFunction), [&dungeon, rowPrefix](Call& call) {
-        return PayLoot(call, "DungeonReward", fmt::format("{}{}", rowPrefix, ClearLevel(call, dungeon)));
+void AddLootDungeon(Registry& registry, const Dungeon& dungeon, BattleType kind, std::string_view rowPrefix) {
+    registry.Add(std::string(dungeon.rewardFunction), [&dungeon, kind, rowPrefix](Call& call) {
+        return PayLoot(call, "DungeonReward", fmt::format("{}{}", rowPrefix, ClearLevel(call, dungeon, kind)));
     });
 }
 
 const Registration LootDungeons{[](Registry& registry) {
-    AddLootDungeon(registry, Dungeons::Jewel, "jewel");
-    AddLootDungeon(registry, Dungeons::Gold, "gold");
-    AddLootDungeon(registry, Dungeons::Witch, "witch");
+    AddLootDungeon(registry, Dungeons::Jewel, BattleType::JewelDungeon, "jewel");
+    AddLootDungeon(registry, Dungeons::Gold, BattleType::GoldDungeon, "gold");
+    AddLootDungeon(registry, Dungeons::Witch, BattleType::WitchDungeon, "witch");
 }};
 
 /// The client announces the scrolls by itself.
 Answer RewardExpDungeon(Call& call) {
-    const Dungeons::Scrolls scrolls = Dungeons::ScrollsOf(ClearLevel(call, Dungeons::Exp));
+    const Dungeons::Scrolls scrolls = Dungeons::ScrollsOf(ClearLevel(call, Dungeons::Exp, BattleType::ExpDungeon));
     call.player.Grant(scrolls.itemCode, scrolls.count);
     return Done();
 }
@@ -53,7 +54,7 @@ SERVER_FUNCTION(RewardExpDungeon);
 
 Answer ReduceLabyrinthKey(Call& call) {
     call.player.Spend(Resource::LabyrinthKey, 1);
-    call.player.SetState(OpenLabyrinthFight, "open");
+    call.player.SetState(BattleKey::OpenLabyrinthFight, "open");
     return Done();
 }
 SERVER_FUNCTION(ReduceLabyrinthKey);
@@ -61,7 +62,8 @@ SERVER_FUNCTION(ReduceLabyrinthKey);
 Answer MoveLabyrinth(Call& call) {
     const std::optional<LabyrinthCell> cell = LabyrinthCell::Parse(call.parameter.Text());
     Validate(cell.has_value(), "that is no cell");
-    Require(!call.player.TakeState(OpenLabyrinthFight).empty());
+    // The fight's key was taken when the battle was fixed.
+    ReplayWin(call, BattleType::Labyrinth, call.parameter.Text());
 
     PlayerData& data = call.player.Data();
     const LabyrinthMap map(data, call.tables);
@@ -80,11 +82,14 @@ Answer MoveLabyrinth(Call& call) {
 }
 SERVER_FUNCTION(MoveLabyrinth);
 
+/// The client's record is only its word: the replay's stands.
 Answer ResultTower(Call& call) {
-    const int record = call.parameter.Integer(1);
+    [[maybe_unused]] const int shown = call.parameter.Integer(1);
+    const int record = ReplayClaim(call, BattleType::Tower, "").result.towerRecord;
     using TowerRules::RecordPerFloor;
-    Validate(record / RecordPerFloor <= TowerRules::LastFloor && record % RecordPerFloor <= TowerRules::Seconds,
-             "that is no record");
+    if (record / RecordPerFloor > TowerRules::LastFloor || record % RecordPerFloor > TowerRules::Seconds) {
+        throw std::logic_error("The tower's replay gave an impossible record");
+    }
     int& best = call.player.Data().getTowerReward;
     const bool isFirstOfWeek = best == 0;
     best = std::max(best, record);

@@ -50,26 +50,39 @@ std::string Format(const Bytes& bytes) {
     return text.data();
 }
 
-/// Whether `address` lies in `range`, an address or "address/bits".
-bool InRange(const Bytes& address, std::string_view range) {
-    const std::size_t slash = range.find('/');
-    const std::optional<Bytes> start = Parse(range.substr(0, slash));
+struct Range {
+    Bytes start;
+    int bits = 0;
+};
+
+/// An address, or "address/bits" with no more bits than the address has.
+std::optional<Range> ParseRange(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    const std::optional<Bytes> start = Parse(text.substr(0, slash));
     if (!start) {
-        return false;
+        return std::nullopt;
     }
-    int bits = static_cast<int>(Ipv6Bytes) * BitsPerByte;
+    // A range written as IPv4 counts its bits from the start of the IPv4 part.
+    const bool writtenAsIpv4 = text.substr(0, slash).find(':') == std::string_view::npos;
+    const int skipped = writtenAsIpv4 ? static_cast<int>(Ipv4Offset) * BitsPerByte : 0;
+    const int most = static_cast<int>(Ipv6Bytes) * BitsPerByte - skipped;
+    int given = most;
     if (slash != std::string_view::npos) {
-        const std::string_view count = Trim(range.substr(slash + 1));
-        int given = -1;
-        if (std::from_chars(count.data(), count.data() + count.size(), given).ec != std::errc{} || given < 0) {
-            return false;
+        const std::string_view count = Trim(text.substr(slash + 1));
+        const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), given);
+        if (error != std::errc{} || end != count.data() + count.size() || given < 0 || given > most) {
+            return std::nullopt;
         }
-        // An IPv4 range counts its bits from the start of the IPv4 part.
-        bits = IsMappedIpv4(*start) ? given + static_cast<int>(Ipv4Offset) * BitsPerByte : given;
     }
+    return Range{.start = *start, .bits = skipped + given};
+}
+
+/// Whether `address` lies in `range`.
+bool InRange(const Bytes& address, const Range& range) {
+    int bits = range.bits;
     for (std::size_t byte = 0; byte < Ipv6Bytes && bits > 0; ++byte, bits -= BitsPerByte) {
         const auto mask = static_cast<unsigned char>(bits >= BitsPerByte ? 0xFF : 0xFF << (BitsPerByte - bits));
-        if ((address.at(byte) & mask) != (start->at(byte) & mask)) {
+        if ((address.at(byte) & mask) != (range.start.at(byte) & mask)) {
             return false;
         }
     }
@@ -77,8 +90,10 @@ bool InRange(const Bytes& address, std::string_view range) {
 }
 
 bool IsTrusted(const Bytes& address, const Settings& settings) {
-    return std::ranges::any_of(settings.trustedProxies,
-                               [&](const std::string& range) { return InRange(address, range); });
+    return std::ranges::any_of(settings.trustedProxies, [&](const std::string& text) {
+        const std::optional<Range> range = ParseRange(text);
+        return range && InRange(address, *range);
+    });
 }
 
 }  // namespace
@@ -101,6 +116,10 @@ std::string ClientAddress(std::string_view peer, std::string_view forwarded, con
         hop = before;
     }
     return Format(*hop);
+}
+
+bool IsAddressRange(std::string_view text) {
+    return ParseRange(Trim(text)).has_value();
 }
 
 std::string LimitKey(std::string_view address) {

@@ -12,6 +12,9 @@ namespace quorvane::server {
 /// the last that is not itself a trusted proxy counts, since those before it could have been written by anyone.
 std::string ClientAddress(std::string_view peer, std::string_view forwarded, const Settings& settings);
 
+/// Whether `text` is an address, or a range of them such as 10.0.0.0/8 or fd00::/8.
+bool IsAddressRange(std::string_view text);
+
 /// What the per-address limits count by: an IPv4 address whole, an IPv6 one by its /64, which one machine usually
 /// holds whole. Anything else is taken as it is.
 std::string LimitKey(std::string_view address);

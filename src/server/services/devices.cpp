@@ -1,5 +1,7 @@
 #include "server/services/devices.hpp"
 
+#include <algorithm>
+
 #include "platform/log.hpp"
 #include "server/settings.hpp"
 #include "server/storage/accounts.hpp"
@@ -8,15 +10,23 @@
 namespace quorvane::server::Devices {
 namespace {
 
+/// However long the hold, a session in use is noted at least this often, for its expiry after days without use.
+constexpr std::chrono::seconds LongestNotingStep = std::chrono::hours{1};
+/// Between notes, which keep most readings free of writes, a tenth of the hold goes by at most.
+constexpr int NotingStepsInHold = 10;
+
 std::chrono::seconds HoldTime(const World& world) {
     return std::chrono::minutes{world.settings.deviceHoldMinutes};
+}
+
+std::chrono::seconds NotingStep(const World& world) {
+    return std::min(LongestNotingStep, HoldTime(world) / NotingStepsInHold);
 }
 
 }  // namespace
 
 void NoteContact(const World& world, Session& session) {
-    // A device's last contact is then never more than half the hold time older than the truth.
-    if (world.now - session.lastUsed < HoldTime(world) / 2) {
+    if (world.now - session.lastUsed < NotingStep(world)) {
         return;
     }
     Session noted = session;
@@ -36,7 +46,8 @@ bool HoldHasLapsed(const World& world, std::string_view accountId, std::string_v
     const auto rows =
         world.database.Run("SELECT coalesce(max(last_used), 0) FROM sessions WHERE account_id = ? AND device_hash = ?",
                            {accountId, deviceHash});
-    return world.now - rows.front().Time(0) >= HoldTime(world);
+    // The noted contact may be up to a step older than the last request, which must not shorten the hold.
+    return world.now - rows.front().Time(0) >= HoldTime(world) + NotingStep(world);
 }
 
 void ReleaseForProvenSignIn(const World& world, std::string_view accountId) {

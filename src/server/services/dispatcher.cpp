@@ -27,10 +27,16 @@ void Admit(Call& call, Needs needs) {
     Validate(needs < Needs::Player || call.player.Exists(), "the account has no player yet");
 }
 
+std::string CallHash(const request::ExecuteFunction& request) {
+    const std::string text = fmt::format("{}:{}", request.name, request.parameter.value_or(""));
+    const std::optional<request::BattleProof>& proof = request.battle;
+    return Digest(proof ? fmt::format("{}:{}:{}:{}", text, proof->id, proof->inputs, proof->shown) : text);
+}
+
 FunctionResult Run(const World& world, const Caller& caller, const request::ExecuteFunction& request,
                    std::unique_ptr<Player::Loaded> decodedAhead) {
     const std::string parameter = request.parameter.value_or("");
-    const std::string callHash = Digest(fmt::format("{}:{}", request.name, parameter));
+    const std::string callHash = CallHash(request);
     if (const auto stored = Sessions::FindAnswer(world.database, caller.session, request.requestId)) {
         Validate(stored->callHash == callHash, "the request id belongs to another call");
         return wire::DecodeAnswer<FunctionResult>(stored->answer);
@@ -38,9 +44,12 @@ FunctionResult Run(const World& world, const Caller& caller, const request::Exec
     const auto function = Registry::Get().functions.find(request.name);
     Validate(function != Registry::Get().functions.end(), "there is no such function");
 
+    // Declared first, so that it acts after the savepoint has rolled back.
+    UseUpOnRefusal useUp(world, caller.account);
     Database::Savepoint savepoint(world.database);
     Session session = caller.session;
-    Call call(world, session, caller.account, Parameter(parameter), std::move(decodedAhead));
+    Call call(world, session, caller.account, Parameter(parameter), std::move(decodedAhead), &useUp.keys);
+    call.battle = request.battle;
     Admit(call, function->second.needs);
     const Answer answer = function->second.run(call);
     FunctionResult result = answer.Result();
@@ -53,6 +62,7 @@ FunctionResult Run(const World& world, const Caller& caller, const request::Exec
                              {.callHash = callHash, .answer = wire::EncodeResult(result)}, world.now,
                              std::chrono::minutes{world.settings.answerMinutes});
         savepoint.Keep();
+        useUp.keys.clear();
     }
     return result;
 }

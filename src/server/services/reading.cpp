@@ -1,11 +1,14 @@
 #include <algorithm>
 
+#include "battle/fixture.hpp"
 #include "data/json_mapping.hpp"
 #include "data/player_data.hpp"
 #include "protocol/wire.hpp"
+#include "server/battles.hpp"
 #include "server/content.hpp"
 #include "server/currencies.hpp"
 #include "server/mailbox.hpp"
+#include "server/player.hpp"
 #include "server/services/services.hpp"
 #include "server/storage/records.hpp"
 #include "server/storage/scores.hpp"
@@ -13,17 +16,51 @@
 namespace quorvane::server {
 namespace {
 
+/// Only what the arena shows and fights: the name, the score, and the defence team with its characters.
 KeyedTexts PublicData(const World& world, std::string_view accountId) {
-    if (!Accounts::Find(world.database, accountId)) {
+    std::optional<Account> account = Accounts::Find(world.database, accountId);
+    if (!account) {
         throw BackendFailure(BackendError::Code::NotFound, "There is no such account");
     }
-    KeyedTexts records;
-    for (const char* key : {UserDataKey::PlayerData, UserDataKey::Characters, UserDataKey::ArenaScore}) {
-        if (std::string text = Records::Get(world.database, accountId, key); !text.empty()) {
-            records.emplace(key, std::move(text));
+    Player player(world, std::move(*account));
+    if (!player.Exists()) {
+        return {};
+    }
+    const PlayerData& data = player.ReadOnly();
+    PlayerData shown;
+    shown.name = data.name;
+    shown.arenaScore = data.arenaScore;
+    shown.arenaDefenseDeck = data.arenaDefenseDeck;
+    std::vector<CharacterPtr> team;
+    for (const CharacterPtr& member : Battle::DefenceTeamOf(data)) {
+        if (member && std::ranges::find(team, member) == team.end()) {
+            team.push_back(member);
         }
     }
-    return records;
+    // A team whose members are all gone still shows in the arena's list, as a team of nobody, if a roster stands
+    // behind it.
+    if (team.empty() && !data.characters.empty()) {
+        team.push_back(data.characters.front());
+    }
+    return {{UserDataKey::PlayerData, ToJson(shown).dump()},
+            {UserDataKey::Characters, ToJson(team).dump()},
+            {UserDataKey::ArenaScore, std::to_string(data.arenaScore)}};
+}
+
+/// The arena's list picks its opponents from these, so they are the ones that a player fight may name.
+void RecordArenaOffers(const World& world, const Caller& caller, const Leaderboard& neighbours) {
+    Player player(world, caller.account);
+    if (!player.Exists()) {
+        return;
+    }
+    std::vector<std::string> offers;
+    for (const LeaderboardEntry& entry : neighbours) {
+        if (entry.accountId != caller.account.id) {
+            offers.push_back(entry.accountId);
+        }
+    }
+    player.SetState(BattleKey::ArenaOffers, Join(offers, ","));
+    player.Save();
 }
 
 void CheckBoard(std::string_view name, int count) {
@@ -75,7 +112,11 @@ Leaderboard Serve(const World& world, Caller& caller, const request::GetLeaderbo
     }
     const int lastStart = std::max(0, Scores::Size(world.database, request.name) - request.count);
     const int start = std::clamp(*position - request.count / 2, 0, lastStart);
-    return Scores::Range(world.database, request.name, start, request.count);
+    Leaderboard neighbours = Scores::Range(world.database, request.name, start, request.count);
+    if (request.name == ArenaLeaderboard) {
+        RecordArenaOffers(world, caller, neighbours);
+    }
+    return neighbours;
 }
 
 }  // namespace quorvane::server

@@ -8,6 +8,7 @@
 #include "platform/clock.hpp"
 #include "protocol/wire.hpp"
 #include "server/resets.hpp"
+#include "server/services/devices.hpp"
 #include "server/services/services.hpp"
 #include "server/settings.hpp"
 
@@ -22,8 +23,6 @@ constexpr std::size_t MinSecretBytes = 8;
 constexpr std::size_t MaxSecretBytes = 128;
 constexpr char FirstSecretLetter = ' ';
 constexpr char LastSecretLetter = '~';
-/// A session's last use is written down this seldom, so that reading stays free of writes.
-constexpr std::chrono::hours LastUseStep{1};
 
 void RefuseBanned(const World& world, const Account& account) {
     for (const Ban& ban : world.settings.bans) {
@@ -51,10 +50,7 @@ Caller Authenticate(const World& world, std::string_view token) {
     }
     Account account = Accounts::Find(world.database, session->accountId).value();
     RefuseBanned(world, account);
-    if (world.now - session->lastUsed >= LastUseStep) {
-        session->lastUsed = world.now;
-        Sessions::Save(world.database, *session);
-    }
+    Devices::NoteContact(world, *session);
     ApplyResets(world, account);
     return {.session = std::move(*session), .account = std::move(account)};
 }

@@ -88,6 +88,11 @@ Throttle::Attempt Throttle::Begin(const std::string& email, std::string_view add
     return {*this, email, std::move(addressKey), now};
 }
 
+void Throttle::Know(const std::string& email, std::string_view address, Instant now) {
+    const std::scoped_lock lock(mutex_);
+    known_.insert_or_assign(PairKey(email, LimitKey(address)), now);
+}
+
 void Throttle::End(const Attempt& attempt, Outcome outcome) {
     const bool failed = outcome == Outcome::Failed;
     const std::scoped_lock lock(mutex_);
@@ -104,7 +109,8 @@ void Throttle::End(const Attempt& attempt, Outcome outcome) {
     settle(byAddress_, attempt.address_);
     settle(byKnownPair_, pair);
     if (outcome == Outcome::Succeeded) {
-        byKnownPair_.erase(pair);
+        // Not erased: an attempt of the same pair may still be checking, and would then end on a fresh window.
+        byKnownPair_[pair].failures = 0;
         known_.insert_or_assign(pair, attempt.now_);
     }
 }

@@ -71,6 +71,9 @@ public:
         bool ended_ = false;
     };
 
+    /// Notes that `address` has proved the account of `email` otherwise than by its password, as when it linked it.
+    void Know(const std::string& email, std::string_view address, Instant now);
+
     /// Throws the failure TooManyAttempts, saying how long to wait, when the limits that apply are used up.
     [[nodiscard]] Attempt Begin(const std::string& email, std::string_view address, const Limits& limits, Instant now);
 

@@ -3,7 +3,7 @@
 namespace quorvane::server {
 
 /// Raise it with every change below, and teach Database::Prepare the step from the version before.
-inline constexpr int SchemaVersion = 2;
+inline constexpr int SchemaVersion = 3;
 
 /// Times are seconds since 1970 in UTC. Columns named *_hash hold digests, never the secret itself.
 inline constexpr const char* Schema = R"sql(
@@ -44,6 +44,8 @@ CREATE TABLE answers (
     kept       INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (session_id, request_id)
 ) WITHOUT ROWID;
+-- Each answered call forgets its session's answers by age, which must not read all of them.
+CREATE INDEX answers_by_age ON answers (session_id, kept);
 
 CREATE TABLE records (
     account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
@@ -94,6 +96,8 @@ CREATE TABLE marks (
 inline constexpr const char* SchemaSteps[] = {
     // Answers are kept for a time instead of by count.
     "ALTER TABLE answers ADD COLUMN kept INTEGER NOT NULL DEFAULT 0",
+    // Answers are forgotten by age without reading all of a session's.
+    "CREATE INDEX answers_by_age ON answers (session_id, kept)",
 };
 
 }  // namespace quorvane::server

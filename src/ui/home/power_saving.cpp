@@ -15,6 +15,7 @@
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/registry.hpp"
+#include "engine/text/utf8.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "platform/clock.hpp"
@@ -41,13 +42,14 @@ constexpr float HoldSeconds = 2;
 /// A hold that is let go unwinds this many times as fast as it grew.
 constexpr float UnwindSpeed = 3;
 
-constexpr std::string_view Title = "Power Saving Mode";
+constexpr std::string_view TitleKey = "홈:절전모드";
 
-/// How many letters of the title are lit once the hold is longer than a time.
+/// How many of every `HighlightSteps` characters of the title are lit once the hold is longer than a time.
 struct Highlight {
     float seconds;
     std::size_t letters;
 };
+constexpr std::size_t HighlightSteps = 17;
 
 // clang-format off
 constexpr auto Highlights = std::to_array<Highlight>({
@@ -65,18 +67,22 @@ constexpr auto DriftPoints = std::to_array<Vec2>({
 // clang-format on
 constexpr float DriftSeconds = 400;
 
+/// Lights whole characters, so that a title of a few wide ones lights one at a time.
 std::string LitTitle(float held) {
+    const std::string title = Localize::Get(TitleKey);
     const auto* lit = std::ranges::find_if(Highlights, [held](const Highlight& step) { return held > step.seconds; });
     if (lit == Highlights.end()) {
-        return std::string{Title};
+        return title;
     }
-    return fmt::format("<color=yellow>{}</color>{}", Title.substr(0, lit->letters), Title.substr(lit->letters));
+    const std::size_t characters = Utf8::Length(title);
+    const std::size_t split = Utf8::Offset(title, (lit->letters * characters + HighlightSteps / 2) / HighlightSteps);
+    return fmt::format("<color=yellow>{}</color>{}", title.substr(0, split), title.substr(split));
 }
 
 std::string PanelText(float held) {
     const std::string time = FormatTime(Clock::LocalNow(), "%H:%M");
     const std::string title = LitTitle(held);
-    if (Battle::state.testBattle && title == Title) {
+    if (Battle::state.testBattle && title == Localize::Get(TitleKey)) {
         return fmt::format("{}\n{}\n{}", time, title, testBattleWins);
     }
     return fmt::format("<size=158>{}</size>\n<size=75>{}</size>\n\n<size=75>{}</size>\n<size=40>{}</size>", time,

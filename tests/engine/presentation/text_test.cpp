@@ -2,6 +2,7 @@
 
 #include "engine/text/rich_text.hpp"
 #include "engine/text/shaping.hpp"
+#include "engine/text/utf8.hpp"
 #include "presentation_test.hpp"
 
 namespace quorvane {
@@ -131,6 +132,32 @@ TEST(TextLayout, TitlesShrinkOntoOneLineAndNoParagraphEndsInAStrandedWord) {
         EXPECT_EQ(WorstEnd(*layout.shaped), LineEnd::Full) << text << " ends in " << layout.shaped->lines.back().text;
         EXPECT_FALSE(layout.overflows) << text;
     }
+    SetTextLanguage("en");
+}
+
+TEST(TextLayout, JapaneseBreaksBetweenPhrasesNotInsideAWordOfKatakanaOrAVerbsEnding) {
+    SetTextLanguage("ja");
+    const std::string text =
+        "このパーティーにはまだ空きがあります。数字は速度の順です。1ポイントごとにレベル7に届きます。";
+    for (float width = 4; width <= 12; width += 0.5F) {
+        const ShapedText shaped = ShapeText(text, {}, {.width = width});
+        ASSERT_GT(shaped.lines.size(), 1) << width;
+        for (std::size_t line = 0; line + 1 < shaped.lines.size(); ++line) {
+            const std::string& end = shaped.lines[line].text;
+            const std::string& next = shaped.lines[line + 1].text;
+            for (const std::string whole : {"パーティー", "あります", "数字は", "空きが", "1ポ", "ル7に"}) {
+                bool split = false;
+                for (std::size_t character = 1; character < Utf8::Length(whole); ++character) {
+                    const std::size_t cut = Utf8::Offset(whole, character);
+                    split = split || (end.ends_with(whole.substr(0, cut)) && next.starts_with(whole.substr(cut)));
+                }
+                EXPECT_FALSE(split) << whole << " broken at width " << width << ": " << end << " / " << next;
+            }
+        }
+    }
+    // A phrase wider than the line is still broken rather than spilling.
+    const ShapedText narrow = ShapeText("キャラクター", {}, {.width = 2.5F, .breakWords = true});
+    EXPECT_GT(narrow.lines.size(), 1);
     SetTextLanguage("en");
 }
 

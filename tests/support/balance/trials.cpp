@@ -75,8 +75,7 @@ int ClimbTower(const Standing& standing, int climbs) {
     SeedRandom(Seed);
     int floors = 0;
     for (int climb = 0; climb < climbs; ++climb) {
-        Play(MakeParty(standing, FullParty, climb), {}, BattleType::Tower);
-        floors += Battle::state.towerRecord / 1000;
+        floors += Play(MakeParty(standing, FullParty, climb), {}, BattleType::Tower).towerRecord / 1000;
     }
     return floors / climbs;
 }

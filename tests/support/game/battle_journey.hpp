@@ -5,6 +5,7 @@
 #include "battle/battler.hpp"
 #include "battle/state.hpp"
 #include "battleflow/entry/enter_battle.hpp"
+#include "engine/routines/game_time.hpp"
 #include "support/game/journey.hpp"
 #include "ui/objects.hpp"
 
@@ -41,9 +42,21 @@ protected:
 
     void WaitUntilHome() { WaitUntilGone(Objects::battlePanel, BattlePatience); }
 
-    /// Ends the present fight in the party's favour, however strong the enemy is.
+    /// Ends the present fight in the party's favour. The back end pays only what its own replay of a battle earns, so
+    /// such a battle is played out, at a few frames a second, and the party must be able to win it. An exploration's
+    /// wave, which nobody replays, is won at once, however strong the enemy is.
     void WinQuickly() {
+        constexpr int FewFrames = 15;
         WaitForFight();
+        if (EnterBattle::IsPaying(Battle::state.battleType)) {
+            const int frameRate = GameTime::FrameRate();
+            GameTime::SetFrameRate(FewFrames);
+            WaitUntil([] { return Battle::state.ended; }, BattlePatience);
+            GameTime::SetFrameRate(frameRate);
+            const bool towerEnded = Battle::state.battleType == BattleType::Tower;
+            EXPECT_TRUE(towerEnded || (Battle::Enemy().empty() && !Battle::state.ally.empty())) << "the party lost";
+            return;
+        }
         Battle::state.enemyCharacters.clear();
         for (const BattlerPtr& enemy : Battle::Enemy()) {
             enemy->hp = 0;

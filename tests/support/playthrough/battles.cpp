@@ -11,13 +11,11 @@
 #include "data/chance.hpp"
 #include "data/dungeons.hpp"
 #include "data/game.hpp"
-#include "data/labyrinth_enemies.hpp"
 #include "data/labyrinth_map.hpp"
 #include "data/party_presets.hpp"
 #include "data/stage_groups.hpp"
 #include "data/unlock_contents.hpp"
 #include "platform/random.hpp"
-#include "support/balance/trials.hpp"
 #include "support/playthrough/scripted_player.hpp"
 #include "support/server/test_backend.hpp"
 
@@ -92,10 +90,10 @@ bool ScriptedPlayer::Won(const Battle::MatchResult& result, const std::string& b
 bool ScriptedPlayer::PlayStage(int stage) {
     const std::vector<int> party = Party(MaxStagePartySize);
     const std::string code = std::to_string(stage);
-    if (!Fight(party, Game::stageDB.GetStageMonsterData(code), BattleType::Stage).Won()) {
+    if (!Fight(party, BattleType::Stage, code).Won()) {
         return false;
     }
-    Call("AfterBattleGetExp", fmt::format("{}/{}/{}/False", stage, PartyText(party), stage));
+    Claim("AfterBattleGetExp", fmt::format("{}/{}/{}/False", stage, PartyText(party), stage));
     Used("stages");
     Reload();
     return true;
@@ -128,11 +126,10 @@ void ScriptedPlayer::PlayBosses() {
     const std::vector<int> party = Party(MaxStagePartySize);
     const auto fight = [&](int boss) {
         const std::string name = fmt::format("boss {}", boss);
-        if (!MayTry(name) ||
-            !Won(Fight(party, bosses.GetBossStageMonsterData(std::to_string(boss)), BattleType::BossStage), name)) {
+        if (!MayTry(name) || !Won(Fight(party, BattleType::BossStage, std::to_string(boss)), name)) {
             return false;
         }
-        Call("AfterBossBattle", fmt::format("{}/{}/False", boss, PartyText(party)));
+        Claim("AfterBossBattle", fmt::format("{}/{}/False", boss, PartyText(party)));
         Used("boss stages");
         Reload();
         return true;
@@ -154,8 +151,8 @@ void ScriptedPlayer::PlayRaids() {
         const std::string code = std::to_string(raid);
         const std::string name = "raid " + code;
         if (std::ranges::count(data_.clearedRaid, code) == 0 && MayTry(name) &&
-            Won(Fight(Party(MaxPartySize), balance::RaidEncounter(raid).waves, BattleType::RaidBattle), name)) {
-            Call("ClearRaid", code);
+            Won(Fight(Party(MaxPartySize), BattleType::RaidBattle, code), name)) {
+            Claim("ClearRaid", code);
             Used("raids");
             Reload();
         }
@@ -180,7 +177,7 @@ void ScriptedPlayer::PlayDungeons() {
                 enemies.push_back(EnemyDB::GetData(enemy));
             }
             const int enemyLevel = enemies.front()->level;
-            if (!Fight(Party(MaxPartySize), {enemies}, entry.type).Won()) {
+            if (!Fight(Party(MaxPartySize), entry.type, std::to_string(level)).Won()) {
                 if (level <= data_.*entry.dungeon.cleared) {
                     break;
                 }
@@ -189,7 +186,7 @@ void ScriptedPlayer::PlayDungeons() {
                 continue;
             }
             const Dungeons::Check check = Dungeons::CheckOf(level, Game::tables);
-            Call(entry.dungeon.rewardFunction, fmt::format("{}/{}/{}/{}", level, check.code, check.word, enemyLevel));
+            Claim(entry.dungeon.rewardFunction, fmt::format("{}/{}/{}/{}", level, check.code, check.word, enemyLevel));
             Used(name);
             Reload();
             level = levelToTry();
@@ -230,8 +227,8 @@ void ScriptedPlayer::PlayLabyrinth() {
             return;
         }
         Call("ReduceLabyrinthKey");
-        if (Fight(Party(MaxPartySize), {Calculator::LabyrinthEnemies(targetLevel)}, BattleType::Labyrinth).Won()) {
-            Call("MoveLabyrinth", target->Text());
+        if (Fight(Party(MaxPartySize), BattleType::Labyrinth, target->Text()).Won()) {
+            Claim("MoveLabyrinth", target->Text());
             Used("labyrinth");
         }
         Reload();
@@ -267,9 +264,9 @@ void ScriptedPlayer::PlayArena() {
 bool ScriptedPlayer::FightRival(const std::vector<int>& party) {
     const int rival = data_.clearedArenaRival;
     Call("ReduceArenaKey");
-    const bool won = Fight(party, balance::RivalEncounter(rival).waves, BattleType::ArenaRival).Won();
+    const bool won = Fight(party, BattleType::ArenaRival, std::to_string(rival)).Won();
     if (won) {
-        Call("VictoryArenaRival", std::to_string(rival));
+        Claim("VictoryArenaRival", std::to_string(rival));
         Used("arena rivals");
     }
     Reload();
@@ -293,16 +290,9 @@ bool ScriptedPlayer::FightOpponent(const std::vector<int>& party) {
         return false;
     }
     const std::string opponent = GameRandom().Pick(opponents);
-    const PlayerData defender = server::StoredPlayer(*backend_, opponent);
-    Wave defence;
-    for (const std::string& id : defender.arenaDefenseDeck) {
-        if (CharacterPtr member = id.empty() ? nullptr : defender.FindCharacter(id)) {
-            defence.push_back(std::make_shared<Character>(*member));
-        }
-    }
     Call("ReduceArenaPvPKey", opponent);
-    if (Fight(party, {defence}, BattleType::ArenaPvP).Won()) {
-        Call("VictoryPvPArena", opponent);
+    if (Fight(party, BattleType::ArenaPvP, opponent).Won()) {
+        Claim("VictoryPvPArena", opponent);
         Used("arena fights");
     }
     Reload();
@@ -315,9 +305,8 @@ void ScriptedPlayer::PlayTower() {
         return;
     }
     towerDay_ = day_;
-    Fight(Party(MaxPartySize), {}, BattleType::Tower);
-    if (const int record = Battle::state.towerRecord; record > 0) {
-        Call("ResultTower", std::to_string(record));
+    if (const int record = Fight(Party(MaxPartySize), BattleType::Tower).towerRecord; record > 0) {
+        Claim("ResultTower", std::to_string(record));
         Used("tower");
         Reload();
     }

@@ -5,9 +5,14 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "battle/fixture.hpp"
+#include "battle/inputs.hpp"
 #include "data/equipment_rules.hpp"
 #include "data/game.hpp"
+#include "data/labyrinth_map.hpp"
 #include "data/party_presets.hpp"
+#include "data/strings.hpp"
+#include "server/battles.hpp"
 #include "support/server/test_backend.hpp"
 
 namespace quorvane::playthrough {
@@ -27,6 +32,8 @@ constexpr std::array<std::string_view, 15> BattleNames{"none",     "stage",     
 
 ScriptedPlayer::ScriptedPlayer(std::shared_ptr<server::Backend> backend, VirtualClock& clock)
     : backend_(std::move(backend)), clock_(clock), client_(backend_) {
+    // The server runs on this thread, and its seeds follow the simulation's.
+    server::SeedBattleSeeds(GameRandom().Next());
     client_.EnterAsGuest("device of the scripted player", Game::VersionCode);
     Call("NewPlayerData", std::string(AccountName));
     Call("NewUserData", fmt::format("{}/Human/Warrior", AccountName));
@@ -37,6 +44,16 @@ bool ScriptedPlayer::Call(std::string_view name, const std::string& parameter) {
     const FunctionResult answer = client_.Call(name, parameter);
     if (answer.error) {
         faults_.push_back(fmt::format("{}({}): {} {}", name, parameter, answer.error->code, answer.error->message));
+    }
+    Spend(1);
+    return answer.result == "True";
+}
+
+bool ScriptedPlayer::Claim(std::string_view name, const std::string& parameter) {
+    const FunctionResult answer = client_.Call(name, parameter, lastProof_);
+    if (answer.error || answer.result != "True") {
+        faults_.push_back(fmt::format("{}({}): {} {}", name, parameter,
+                                      answer.error ? answer.error->message : answer.result, answer.logs));
     }
     Spend(1);
     return answer.result == "True";
@@ -92,13 +109,31 @@ void ScriptedPlayer::Play(double seconds) {
     ClaimEverything();
 }
 
-Battle::MatchResult ScriptedPlayer::Fight(const std::vector<int>& party, std::vector<Wave> waves, BattleType type) {
-    Battle::Match match{.party = {}, .waves = std::move(waves), .type = type};
+Battle::MatchResult ScriptedPlayer::Fight(const std::vector<int>& party, BattleType type, const std::string& target) {
+    const FunctionResult begun =
+        client_.Call("BeginBattle", fmt::format("{}/{}/{}", EnumName(type), target, PartyText(party)));
+    Spend(1);
+    if (begun.result != "True") {
+        return {};
+    }
+    const auto value = [&](std::string_view name) {
+        const auto line =
+            std::ranges::find_if(begun.logs, [&](const std::string& text) { return text.starts_with(name); });
+        return line == begun.logs.end() ? std::string() : line->substr(name.size());
+    };
+    Battle::Fixture fixture{.kind = type, .target = target, .seed = std::stoull(value("seed:"))};
+    if (type == BattleType::ArenaPvP) {
+        fixture.opponent = Battle::DefenceTeamOf(server::StoredPlayer(*backend_, target));
+    } else if (type == BattleType::Labyrinth) {
+        fixture.mapLevel = LabyrinthMap(data_, Game::tables).MapLevelOf(*LabyrinthCell::Parse(target)).value();
+    }
+    Battle::Match match{.waves = Battle::WavesOf(fixture, Game::tables), .type = type, .seed = fixture.seed};
     for (const int index : party) {
         // The battle may change what it is given, and the record stays as the server keeps it.
         match.party.push_back({std::make_shared<Character>(*data_.characters[index]), index});
     }
-    const Battle::MatchResult result = Battle::PlayBattle(std::move(match));
+    const Battle::MatchResult result = Battle::Replay(std::move(match), {});
+    lastProof_ = {.id = value("battle:"), .inputs = "", .shown = Battle::ShownOf(result)};
     ++battles_;
     wins_ += result.Won() ? 1 : 0;
     auto& [fought, won] = fightsToday_[std::string(BattleNames.at(static_cast<std::size_t>(type)))];

@@ -60,6 +60,8 @@ public:
 private:
     // The session: calls, the record, and the player's time.
     bool Call(std::string_view name, const std::string& parameter = {});
+    /// Claims for the last battle fought, with its proof.
+    bool Claim(std::string_view name, const std::string& parameter);
     void Reload();
     void Spend(double seconds);
     [[nodiscard]] bool HasTime() const { return timeLeft_ > 0; }
@@ -92,7 +94,9 @@ private:
     void TakeOffers();
 
     // Battles: battles.cpp
-    Battle::MatchResult Fight(const std::vector<int>& party, std::vector<Wave> waves, BattleType type);
+    /// Has the server fix the battle, then plays it from the server's seed. A battle that the server does not let begin
+    /// is lost.
+    Battle::MatchResult Fight(const std::vector<int>& party, BattleType type, const std::string& target = {});
     [[nodiscard]] std::vector<int> Party(std::size_t size) const;
     [[nodiscard]] std::string PartyText(const std::vector<int>& party) const;
     bool PlayStage(int stage);
@@ -113,6 +117,7 @@ private:
     VirtualClock& clock_;
     BlockingClient client_;
     PlayerData data_;
+    request::BattleProof lastProof_;
     double timeLeft_ = 0;
     int battles_ = 0;
     int wins_ = 0;

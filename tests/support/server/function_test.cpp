@@ -2,8 +2,14 @@
 
 #include <fmt/ranges.h>
 
+#include "battle/inputs.hpp"
 #include "data/game.hpp"
+#include "data/growth.hpp"
+#include "data/labyrinth_map.hpp"
+#include "data/strings.hpp"
 #include "platform/random.hpp"
+#include "server/battles.hpp"
+#include "server/storage/records.hpp"
 
 namespace quorvane::server {
 namespace {
@@ -13,11 +19,103 @@ std::string Describe(std::string_view name, std::string_view parameter, const Fu
                        answer.error ? answer.error->code + ": " + answer.error->message : answer.result, answer.logs);
 }
 
+/// The stored state but for the caller's hidden texts, which a refused claim changes by using up its battle.
+std::string WithoutHiddenTexts(const std::string& snapshot, std::string_view accountId) {
+    const std::string hidden = fmt::format("{} {} ", accountId, Records::StateKey);
+    std::string kept;
+    for (const std::string& line : Split(snapshot, "\n")) {
+        if (!line.starts_with(hidden)) {
+            kept += line + '\n';
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 FunctionTest::FunctionTest() {
     SeedRandom(1);
+    SeedBattleSeeds(1);
     client = AddPlayer("Tester");
+}
+
+FunctionTest::Fought FunctionTest::Fight(BattleType kind, std::string_view target, std::string_view party,
+                                         std::string inputs) {
+    const Lines lines = Succeeds("BeginBattle", fmt::format("{}/{}/{}", EnumName(kind), target, party));
+    const auto value = [&](std::string_view name) {
+        const auto line = std::ranges::find_if(lines, [&](const std::string& text) { return text.starts_with(name); });
+        return line == lines.end() ? std::string() : line->substr(name.size());
+    };
+    const Tables& tables = SharedContent()->tables;
+    const PlayerData stored = Stored();
+    Battle::Fixture fixture{.kind = kind, .target = std::string(target), .seed = std::stoull(value("seed:"))};
+    if (kind == BattleType::ArenaPvP) {
+        fixture.opponent = Battle::DefenceTeamOf(StoredPlayer(*backend, target));
+    } else if (kind == BattleType::Labyrinth) {
+        fixture.mapLevel = LabyrinthMap(stored, tables).MapLevelOf(*LabyrinthCell::Parse(target)).value();
+    }
+    Battle::Match match{
+        .waves = Battle::WavesOf(fixture, tables), .type = kind, .seed = fixture.seed, .tables = &tables};
+    for (const std::string& member : Split(party, ",")) {
+        if (const std::optional<int> index = TryParseInt(member)) {
+            match.party.push_back({Calculator::DeepCopy(*stored.characters.at(*index)), *index});
+        } else {
+            match.party.push_back({Battle::DungeonHelper(member, tables)});
+        }
+    }
+    const Battle::MatchResult result = Battle::Replay(std::move(match), Battle::ParseInputs(inputs));
+    return {.proof = {.id = value("battle:"), .inputs = std::move(inputs), .shown = Battle::ShownOf(result)},
+            .result = result};
+}
+
+void FunctionTest::Toughen(Player& player) {
+    constexpr std::int64_t Plenty = 50'000'000;
+    for (const CharacterPtr& member : player.Data().characters) {
+        GainExp(*member, Plenty);
+        member->InitStat();
+        // The best gear, and a third of the points each into strength, dexterity and constitution.
+        const int share = Calculator::GetRemainStatPoint(*member) / 3;
+        member->strength += share;
+        member->dexterity += share;
+        member->constitution += share;
+        member->awaken = Character::MaxAwaken;
+        const char* weapon = member->mainClass == Skill::Class::Hunter ? "bow7" : "sword7";
+        for (const char* code :
+             {weapon, "helm7", "mail7", "greaves7", "gauntlets7", "sabatons7", "belt7", "ring7", "amulet7"}) {
+            const EquipmentPtr piece = player.AddEquipment(code).Copy();
+            member->Slot(piece->type) = piece;
+        }
+    }
+}
+
+FunctionTest::Lines FunctionTest::Wins(std::string_view name, std::string_view parameter, BattleType kind,
+                                       std::string_view target, std::string_view party) {
+    const Fought fought = Fight(kind, target, party);
+    EXPECT_TRUE(fought.result.Won()) << name << "(" << parameter << ") lost its battle";
+    return Claims(name, parameter, fought.proof);
+}
+
+FunctionTest::Lines FunctionTest::Claims(std::string_view name, std::string_view parameter,
+                                         const request::BattleProof& proof) {
+    const FunctionResult answer = client.Call(name, parameter, proof);
+    EXPECT_EQ(answer.result, "True") << Describe(name, parameter, answer);
+    return answer.logs;
+}
+
+void FunctionTest::ClaimRefused(std::string_view name, std::string_view parameter,
+                                const std::optional<request::BattleProof>& proof, std::string_view line) {
+    client.Ask(request::GetAccountInfo{});
+    const std::string before = WithoutHiddenTexts(Snapshot(*backend), client.AccountId());
+    const FunctionResult answer = client.Call(name, parameter, proof);
+    EXPECT_EQ(answer.result, "False") << Describe(name, parameter, answer);
+    if (!line.empty()) {
+        EXPECT_THAT(answer.logs, testing::Contains(line)) << Describe(name, parameter, answer);
+    }
+    EXPECT_EQ(WithoutHiddenTexts(Snapshot(*backend), client.AccountId()), before)
+        << Describe(name, parameter, answer) << " and changed the stored state";
+    backend->WithPlayer(client.AccountId(), [](Player& player) {
+        EXPECT_EQ(player.State("pendingBattle"), "") << "the battle is used up";
+    });
 }
 
 FunctionTest::Lines FunctionTest::Succeeds(std::string_view name, std::string_view parameter) {

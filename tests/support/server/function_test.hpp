@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battle/fixture.hpp"
 #include "platform/clock.hpp"
 #include "protocol/blocking_client.hpp"
 #include "support/log_watch.hpp"
@@ -34,6 +35,26 @@ protected:
     Lines Refuses(std::string_view name, std::string_view parameter = {});
     /// Expects the script error of a malformed call, and that nothing has changed.
     void Rejects(std::string_view name, std::string_view parameter = {});
+
+    /// A battle fixed by "BeginBattle" and played here as the game would play it.
+    struct Fought {
+        request::BattleProof proof;
+        Battle::MatchResult result;
+    };
+    /// Raises every character of the roster to the highest level and awakening and dresses it in the best gear, so
+    /// that it wins the early battles whatever the seed.
+    static void Toughen(Player& player);
+
+    /// Expects "BeginBattle" to fix the battle. The party is written as the call writes it.
+    Fought Fight(BattleType kind, std::string_view target, std::string_view party, std::string inputs = {});
+    /// Expects "True" for a claim that carries the proof, and returns the lines.
+    Lines Claims(std::string_view name, std::string_view parameter, const request::BattleProof& proof);
+    /// Fights the battle, expects the replay to win it, and claims it.
+    Lines Wins(std::string_view name, std::string_view parameter, BattleType kind, std::string_view target,
+               std::string_view party);
+    /// Expects "False" with this line (any for an empty one), the pending battle used up, and nothing else changed.
+    void ClaimRefused(std::string_view name, std::string_view parameter,
+                      const std::optional<request::BattleProof>& proof, std::string_view line);
 
     void Prepare(const std::function<void(Player&)>& change) { backend->WithPlayer(client.AccountId(), change); }
     /// Leaves the player with exactly `count` of an item or a currency.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/headless.hpp"
+#include "battle/types.hpp"
+#include "data/character.hpp"
+#include "data/enum_names.hpp"
+#include "data/tables.hpp"
+
+namespace quorvane {
+
+/// The names of the battle types, as "BeginBattle" reads them.
+EnumNames MemberNames(BattleType /*type*/);
+
+struct Dungeon;
+
+namespace Battle {
+
+/// What the back end fixes before a battle that pays, and what both sides make the waves from.
+struct Fixture {
+    BattleType kind = BattleType::None;
+    /// The stage, boss or raid code, the dungeon level, the rival's number, the opponent's account id or the labyrinth
+    /// cell; empty for the tower.
+    std::string target;
+    /// A labyrinth fight's `MapLevel`.
+    int mapLevel = 0;
+    /// An arena player fight: the opponent's defence team, front first, with null for an empty slot.
+    Wave opponent;
+    std::uint64_t seed = 0;
+};
+
+/// The enemies of a battle, without empty slots: the same for one fixture and one set of tables on either side.
+/// The random draws that a labyrinth's enemies need come from the seed alone. The tower makes its own floors and
+/// gives none; an unknown target gives none.
+std::vector<Wave> WavesOf(const Fixture& fixture, const Tables& tables = GameTables());
+
+/// What a client says that it showed of a battle, and what the server compares with its replay: "won", "lost",
+/// "surrendered", "drawn" or "tower:<record>", then "/" and the final state's fingerprint in hexadecimal.
+std::string ShownOf(const MatchResult& result);
+
+/// A rival's team, with null for a slot that the enemy table leaves empty.
+Wave ArenaRivalTeam(int rivalNumber, const Tables& tables = GameTables());
+
+/// The team that defends an account in the arena: its saved team, or its first character when it has saved none.
+/// Null for a slot that is empty or names nobody on the roster.
+Wave DefenceTeamOf(const PlayerData& player);
+
+/// The dungeon whose battles are of that kind, or null.
+const Dungeon* DungeonOf(BattleType kind);
+
+/// The dungeon helper of that id ("helper1Code2" or "helper2Code2" of the tunable values), or null.
+CharacterPtr DungeonHelper(std::string_view id, const Tables& tables = GameTables());
+
+}  // namespace Battle
+}  // namespace quorvane

@@ -1,0 +1,217 @@
+#include "server/battles.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "battle/inputs.hpp"
+#include "data/json_mapping.hpp"
+#include "data/strings.hpp"
+#include "platform/log.hpp"
+#include "platform/random.hpp"
+#include "server/call.hpp"
+#include "server/secrets.hpp"
+
+namespace quorvane::server {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view PendingKey = "pendingBattle";
+constexpr std::size_t IdBytes = 8;
+
+Random& SeedSource() {
+    thread_local Random source;
+    return source;
+}
+
+/// The digest keeps the seeds that a client has seen from telling it those to come.
+std::uint64_t UnpredictableSeed() {
+    const std::string hex = Digest(std::to_string(SeedSource().Next())).substr(0, 2 * sizeof(std::uint64_t));
+    std::uint64_t seed = 0;
+    std::from_chars(hex.data(), hex.data() + hex.size(), seed, 16);
+    return seed;
+}
+
+Json MemberJson(const PendingBattle::Member& member) {
+    if (!member.rosterIndex) {
+        return {{"helper", member.character->id}};
+    }
+    return {{"index", *member.rosterIndex}, {"character", ToJson(*member.character)}};
+}
+
+std::string Write(const PendingBattle& battle) {
+    Json party = Json::array();
+    for (const PendingBattle::Member& member : battle.party) {
+        party.push_back(MemberJson(member));
+    }
+    Json opponent = Json::array();
+    for (const CharacterPtr& defender : battle.fixture.opponent) {
+        opponent.push_back(defender ? ToJson(*defender) : Json());
+    }
+    return Json{{"id", battle.id},
+                {"kind", EnumName(battle.fixture.kind)},
+                {"target", battle.fixture.target},
+                {"mapLevel", battle.fixture.mapLevel},
+                {"seed", battle.fixture.seed},
+                {"party", std::move(party)},
+                {"opponent", std::move(opponent)}}
+        .dump();
+}
+
+/// The stored characters are read afresh, so that every replay starts from the battle as it was fixed.
+PendingBattle Read(std::string_view text, const Tables& tables) {
+    const Json stored = Json::parse(text);
+    PendingBattle battle{.id = stored.at("id").get<std::string>()};
+    Battle::Fixture& fixture = battle.fixture;
+    fixture.kind = ParseEnum<BattleType>(stored.at("kind").get<std::string>()).value();
+    fixture.target = stored.at("target").get<std::string>();
+    fixture.mapLevel = stored.at("mapLevel").get<int>();
+    fixture.seed = stored.at("seed").get<std::uint64_t>();
+    for (const Json& member : stored.at("party")) {
+        if (member.contains("helper")) {
+            battle.party.push_back(
+                {.character = Battle::DungeonHelper(member.at("helper").get<std::string>(), tables)});
+        } else {
+            battle.party.push_back({.rosterIndex = member.at("index").get<int>(),
+                                    .character = ReadCharacter(member.at("character"), tables)});
+        }
+        if (!battle.party.back().character) {
+            throw std::runtime_error("A pending battle names a helper that the tables no longer hold");
+        }
+    }
+    for (const Json& defender : stored.at("opponent")) {
+        fixture.opponent.push_back(defender.is_null() ? nullptr : ReadCharacter(defender, tables));
+    }
+    return battle;
+}
+
+bool IsShownOutcome(std::string_view outcome) {
+    constexpr std::string_view TowerPrefix = "tower:";
+    if (outcome.starts_with(TowerPrefix)) {
+        const std::string_view record = outcome.substr(TowerPrefix.size());
+        return !record.empty() && record.size() <= 9 &&
+               std::ranges::all_of(record, [](char digit) { return std::isdigit(digit) != 0; });
+    }
+    return std::ranges::count(std::array<std::string_view, 4>{"won", "lost", "drawn", "surrendered"}, outcome) != 0;
+}
+
+/// The client's word for what it showed, if it reads as one; the log must never hold a player's own text.
+std::string ReadableShown(std::string_view shown) {
+    const std::size_t slash = shown.rfind('/');
+    if (slash == std::string_view::npos) {
+        return "unreadable";
+    }
+    const std::string_view outcome = shown.substr(0, slash);
+    const std::string_view fingerprint = shown.substr(slash + 1);
+    const bool isHex = !fingerprint.empty() && fingerprint.size() <= 16 &&
+                       std::ranges::all_of(fingerprint, [](char letter) { return std::isxdigit(letter) != 0; });
+    return IsShownOutcome(outcome) && isHex ? std::string(shown) : "unreadable";
+}
+
+/// The battle as fixed, played with the player's inputs.
+Battle::MatchResult Play(const PendingBattle& battle, const Battle::Inputs& inputs, const Tables& tables) {
+    Battle::Match match{.waves = Battle::WavesOf(battle.fixture, tables),
+                        .type = battle.fixture.kind,
+                        .seed = battle.fixture.seed,
+                        .tables = &tables};
+    for (const PendingBattle::Member& member : battle.party) {
+        match.party.push_back({.character = member.character, .rosterIndex = member.rosterIndex});
+    }
+    return Battle::Replay(std::move(match), inputs);
+}
+
+bool IsSame(const request::BattleProof& one, const request::BattleProof& other) {
+    return one.id == other.id && one.inputs == other.inputs && one.shown == other.shown;
+}
+
+void CompareWithShown(const Call& call, const PendingBattle& battle, const Battle::MatchResult& result,
+                      std::string_view shown) {
+    const std::string replayed = Battle::ShownOf(result);
+    if (shown != replayed) {
+        Log::Error("The replay of battle {} ({}) of account {} ended {}, where the client showed {}", battle.id,
+                   EnumName(battle.fixture.kind), call.player.Id(), replayed, ReadableShown(shown));
+    }
+}
+
+}  // namespace
+
+void SeedBattleSeeds(std::uint64_t seed) {
+    SeedSource() = Random(seed);
+}
+
+std::string PendingBattle::RosterIndexes() const {
+    std::vector<std::string> indexes;
+    for (const Member& member : party) {
+        if (member.rosterIndex) {
+            indexes.push_back(std::to_string(*member.rosterIndex));
+        }
+    }
+    return Join(indexes, ",");
+}
+
+bool WasOffered(Call& call, std::string_view accountId) {
+    return std::ranges::count(Split(call.player.State(BattleKey::ArenaOffers), ","), accountId) != 0;
+}
+
+Answer FixBattle(Call& call, PendingBattle battle) {
+    battle.id = RandomToken(IdBytes);
+    battle.fixture.seed = UnpredictableSeed();
+    call.player.SetState(PendingKey, Write(battle));
+    return Done().Line(fmt::format("battle:{}", battle.id)).Line(fmt::format("seed:{}", battle.fixture.seed));
+}
+
+std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, const request::BattleProof& proof,
+                                                 const Tables& tables) {
+    const auto pending = decoded.state.find(PendingKey);
+    if (pending == decoded.state.end()) {
+        return nullptr;
+    }
+    try {
+        PendingBattle battle = Read(pending->second, tables);
+        if (battle.id != proof.id) {
+            return nullptr;
+        }
+        // The replay is given its own copy, which it may change.
+        const Battle::MatchResult result =
+            Play(Read(pending->second, tables), Battle::ParseInputs(proof.inputs), tables);
+        return std::make_shared<const ReplayedAhead>(ReplayedAhead{
+            .pendingText = pending->second, .proof = proof, .battle = std::move(battle), .result = result});
+    } catch (const std::exception&) {
+        // The transaction finds the same fault, and answers it.
+        return nullptr;
+    }
+}
+
+Replayed ReplayClaim(Call& call, BattleType kind, std::string_view target) {
+    const std::string stored = call.UseUp(PendingKey);
+    Require(!stored.empty() && call.battle.has_value(), BattleReason::Unknown);
+    const ReplayedAhead* ahead = call.player.AheadReplay();
+    const bool isAhead = ahead != nullptr && ahead->pendingText == stored && IsSame(ahead->proof, *call.battle);
+    PendingBattle battle = isAhead ? ahead->battle : Read(stored, call.tables);
+    Require(call.battle->id == battle.id, BattleReason::Unknown);
+    Require(battle.fixture.kind == kind && battle.fixture.target == target, BattleReason::Mismatch);
+
+    Battle::Inputs inputs;
+    try {
+        inputs = Battle::ParseInputs(call.battle->inputs);
+    } catch (const std::invalid_argument&) {
+        throw Refusal(Refuse({BattleReason::BadInputs}));
+    }
+    const Battle::MatchResult result = isAhead ? ahead->result : Play(battle, inputs, call.tables);
+    Require(!result.inputsPastEnd, BattleReason::BadInputs);
+    CompareWithShown(call, battle, result, call.battle->shown);
+    return {.battle = std::move(battle), .result = result};
+}
+
+Replayed ReplayWin(Call& call, BattleType kind, std::string_view target) {
+    Replayed replayed = ReplayClaim(call, kind, target);
+    Require(replayed.result.Won(), BattleReason::NotWon);
+    return replayed;
+}
+
+}  // namespace quorvane::server

@@ -1,0 +1,340 @@
+// Battles that the back end fixes, replays and pays, played against the real server program.
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <map>
+#include <tuple>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "backend/get_server_data.hpp"
+#include "battle/headless.hpp"
+#include "battleflow/entry/enter_battle.hpp"
+#include "battleflow/entry/setting_battle.hpp"
+#include "data/arena_rules.hpp"
+#include "data/dungeons.hpp"
+#include "data/labyrinth_map.hpp"
+#include "journeys/mode_journey.hpp"
+#include "modes/arena/arena_opponents.hpp"
+#include "platform/device.hpp"
+#include "platform/files.hpp"
+#include "platform/profile.hpp"
+#include "protocol/http_endpoint.hpp"
+#include "protocol/wire.hpp"
+#include "support/game/battle_journey.hpp"
+#include "support/game/hosted_server.hpp"
+#include "support/temporary_folder.hpp"
+
+namespace quorvane {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Passes the game's requests on, and keeps the last call of each server function as it went over the wire, so that
+/// a test can send one again as any script could.
+class Wiretap final : public Endpoint {
+public:
+    explicit Wiretap(std::shared_ptr<Endpoint> server) : server_(std::move(server)) {}
+
+    std::string Exchange(const std::string& request) override {
+        const wire::Json json = wire::Parse(request);
+        if (json.at("service") == request::ExecuteFunction::Service) {
+            calls_[json.at("body").at("name").get<std::string>()] = json;
+        }
+        return server_->Exchange(request);
+    }
+
+    void Interrupt() override { server_->Interrupt(); }
+
+    /// The last call of the function carried a battle's proof.
+    [[nodiscard]] bool Proved(const std::string& function) const {
+        return calls_.contains(function) && calls_.at(function).at("body").contains("battle");
+    }
+
+    /// The last call of a function, under a request id of its own, and with `change` made to its body.
+    FunctionResult SendAgain(const std::string& function, const std::function<void(wire::Json& body)>& change = {}) {
+        wire::Json call = calls_.at(function);
+        call["body"]["requestId"] = ++requestId_;
+        if (change) {
+            change(call["body"]);
+        }
+        return wire::DecodeAnswer<FunctionResult>(server_->Exchange(wire::Dump(call)));
+    }
+
+private:
+    std::shared_ptr<Endpoint> server_;
+    std::map<std::string, wire::Json> calls_;
+    /// Far above the game's own, which count from 1.
+    std::int64_t requestId_ = 1'000'000;
+};
+
+class VerifiedBattles : public ModeJourney {
+protected:
+    /// This device's account, and a defender that the arena can offer, on a server program of their own.
+    void StartHosted(const Save& save) {
+        {
+            server::Backend database{
+                {.folder = data_.Path(), .content = server::SharedContent(), .computerAccounts = DefenderCount}};
+            server::CreatePlayer(database, Device::UniqueId(), std::string{saves::PlayerName},
+                                 [&](server::Player& player) { Apply(save, player); });
+        }
+        host_.emplace(data_.Path());
+        wiretap_ = std::make_shared<Wiretap>(ConnectTo(host_->Url()));
+        PlayOn(wiretap_);
+        Boot();
+    }
+
+    Wiretap& Wire() { return *wiretap_; }
+
+    /// Stops the server program, and returns what it has logged.
+    std::string ServerLog() {
+        host_->Stop();
+        return ReadFile(data_.Path() / "server.log").value_or("");
+    }
+
+    /// The records as the server has them now.
+    void Reload() {
+        GetServerData::GetAllData();
+        Settle();
+    }
+
+    /// From the list, which opens on the group of the next stage.
+    void PlayNextStage() {
+        Visit(4, "StageButton");
+        WaitFor("GroupName");
+        std::vector<Node> open = Named("DungeonViewContents").Children();
+        std::erase_if(open, [](Node entry) { return !entry.IsShown() || !entry.IsInteractable(); });
+        Tap(open.back());
+        Fight();
+        // A won stage opens the list again.
+        Tap(WaitFor("StageView/CloseButton"));
+        WaitUntilGone("StageView");
+    }
+
+    static Node ArenaFloor(int floor) { return Objects::arenaPanel.Descendant("ButtonBox").ChildAt(floor); }
+
+    void FightFirstOpponent() {
+        Tap("LoadArenaUserButton");
+        std::vector<Node> opponents;
+        WaitUntil([&opponents] {
+            opponents = Named("UserScrollView/Viewport/ButtonBox").Children();
+            std::erase_if(opponents, [](Node row) { return !row.IsShown() || row.IsBeingDestroyed(); });
+            return !opponents.empty() && !IsLoading();
+        });
+        Tap(opponents.front());
+        Fight();
+    }
+
+    /// Into the first cell beside the player's that is no wall.
+    void FightBesideInTheLabyrinth() {
+        constexpr std::array<std::tuple<const char*, int, int>, 4> Ways{
+            {{"up", 0, -1}, {"down", 0, 1}, {"left", -1, 0}, {"right", 1, 0}}};
+        const LabyrinthMap map;
+        for (const auto& [square, x, y] : Ways) {
+            const LabyrinthCell next{map.Position().x + x, map.Position().y + y};
+            if (!map.IsWall(next)) {
+                Tap(Named(std::string("LabyrinthPanel/map/") + square));
+                Fight();
+                Reload();
+                EXPECT_EQ(LabyrinthMap{}.Position(), next);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no way out of " << map.Position().Text();
+    }
+
+    static constexpr int DefenderCount = 5;
+
+private:
+    TemporaryFolder data_;
+    std::optional<HostedServer> host_;
+    std::shared_ptr<Wiretap> wiretap_;
+};
+
+/// Far enough from the end that the party wins every kind of battle by itself.
+Save Seasoned() {
+    Save save = saves::Level50;
+    save.clearedStage = 100;
+    save.clearedBoss = 10;
+    save.clearedFloors = 1;
+    return save;
+}
+
+/// A refusal that pays nothing, and says why in a line of its own.
+void ExpectRefused(const FunctionResult& answer, std::string_view reason) {
+    EXPECT_FALSE(answer.error.has_value());
+    EXPECT_EQ(answer.result, "False");
+    EXPECT_THAT(answer.logs, Contains(HasSubstr(reason)));
+}
+
+/// On the back end inside the game.
+class FixedBattles : public BattleJourney {
+protected:
+    static std::vector<SimulatedTransport::SentRequest> SentOf(const std::vector<SimulatedTransport::SentRequest>& sent,
+                                                               std::string_view name) {
+        std::vector<SimulatedTransport::SentRequest> found;
+        std::ranges::copy_if(sent, std::back_inserter(found),
+                             [name](const auto& request) { return request.name == name; });
+        return found;
+    }
+};
+
+TEST_F(FixedBattles, ARefusedOrLostFixLeavesTheSetUpAsItWas) {
+    StartAs(saves::Level12);
+    SettingBattle::Stage("5");
+    Network().Inject("BeginBattle", Fault::AnswerFalse);
+    Tap("EnterBattleButton");
+    ExpectNotice("전투거절");
+    Settle();
+    Shot("set-up-refused");
+    EXPECT_TRUE(Objects::selectSortiePanel.IsShown());
+    EXPECT_TRUE(CanTap(Objects::enterBattleButton));
+    EXPECT_FALSE(Objects::battlePanel.IsShown() || Battle::state.battling);
+
+    Network().Inject("BeginBattle", Fault::LoseAnswer);
+    Enter();
+    EXPECT_EQ(Network().CountSent("BeginBattle"), 3);
+    EXPECT_NE(EnterBattle::battleId, "");
+    EXPECT_EQ(Battle::state.seed, EnterBattle::battleSeed);
+}
+
+TEST_F(FixedBattles, ARunEndsWhenItsNextBattleIsRefused) {
+    StartAs(saves::Level12);
+    SettingBattle::Stage("3");
+    Tap("RepeatBattleButton");
+    Enter();
+    Network().Inject("BeginBattle", Fault::AnswerFalse);
+    WinQuickly();
+    WaitUntilHome();
+    Settle();
+    EXPECT_EQ(Network().CountSent("BeginBattle"), 2);
+    EXPECT_EQ(Network().CountSent("AfterBattleGetExp"), 1);
+    EXPECT_FALSE(Battle::state.battling);
+}
+
+TEST_F(FixedBattles, TheClaimCarriesTheInputsAndWhatWasShown) {
+    StartAs(saves::Level12);
+    const int gold = Game::player->money;
+    SettingBattle::Stage("2");
+    Enter();
+    Tap("NextTargetBack");
+    Tap("NextTargetSecond");
+    EXPECT_EQ(Battle::state.ally.front()->nextTargeting, Character::Targeting::Second);
+    WaitUntilHome();
+    Settle();
+    const auto claims = SentOf(Network().Sent(), "AfterBattleGetExp");
+    ASSERT_EQ(claims.size(), 1U);
+    ASSERT_TRUE(claims.front().battle);
+    const request::BattleProof& proof = *claims.front().battle;
+    EXPECT_EQ(proof.id, EnterBattle::battleId);
+    EXPECT_THAT(proof.inputs, testing::MatchesRegex("[0-9]+:aim:3,[0-9]+:aim:2"));
+    EXPECT_EQ(proof.shown, fmt::format("won/{:x}", Battle::Fingerprint()));
+    EXPECT_GT(Game::player->money, gold) << "the replay won too";
+    EXPECT_FALSE(SentOf(Network().Sent(), "BeginBattle").front().battle) << "only a claim carries a proof";
+}
+
+TEST_F(VerifiedBattles, EachPayingBattleIsFixedByTheServerAndPaidForItsReplay) {
+    StartHosted(Seasoned());
+
+    PlayNextStage();
+    EXPECT_EQ(Game::player->clearedStage, 101);
+    const int gold = Game::player->money;
+    ExpectRefused(Wire().SendAgain("AfterBattleGetExp"), "battleUnknown");
+    Reload();
+    EXPECT_EQ(Game::player->money, gold) << "a battle is paid once";
+
+    Visit(4, "BossStageButton");
+    Tap(WaitFor("BossViewContents").ChildAt(11));
+    Fight();
+    EXPECT_EQ(Game::player->clearedBoss, 11);
+
+    Visit(4, "RaidButton");
+    Tap(WaitFor("RaidStageView/ViewContents").ChildAt(1));
+    Fight();
+    EXPECT_THAT(Game::player->clearedRaid, Contains("1"));
+
+    for (const char* tile : {"JewelDungeonButton", "ExpDungeonButton", "TreasureDungeonButton", "WitchDungeonButton"}) {
+        SCOPED_TRACE(tile);
+        Visit(6, tile);
+        Tap("DungeonSelectPanel/Floor2");
+        // The floor picker of the gold dungeon has an enter button; the others enter on a second press.
+        Tap(std::string_view(tile) == "TreasureDungeonButton" ? "DungeonEnterButton" : "DungeonSelectPanel/Floor2");
+        Fight();
+    }
+    for (const Dungeon* dungeon : {&Dungeons::Jewel, &Dungeons::Exp, &Dungeons::Gold, &Dungeons::Witch}) {
+        EXPECT_EQ((*Game::player).*dungeon->cleared, 2) << dungeon->ticket;
+    }
+
+    const int rival = Game::player->clearedArenaRival;
+    Visit(5, "ArenaButton");
+    WaitFor("ArenaPanel");
+    // A floor not yet complete leads to the next rival.
+    Tap(ArenaFloor(rival / Arena::RivalsPerFloor));
+    Fight();
+    EXPECT_EQ(Game::player->clearedArenaRival, rival + 1);
+
+    // The arena opens again after each of its fights.
+    const int score = Game::player->arenaScore;
+    WaitFor("ArenaPanel");
+    FightFirstOpponent();
+    Reload();
+    EXPECT_GT(Game::player->arenaScore, score);
+    WaitFor("ArenaPanel");
+    Back();
+    WaitUntilGone("ArenaPanel");
+
+    Visit(5, "LabyrinthButton");
+    Tap(WaitFor("NorthStartButton"));
+    WaitUntilGone("NorthStartButton");
+    WaitFor("LabyrinthPanel/map");
+    Settle();
+    FightBesideInTheLabyrinth();
+    WaitFor("LabyrinthPanel/map");
+    Back();
+    WaitUntilGone("LabyrinthPanel");
+
+    Visit(5, "TowerButton");
+    Tap("TowerEnterButton");
+    Fight(400);
+    EXPECT_GT(Game::player->getTowerReward, 1000);
+    ExpectRefused(Wire().SendAgain("ResultTower"), "battleUnknown");
+    for (const char* claim : {"AfterBattleGetExp", "AfterBossBattle", "ClearRaid", "RewardJewelDungeon",
+                              "RewardTreasureDungeon", "RewardWitchDungeon", "RewardExpDungeon", "VictoryArenaRival",
+                              "VictoryPvPArena", "MoveLabyrinth", "ResultTower"}) {
+        EXPECT_TRUE(Wire().Proved(claim)) << claim;
+    }
+    EXPECT_THAT(ServerLog(), AllOf(HasSubstr("Listening"), Not(HasSubstr("The replay of battle"))))
+        << "every replay ended as the screen showed";
+}
+
+TEST_F(VerifiedBattles, AClaimThatTheReplayLosesPaysNothing) {
+    StartHosted(Seasoned());
+    PlayNextStage();
+    Reload();
+    const int gold = Game::player->money;
+    const int exp = Hero().exp;
+
+    // A script fixes the next battle as the game would, and claims a win whose inputs give up at once.
+    const FunctionResult begun = Wire().SendAgain("BeginBattle");
+    ASSERT_EQ(begun.result, "True");
+    const auto line =
+        std::ranges::find_if(begun.logs, [](const std::string& log) { return log.starts_with("battle:"); });
+    ASSERT_NE(line, begun.logs.end());
+    ExpectRefused(Wire().SendAgain("AfterBattleGetExp",
+                                   [&](wire::Json& body) {
+                                       body["battle"]["id"] = line->substr(std::string_view("battle:").size());
+                                       body["battle"]["inputs"] = "1:surrender";
+                                   }),
+                  "battleNotWon");
+    Reload();
+    EXPECT_EQ(Game::player->money, gold);
+    EXPECT_EQ(Hero().exp, exp);
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,233 @@
+// Claims for battles, sent as a script could send them: the server pays only for battles that it fixed and replayed.
+
+#include <fmt/format.h>
+
+#include "data/json_mapping.hpp"
+#include "data/stage_groups.hpp"
+#include "protocol/wire.hpp"
+#include "support/server/function_test.hpp"
+
+namespace quorvane::server {
+namespace {
+
+using namespace testing;
+
+const Tables& RealTables() {
+    return SharedContent()->tables;
+}
+
+int LastStage() {
+    return RealTables().stageDB.LineSize() - 1;
+}
+
+class BattleClaims : public FunctionTest {
+protected:
+    /// Three characters who win the early battles whatever the seed.
+    void Strengthen() {
+        Prepare([](Player& player) {
+            for (const char* name : {"Second", "Third"}) {
+                player.AddCharacter(name, Character::Race::Elf, Skill::Class::Hunter);
+            }
+            Toughen(player);
+        });
+    }
+
+    /// What a reward claim sends for a stage, as the result screen sends it.
+    static std::string StageClaim(int stage, std::string_view party = "0") {
+        return fmt::format("{0}/{1}/{0}/False", stage, party);
+    }
+
+    /// Everything that a claim can change for this account, and for others.
+    std::string Wealth() {
+        const PlayerData data = Stored();
+        return fmt::format("{} {} {} {} {}", data.money, data.clearedStage, data.characters[0]->exp,
+                           data.characters[0]->level, data.getTowerReward);
+    }
+};
+
+// Each finding of the probe with a script, refused now.
+
+TEST_F(BattleClaims, StagesClaimedWithoutABattlePayNothing) {
+    const std::string before = Wealth();
+    for (int stage = 1; stage <= LastStage(); ++stage) {
+        ClaimRefused("AfterBattleGetExp", StageClaim(stage), std::nullopt, "battleUnknown");
+    }
+    ClaimRefused("AfterBattleGetExp", StageClaim(1), request::BattleProof{.id = "0123456789abcdef"}, "battleUnknown");
+    EXPECT_EQ(Wealth(), before);
+}
+
+TEST_F(BattleClaims, TheLastStageRepeatedPaysNothingToAPartyThatCannotWinIt) {
+    Prepare([](Player& player) { player.Data().clearedStage = LastStage() - 1; });
+    const std::string before = Wealth();
+    const Fought lost = Fight(BattleType::Stage, std::to_string(LastStage()), "0");
+    ASSERT_FALSE(lost.result.Won());
+    ClaimRefused("AfterBattleGetExp", StageClaim(LastStage()), lost.proof, "battleNotWon");
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        ClaimRefused("AfterBattleGetExp", StageClaim(LastStage()), lost.proof, "battleUnknown");
+    }
+    EXPECT_EQ(Wealth(), before);
+}
+
+TEST_F(BattleClaims, RaidsBossesAndRivalsClaimedWithoutAFightPayNothing) {
+    Prepare([](Player& player) {
+        player.Data().arenaKey = 1;
+        player.Data().bountyTicket = 1;
+    });
+    const std::string before = Wealth();
+    for (int raid = 1; raid <= 10; ++raid) {
+        ClaimRefused("ClearRaid", std::to_string(raid), std::nullopt, "battleUnknown");
+    }
+    for (int boss = 1; boss <= 30; ++boss) {
+        ClaimRefused("AfterBossBattle", fmt::format("{}/0/False", boss), std::nullopt, "battleUnknown");
+    }
+    Succeeds("ReduceArenaKey");
+    for (int rival = 0; rival <= 9; ++rival) {
+        ClaimRefused("VictoryArenaRival", std::to_string(rival), std::nullopt, "battleUnknown");
+    }
+    EXPECT_EQ(Wealth(), before);
+    EXPECT_EQ(Stored().clearedArenaRival, 0);
+    EXPECT_THAT(Stored().clearedRaid, IsEmpty());
+    Refuses("BeginBattle", "RaidBattle/10/0");
+}
+
+TEST_F(BattleClaims, TheTowerRecordsWhatTheReplayReachedAndNotWhatTheClaimSays) {
+    ClaimRefused("ResultTower", "110059", std::nullopt, "battleUnknown");
+    const Fought tower = Fight(BattleType::Tower, "", "0");
+    ASSERT_LT(tower.result.towerRecord, 110059);
+    Claims("ResultTower", "110059", tower.proof);
+    EXPECT_EQ(Stored().getTowerReward, tower.result.towerRecord);
+    ClaimRefused("ResultTower", "110059", tower.proof, "battleUnknown");
+}
+
+TEST_F(BattleClaims, AnotherAccountLosesNothingToAFightThatWasNeverOffered) {
+    const std::string defender = AddPlayer("Defender").AccountId();
+    Prepare([](Player& player) { player.Data().arenaKey = 5; });
+    const int defenderScore = StoredPlayer(*backend, defender).arenaScore;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        Refuses("ReduceArenaPvPKey", defender);
+        ClaimRefused("VictoryPvPArena", defender, std::nullopt, "battleUnknown");
+    }
+    Refuses("BeginBattle", fmt::format("ArenaPvP/{}/0", defender));
+    EXPECT_EQ(StoredPlayer(*backend, defender).arenaScore, defenderScore);
+    EXPECT_THAT(StoredMails(*backend, defender), IsEmpty());
+    EXPECT_EQ(Stored().arenaKey, 5);
+}
+
+TEST_F(BattleClaims, AnotherAccountShowsOnlyItsNameScoreAndDefenceTeam) {
+    BlockingClient other = AddPlayer("Other", [](Player& player) {
+        player.AddCharacter("Bench", Character::Race::Orc, Skill::Class::Holy);
+        player.Data().purchasedItems = {"crystal100"};
+        player.Data().accumulatedPayment = 4900;
+        player.Data().crystal = 777;
+    });
+    const KeyedTexts shown = client.Ask(request::GetUserData{.accountId = other.AccountId()});
+    EXPECT_THAT(shown,
+                ElementsAre(Key(UserDataKey::ArenaScore), Key(UserDataKey::Characters), Key(UserDataKey::PlayerData)));
+    const wire::Json record = wire::Json::parse(shown.at(UserDataKey::PlayerData));
+    EXPECT_EQ(record.at("name"), "Other");
+    for (const char* secret : {"purchasedItems", "accumulatedPayment", "crystal", "money"}) {
+        EXPECT_TRUE(!record.contains(secret) || record.at(secret).empty() || record.at(secret) == 0) << secret;
+    }
+    const wire::Json team = wire::Json::parse(shown.at(UserDataKey::Characters));
+    ASSERT_EQ(team.size(), 1) << "only the first character defends a player who has saved no team";
+    EXPECT_EQ(team[0].at("name"), "Other");
+}
+
+// How a battle is fixed, replayed and paid.
+
+TEST_F(BattleClaims, AReplayedWinIsPaidOnceAndItsPartyLearns) {
+    Strengthen();
+    const int gold = Stored().money;
+    const Fought won = Fight(BattleType::Stage, "1", "2,0");
+    ASSERT_TRUE(won.result.Won());
+    EXPECT_THAT(Claims("AfterBattleGetExp", StageClaim(1, "2,0"), won.proof),
+                AllOf(Contains(StartsWith("exp0:")), Contains(StartsWith("exp1:")), Contains(StartsWith("gold:"))));
+    EXPECT_GT(Stored().money, gold);
+    EXPECT_EQ(Stored().clearedStage, 1);
+    ClaimRefused("AfterBattleGetExp", StageClaim(1, "2,0"), won.proof, "battleUnknown");
+}
+
+TEST_F(BattleClaims, AClaimMustNameTheBattleThatWasFixed) {
+    Strengthen();
+    struct Case {
+        const char* what;
+        std::string parameter;
+        std::string reason;
+        void (*spoil)(request::BattleProof&);
+    };
+    const std::vector<Case> cases{
+        {"another id", StageClaim(1), "battleUnknown", [](request::BattleProof& proof) { proof.id += "0"; }},
+        {"another stage", StageClaim(2), "battleMismatch", [](request::BattleProof&) {}},
+        {"another party", StageClaim(1, "1"), "battleMismatch", [](request::BattleProof&) {}},
+        {"malformed inputs", StageClaim(1), "battleInputs", [](request::BattleProof& proof) { proof.inputs = "x"; }},
+        {"inputs out of order", StageClaim(1), "battleInputs",
+         [](request::BattleProof& proof) { proof.inputs = "9:aim:2,3:aim:1"; }},
+        {"an input past the end", StageClaim(1), "battleInputs",
+         [](request::BattleProof& proof) { proof.inputs = "4000000000:surrender"; }},
+    };
+    Prepare([](Player& player) { player.Data().clearedStage = 1; });
+    for (const Case& spoilt : cases) {
+        request::BattleProof proof = Fight(BattleType::Stage, "1", "0").proof;
+        spoilt.spoil(proof);
+        ClaimRefused("AfterBattleGetExp", spoilt.parameter, proof, spoilt.reason);
+        ClaimRefused("AfterBattleGetExp", StageClaim(1), proof, "battleUnknown");
+    }
+}
+
+TEST_F(BattleClaims, TheReplayStandsWhenTheClientShowedAnotherEnd) {
+    Strengthen();
+    Fought fought = Fight(BattleType::Stage, "1", "0");
+    fought.proof.shown = "lost/0";
+    Claims("AfterBattleGetExp", StageClaim(1), fought.proof);
+    EXPECT_TRUE(log.Take("where the client showed lost/0"));
+
+    Fought lying = Fight(BattleType::Stage, "1", "0");
+    lying.proof.shown = "won/\"; DROP TABLE";
+    Claims("AfterBattleGetExp", StageClaim(1), lying.proof);
+    EXPECT_TRUE(log.Take("where the client showed unreadable"));
+    EXPECT_EQ(Stored().clearedStage, 1);
+}
+
+TEST_F(BattleClaims, ASurrenderIsReplayedAndPaysNothing) {
+    Strengthen();
+    const Fought surrendered = Fight(BattleType::Stage, "1", "0", "0:surrender");
+    ASSERT_EQ(surrendered.result.outcome, Battle::Outcome::Surrendered);
+    ClaimRefused("AfterBattleGetExp", StageClaim(1), surrendered.proof, "battleNotWon");
+}
+
+TEST_F(BattleClaims, BeginBattleChecksWhatCanBeCheckedBeforeAFight) {
+    Refuses("BeginBattle", "Stage/3/0");
+    Refuses("BeginBattle", "BossStage/2/0");
+    Refuses("BeginBattle", "JewelDungeon/1/0");  // no ticket
+    Refuses("BeginBattle", "ArenaRival/0/0");    // no key spent
+    Refuses("BeginBattle", "Labyrinth/6-1/0");   // not in the labyrinth
+    for (const char* bad : {"Stage/01/0", "Stage/1/", "Stage/1/0,0", "Stage/1/0,1", "Stage/1/helper1", "Tutorial//0",
+                            "Explore//0", "Tower/1/0", "Stage/1", "stage/1/0", "Stage/999/0"}) {
+        Rejects("BeginBattle", bad);
+    }
+    const Lines fixed = Succeeds("BeginBattle", "Stage/1/0");
+    EXPECT_THAT(fixed, ElementsAre(StartsWith("battle:"), StartsWith("seed:")));
+    EXPECT_THAT(Succeeds("BeginBattle", "Stage/1/0"), Not(testing::Contains(fixed[0]))) << "a new battle replaces it";
+}
+
+TEST_F(BattleClaims, AnOfferedOpponentIsFoughtWithItsStoredDefenceAndLosesPoints) {
+    Strengthen();
+    const std::string defender = AddPlayer("Defender", [](Player& player) {
+                                     player.Data().arenaDefenseDeck[0] = player.Data().characters[0]->id;
+                                 }).AccountId();
+    Prepare([](Player& player) { player.Data().arenaKey = 2; });
+    client.Ask(request::GetLeaderboardAroundPlayer{.name = std::string(ArenaLeaderboard), .count = 10});
+
+    Succeeds("ReduceArenaPvPKey", defender);
+    const Fought won = Fight(BattleType::ArenaPvP, defender, "0,1,2");
+    ASSERT_TRUE(won.result.Won());
+    Claims("VictoryPvPArena", defender, won.proof);
+    EXPECT_GT(Stored().arenaScore, PlayerData::DefaultArenaScore);
+    EXPECT_LT(StoredPlayer(*backend, defender).arenaScore, PlayerData::DefaultArenaScore);
+    EXPECT_THAT(StoredMails(*backend, defender), ElementsAre(Field(&StoredMail::kind, StoredMail::Kind::ArenaLose)));
+    // A beaten opponent is offered again only in a new list.
+    Refuses("ReduceArenaPvPKey", defender);
+}
+
+}  // namespace
+}  // namespace quorvane::server
