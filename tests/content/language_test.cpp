@@ -9,6 +9,7 @@
 
 #include "content/content_tables.hpp"
 #include "data/talent.hpp"
+#include "engine/text/rich_text.hpp"
 
 namespace quorvane {
 namespace {
@@ -86,6 +87,42 @@ TEST(LanguageTable, EveryKeyHasFiveTextsWhoseTokensResolve) {
             EXPECT_THAT(Languages, testing::Not(testing::Contains(text))) << "this text reads as a missing key";
             EXPECT_TRUE(TokensResolve(text)) << text;
         }
+    }
+}
+
+/// Han characters, and the full-width marks and brackets that sit among them.
+bool IsHan(char32_t letter) {
+    return (letter >= U'\u3000' && letter <= U'\u303f') || (letter >= U'\u3400' && letter <= U'\u9fff') ||
+           (letter >= U'\uf900' && letter <= U'\ufaff') || (letter >= U'\uff00' && letter <= U'\uff60');
+}
+
+/// Chinese sentences take the full-width marks; a half-width one beside a Han character is a slip of the keyboard.
+/// Tags and numbers such as "1.5" keep theirs.
+std::vector<std::string> HalfWidthMarksBesideHan(const std::string& text) {
+    const std::u32string letters = utf8::utf8to32(WithoutTags(text));
+    std::vector<std::string> found;
+    constexpr std::u32string_view Marks = U",.!?:;()";
+    for (std::size_t index = 0; index < letters.size(); ++index) {
+        if (Marks.find(letters[index]) == std::u32string_view::npos) {
+            continue;
+        }
+        const bool before = index > 0 && IsHan(letters[index - 1]);
+        const bool after = index + 1 < letters.size() && IsHan(letters[index + 1]);
+        if (before || after) {
+            found.push_back(utf8::utf32to8(letters.substr(index > 0 ? index - 1 : 0, 3)));
+        }
+    }
+    return found;
+}
+
+TEST(LanguageTable, ChineseTextsUseFullWidthMarks) {
+    EXPECT_THAT(HalfWidthMarksBesideHan("胜利!"), testing::ElementsAre("利!"));
+    EXPECT_THAT(HalfWidthMarksBesideHan("(对手: "), testing::SizeIs(2));
+    EXPECT_THAT(HalfWidthMarksBesideHan("乘以 (1 + 5)。"), testing::ElementsAre("5)。"));
+    EXPECT_THAT(HalfWidthMarksBesideHan("<color=#ffd000>1.5</color>倍，[c-name]。"), testing::IsEmpty());
+    const Localize& table = Content().localizeDB;
+    for (int row = 1; row < table.LineSize(); ++row) {
+        EXPECT_THAT(HalfWidthMarksBesideHan(table.Cell(row, "Chinese")), testing::IsEmpty()) << table.Cell(row, 0);
     }
 }
 

@@ -98,8 +98,9 @@ void GetMail(std::size_t mailNumber) {
 /// The button only tells the notice's age.
 void DrawArenaNotice(Node row, const Mail& mail) {
     const bool lost = mail.arenaLose.has_value();
-    row.Child("text").SetText(fmt::format("{}{})", Localize::Get(lost ? "LoseArenaAlert" : "WinArenaAlert"),
-                                          Inert(lost ? *mail.arenaLose : mail.arenaWin.value_or(""))));
+    row.Child("text").SetText(fmt::format("{}{}{}", Localize::Get(lost ? "LoseArenaAlert" : "WinArenaAlert"),
+                                          Inert(lost ? *mail.arenaLose : mail.arenaWin.value_or("")),
+                                          Localize::Get("ArenaAlertEnd")));
     row.Child("tile/image").SetSprite(lost ? "emblem/defeat" : "emblem/victory");
     const Node button = row.Child("Button").SetInteractable(false).SetAlpha(0);
     button.SetText(Calculator::CompareDateTimeAndNowToString(mail.time)).Get<Control>().SetFeedback(false);
