@@ -44,7 +44,7 @@ TEST_F(Mailbox, EachKindOfMailIsShownAndClaimed) {
     const std::string sixDaysLeft = fmt::format(fmt::runtime(Localize::Get("남은시간:일")), 6);
     EXPECT_THAT(RowText(0), EndsWith("#1, " + Localize::Get("크리스탈") + " 50   " + sixDaysLeft));
     EXPECT_THAT(RowText(3), EndsWith("#3, " + Game::equipmentDB.GetNameLanguage("sword3")));
-    EXPECT_THAT(RowText(4), EndsWith("size=300>Vex)"));
+    EXPECT_THAT(RowText(4), EndsWith("size=300>Vex" + Localize::Get("ArenaAlertEnd")));
     EXPECT_FALSE(Row(4).Child("Button").IsInteractable());
     EXPECT_EQ(Row(4).Child("Button").GetText(), "20" + Localize::Get("분전"));
     EXPECT_TRUE(std::ranges::all_of(server::StoredMails(Server(), AccountId()), &server::StoredMail::seen));
