@@ -306,6 +306,31 @@ TEST_F(BattleField, NumbersStayApartOnACardThatSlidesBetweenThem) {
     }
 }
 
+TEST_F(BattleField, SkillNamesComeInWhollyOnTheScreen) {
+    BeginPaused({Monsters(5)});
+    const auto skill = SkillList::GetSkillData("자가 치유");
+    const float halfWidth = Canvas::Size().x / 2;
+    for (const bool allies : {true, false}) {
+        for (const BattlerPtr& caster : allies ? state.ally : Enemy()) {
+            View().SkillNameMessage(*caster, *skill);
+        }
+        // Halfway through coming in, and as it comes to rest.
+        for (const float seconds : {0.3F, 0.3F}) {
+            Advance(seconds);
+            for (const Node banner : Shown(skillNameTexts)) {
+                const Rect place = banner.CanvasRect();
+                EXPECT_GE(place.x, -halfWidth) << (allies ? "ally" : "enemy");
+                EXPECT_LE(place.Max().x, halfWidth) << (allies ? "ally" : "enemy");
+            }
+        }
+        WaitUntil([] { return Shown(skillNameTexts).empty(); });
+    }
+    View().SkillNameMessage(*Enemy().front(), *skill);
+    View().SkillNameMessage(*state.ally.back(), *skill);
+    Advance(0.6F);
+    Shot("battle_skill_names_at_the_ends");
+}
+
 TEST_F(BattleField, EveryEffectIsDrawnAndThenFreed) {
     BeginPaused({Monsters(6)}, 6);
     for (const int first : {1, 6}) {

@@ -231,6 +231,8 @@ void CardView::SkillNameMessage(Battler& caster, const Skill& skill) {
     // Far enough from the middle of the head to leave the face clear.
     constexpr float NearestBanner = 1.3F;
     constexpr float FarthestBanner = 1.45F;
+    // In canvas units.
+    constexpr float BannerMargin = 36;
 
     const BattlerCard& card = CardOf(caster);
     if (!HasRoomForTexts(card)) {
@@ -243,7 +245,10 @@ void CardView::SkillNameMessage(Battler& caster, const Skill& skill) {
     banner.Child("underline").SetColor(color);
     banner.Child("image").SetColor(color);
     const float height = card.forward * VisualRandom().Between(NearestBanner, FarthestBanner);
-    banner.SetWorldPosition(card.Center() + Vec2{0, height}).BringToFront().Show();
+    // Over a card at either end the banner would stand past the screen's edge; it keeps to the screen until it leaves.
+    const float reach = ((Canvas::Size().x - banner.LocalRect().width) / 2 - BannerMargin) / UnitsPerWorldUnit;
+    const Vec2 place{std::clamp(card.Center().x, -reach, reach), card.Center().y + height};
+    banner.SetWorldPosition(place).BringToFront().Show();
     banner.Start(PlayBanner(banner, card.forward));
 }
 
