@@ -70,6 +70,13 @@ TEST_F(BattleResults, ARepeatRunFightsTenTimesAndItsSpoilsAreKept) {
         const Rect head = Battle::CardOf(*ally).head.Parent().CanvasRect();
         EXPECT_FALSE(result.Overlaps(head) || gold.Overlaps(head)) << ally->name << " is hidden by the result";
     }
+    // Nor does the loot that it brings hide the battle's buttons.
+    WaitFor("SpoilAlertText(Clone)");
+    for (const Node loot : Objects::spoilAlertPanel.Children()) {
+        for (const char* button : {"SurrenderButton", "SettingButtonBattlePanel", "PowerSavingModeButton"}) {
+            EXPECT_FALSE(loot.IsShown() && loot.CanvasRect().Overlaps(Named(button).CanvasRect())) << button;
+        }
+    }
     ShotInEveryShape("result-party");
     WaitUntil([] { return Objects::mapNameText.IsShown(); }, 20);
     EXPECT_EQ(Objects::mapNameText.GetText(), "2 / 10");
