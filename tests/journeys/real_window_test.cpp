@@ -238,6 +238,9 @@ TEST_P(RealWindowOnDesktop, OnALargeScreenTheWindowOpensLargeAndF11FillsTheScree
         return moved && moved->width == 1600 && moved->height == 900 && moved->x >= 300 && moved->x <= 300 + frame &&
                moved->y >= 200 && moved->y <= 200 + frame;
     }));
+    if (GetParam() == Desktop::Managed) {
+        EXPECT_GT(moved.value_or(PixelPlace{}).y, 200) << "the window manager has put a title bar above the window";
+    }
     EXPECT_EQ(game.Stop(), 0);
     ChildProcess again = StartGame();
     EXPECT_TRUE(Eventually([&] { return moved && PlaceOfWindow("Quorvane") == moved; }))

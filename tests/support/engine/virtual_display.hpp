@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "support/child_process.hpp"
@@ -9,6 +10,10 @@ namespace quorvane {
 
 /// Whether a window manager arranges the windows of a display, or none does.
 enum class Desktop { Bare, Managed };
+
+inline void PrintTo(Desktop desktop, std::ostream* out) {
+    *out << (desktop == Desktop::Managed ? "managed" : "bare");
+}
 
 /// An Xvfb server of the test's own, which DISPLAY names for as long as this lives.
 class VirtualDisplay {
