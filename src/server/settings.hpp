@@ -58,6 +58,9 @@ struct Settings {
     int logFileMegabytes = 20;
     int logFilesKept = 4;
 
+    /// A battle's claim comes no sooner after its "BeginBattle" than this share of the battle's game time.
+    int battlePacePercent = 90;
+
     // How the hosted server treats connections (see HttpHost). A connection that waits holds no thread.
     int connections = 10000;
     int connectionsPerAddress = 128;
