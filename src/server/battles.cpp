@@ -23,7 +23,8 @@ using Json = nlohmann::json;
 
 constexpr std::string_view PendingKey = "pendingBattle";
 constexpr std::size_t IdBytes = 8;
-/// What a claim may seem to have saved on the battle's game time: the clocks' ticks, and a little to spare.
+/// A claim may seem a little quicker than its battle: the clocks tick apart, and the game may run late.
+constexpr double PaceShare = 0.9;
 constexpr double PaceSpareSeconds = 0.5;
 
 Random& SeedSource() {
@@ -145,7 +146,10 @@ void CompareWithShown(const Call& call, const PendingBattle& battle, const Battl
 
 /// No one watches a battle faster than the game plays it, so a claim that comes sooner was never watched.
 bool CameInTime(const Call& call, const PendingBattle& battle, const Battle::MatchResult& result) {
-    const double shortest = static_cast<double>(result.seconds) * call.settings.battlePacePercent / 100.0;
+    if (!call.settings.battlePace) {
+        return true;
+    }
+    const double shortest = static_cast<double>(result.seconds) * PaceShare;
     const Seconds waited = Clock::UtcNow() - battle.fixedAt;
     return waited.count() + PaceSpareSeconds >= shortest;
 }

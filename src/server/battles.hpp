@@ -7,9 +7,9 @@
 
 #include "battle/fixture.hpp"
 #include "battle/headless.hpp"
+#include "platform/clock.hpp"
 #include "protocol/requests.hpp"
 #include "server/answer.hpp"
-#include "platform/clock.hpp"
 #include "server/player.hpp"
 
 // A battle that pays is fixed by "BeginBattle" and paid by its claim, which the server replays. See docs/server.md.
@@ -95,7 +95,7 @@ std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, 
 /// Takes the pending battle, which the claim uses up whatever its answer, and replays it from the call's proof.
 /// Refuses when no battle is pending, when the proof names another, when the battle is not of this kind and target,
 /// when the inputs are malformed or go past the battle's end, and when the claim comes sooner after the battle was
-/// fixed than its replay lasts (see `Settings::battlePacePercent`). A replay that ends otherwise than the client showed
+/// fixed than its replay lasts (see `Settings::battlePace`). A replay that ends otherwise than the client showed
 /// is logged as the server's fault, and stands.
 Replayed ReplayClaim(Call& call, BattleType kind, std::string_view target);
 

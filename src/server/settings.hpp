@@ -58,8 +58,8 @@ struct Settings {
     int logFileMegabytes = 20;
     int logFilesKept = 4;
 
-    /// A battle's claim comes no sooner after its "BeginBattle" than this share of the battle's game time.
-    int battlePacePercent = 90;
+    /// Whether a battle's claim must come no sooner after its "BeginBattle" than the battle lasts.
+    bool battlePace = true;
 
     // How the hosted server treats connections (see HttpHost). A connection that waits holds no thread.
     int connections = 10000;

@@ -161,7 +161,7 @@ TEST_F(BattleClaims, AWinClaimedSoonerThanItCanBeWatchedPaysNothing) {
     Claims("AfterBattleGetExp", StageClaim(1, "2,0"), watched.proof);
 
     // A developers' server may turn the check off.
-    backend->ChangeSettings([](Settings& settings) { settings.battlePacePercent = 0; });
+    backend->ChangeSettings([](Settings& settings) { settings.battlePace = false; });
     const Fought quick = Fight(BattleType::Stage, "1", "2,0", {}, Watch::NotAtAll);
     Claims("AfterBattleGetExp", StageClaim(1, "2,0"), quick.proof);
 }
