@@ -147,6 +147,25 @@ TEST_F(BattleClaims, AReplayedWinIsPaidOnceAndItsPartyLearns) {
     ClaimRefused("AfterBattleGetExp", StageClaim(1, "2,0"), won.proof, "battleUnknown");
 }
 
+TEST_F(BattleClaims, AWinClaimedSoonerThanItCanBeWatchedPaysNothing) {
+    Strengthen();
+    const std::string before = Wealth();
+    const Fought hurried = Fight(BattleType::Stage, "1", "2,0", {}, Watch::NotAtAll);
+    ASSERT_TRUE(hurried.result.Won());
+    ASSERT_GT(hurried.result.seconds, 3) << "a battle long enough to tell";
+    clock.Advance(Seconds{hurried.result.seconds / 2});
+    ClaimRefused("AfterBattleGetExp", StageClaim(1, "2,0"), hurried.proof, "battleTooSoon");
+    EXPECT_EQ(Wealth(), before);
+
+    const Fought watched = Fight(BattleType::Stage, "1", "2,0");
+    Claims("AfterBattleGetExp", StageClaim(1, "2,0"), watched.proof);
+
+    // A developers' server may turn the check off.
+    backend->ChangeSettings([](Settings& settings) { settings.battlePace = false; });
+    const Fought quick = Fight(BattleType::Stage, "1", "2,0", {}, Watch::NotAtAll);
+    Claims("AfterBattleGetExp", StageClaim(1, "2,0"), quick.proof);
+}
+
 TEST_F(BattleClaims, AClaimMustNameTheBattleThatWasFixed) {
     Strengthen();
     struct Case {

@@ -40,7 +40,7 @@ FunctionTest::FunctionTest() {
 }
 
 FunctionTest::Fought FunctionTest::Fight(BattleType kind, std::string_view target, std::string_view party,
-                                         std::string inputs) {
+                                         std::string inputs, Watch watch) {
     const Lines lines = Succeeds("BeginBattle", fmt::format("{}/{}/{}", EnumName(kind), target, party));
     const auto value = [&](std::string_view name) {
         const auto line = std::ranges::find_if(lines, [&](const std::string& text) { return text.starts_with(name); });
@@ -64,6 +64,9 @@ FunctionTest::Fought FunctionTest::Fight(BattleType kind, std::string_view targe
         }
     }
     const Battle::MatchResult result = Battle::Replay(std::move(match), Battle::ParseInputs(inputs));
+    if (watch == Watch::ToTheEnd) {
+        clock.Advance(Seconds{result.seconds});
+    }
     return {.proof = {.id = value("battle:"), .inputs = std::move(inputs), .shown = Battle::ShownOf(result)},
             .result = result};
 }
