@@ -476,11 +476,15 @@ TEST_F(Items, LostAnswersOfBoxesJewelsAndRunsAreTold) {
     StartWith({"sword2+3"}, [](Player& player) {
         player.Data().jewelInventory = {Jewel(Jewel1, 2, [](Equipment& jewel) { jewel.atk = 5; })};
     });
+    // Lost on the way, or failed on a server that could not store it.
     const auto expectTold = [this](const char* function, const Target& button) {
-        Network().Inject(function, Fault::LoseRequest);
-        Submit(button);
-        ExpectNotice("네트워크불안정");
-        Objects::notificationObject.Hide();
+        for (const auto& [fault, notice] :
+             {std::pair{Fault::LoseRequest, "네트워크불안정"}, std::pair{Fault::ServerFault, "문제발생"}}) {
+            Network().Inject(function, fault);
+            Submit(button);
+            ExpectNotice(notice);
+            Objects::notificationObject.Hide();
+        }
     };
     OpenItems();
     ScrollTo("ItemScroll/jewel456");
