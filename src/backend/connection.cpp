@@ -18,8 +18,7 @@ const ResetAtShutdown Reset{client};
 void Open(std::shared_ptr<Transport> transport) {
     client = std::make_unique<BackendClient>(std::move(transport));
     // Whatever was asked, a session that has lost its account can only end.
-    client->OnDeviceTaken(
-        [] { Calculator::LoadForceQuitPanel(MachineTexts::Get(MachineTexts::Text::DeviceTaken)); });
+    client->OnDeviceTaken([] { Calculator::LoadForceQuitPanel(MachineTexts::Get(MachineTexts::Text::DeviceTaken)); });
     FrameLoop::AtFrameStart([] { client->Poll(); });
 }
 

@@ -87,14 +87,15 @@ TEST_F(AccountFunctions, ASessionThatLostItsAccountReadsAndChangesNothingMoreOfI
         [&](BlockingClient& session) { session.Ask(request::GetLeaderboardAroundPlayer{.name = arena, .count = 5}); },
         [](BlockingClient& session) { session.Ask(request::SetDisplayName{"Renamed"}); },
         [](BlockingClient& session) {
-            session.Ask(request::LinkEmail{.userName = "abcdefghijkl", .email = "thief@example.org",
-                                           .password = "여덟글자비밀번호"});
+            session.Ask(request::LinkEmail{
+                .userName = "abcdefghijkl", .email = "thief@example.org", .password = "여덟글자비밀번호"});
         },
     };
     for (std::size_t ask = 0; ask + 2 < asks.size(); ++ask) {
         EXPECT_NO_THROW(asks[ask](client)) << ask << ": the holder may";
     }
-    client.Ask(request::LinkEmail{.userName = "abcdefghijkl", .email = "ember@example.org", .password = "여덟글자비밀번호"});
+    client.Ask(
+        request::LinkEmail{.userName = "abcdefghijkl", .email = "ember@example.org", .password = "여덟글자비밀번호"});
 
     BlockingClient other{backend};
     other.Ask(request::LoginWithEmail{.email = "ember@example.org", .password = "여덟글자비밀번호"});

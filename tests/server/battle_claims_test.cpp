@@ -231,12 +231,11 @@ TEST_F(BattleClaims, AKeyedFightRefusedAtItsStartCostsNoKeyAndTellsNobody) {
         BattleType kind;
         std::string target;
     };
-    for (const Case& fight : {Case{"ReduceArenaKey", "", "ArenaRival/1/0", "ArenaRival/0/0,0", BattleType::ArenaRival,
-                                   "0"},
-                              Case{"ReduceArenaPvPKey", defender, "ArenaPvP/nobody/0",
-                                   fmt::format("ArenaPvP/{}/0,9", defender), BattleType::ArenaPvP, defender},
-                              Case{"ReduceLabyrinthKey", "", "Labyrinth/6-2/0", "Labyrinth/6-1/0,helper1",
-                                   BattleType::Labyrinth, "6-1"}}) {
+    for (const Case& fight :
+         {Case{"ReduceArenaKey", "", "ArenaRival/1/0", "ArenaRival/0/0,0", BattleType::ArenaRival, "0"},
+          Case{"ReduceArenaPvPKey", defender, "ArenaPvP/nobody/0", fmt::format("ArenaPvP/{}/0,9", defender),
+               BattleType::ArenaPvP, defender},
+          Case{"ReduceLabyrinthKey", "", "Labyrinth/6-2/0", "Labyrinth/6-1/0,helper1", BattleType::Labyrinth, "6-1"}}) {
         // Opening the fight twice, and starting it wrongly, as a script may: only the fight that is fixed costs.
         const std::size_t mails = StoredMails(*backend, defender).size();
         Succeeds(fight.open, fight.opponent);
