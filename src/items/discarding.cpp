@@ -34,7 +34,7 @@ void ShowDoomed(std::vector<OwnedPiece> pieces) {
     const Node window = Objects::dumpComfirmPanel;
     window.Descendant("Summary").SetText(pieces.size() == 1
                                              ? pieces.front()->GetNameAndUpgradeValue()
-                                             : fmt::format("{}: {}", Localize::Get("소지품:선택개수"), pieces.size()));
+                                             : Localize::Labelled(Localize::Get("소지품:선택개수"), std::to_string(pieces.size())));
     window.Descendant("More").SetShown(pieces.size() > MostIcons);
 
     std::ranges::stable_sort(pieces, std::greater{},

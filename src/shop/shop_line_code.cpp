@@ -69,7 +69,7 @@ struct TitleToken {
 };
 
 constexpr auto TitleTokens = std::to_array<TitleToken>({
-    {"골드-", [](std::string_view token) { return ValueOf(token) + Localize::Get("골드"); }},
+    {"골드-", [](std::string_view token) { return Localize::Amount(Localize::Get("골드"), NumberOf(token)); }},
     {"i-", [](std::string_view token) { return CountedName(Game::itemDB, token); }},
     {"eq-", [](std::string_view token) { return CountedName(Game::equipmentDB, token); }},
     {"various-", [](std::string_view token) { return Calculator::GetVariousData(ValueOf(token)); }},
@@ -89,12 +89,13 @@ std::string TextOf(std::string_view token) {
     return {};
 }
 
-/// The dearest packs have pictures of their own.
-std::string_view PackPictureFor(std::string_view price) {
-    if (Contains(price, "55,000")) {
+/// The dearest packs have pictures of their own. The listed price is the one of the table, as the store may write its
+/// own in another currency.
+std::string_view PackPictureFor(std::string_view listedPrice) {
+    if (Contains(listedPrice, "55,000")) {
         return "pack2";
     }
-    return Contains(price, "110,000") ? "pack3" : "pack";
+    return Contains(listedPrice, "110,000") ? "pack3" : "pack";
 }
 
 /// One row of the table and the object that shows it.
@@ -145,7 +146,7 @@ private:
                 box_.Child("itemIcon").SetPointerMode(PointerMode::Pass);
             }
         }
-        item_.Child("toptext").SetText(Join(texts, ", "));
+        item_.Child("toptext").SetText(Localize::Listed(texts));
     }
 
     void ApplyCost(const std::string& cell) const {
@@ -217,7 +218,9 @@ private:
         if (Contains(cell, "img-")) {
             box_.Child(ValueOf(cell)).Show();
         } else if (Contains(cell, "/")) {
-            box_.Child(PackPictureFor(price_.GetText())).Show().OnClick([cell] { PackInfoPanel::OnClick(cell); });
+            const std::string& cost = Cell("cost");
+            const std::string listedPrice = Contains(cost, "iap-") ? NumberOf(cost) : price_.GetText();
+            box_.Child(PackPictureFor(listedPrice)).Show().OnClick([cell] { PackInfoPanel::OnClick(cell); });
             PreviewPack(cell);
         } else {
             const Node icon = box_.Child("itemIcon").Show();

@@ -220,7 +220,7 @@ TEST_F(BattleResults, RaidTowerAndLabyrinthRecordTheirResultsAndNeverRepeat) {
     SettingBattle::Tower();
     EnterAndWin();
     const int record = state.towerRecord;
-    ExpectNoticeText(fmt::format("{} {}", state.towerLevel - 1, Localize::Get("층클리어")));
+    ExpectNoticeText(Localize::Pattern("층클리어", state.towerLevel - 1));
     ExpectHome();
     EXPECT_EQ(Game::player->getTowerReward, record);
 

@@ -317,9 +317,10 @@ TEST_F(Shops, RowsFollowTheirGrammarAndSurviveMalformedCells) {
                        "dear\tlan-골드\tiap-1\t\t\tpid-18\t골드-1/크리스탈-1\n"));
     OpenTab("StarterPacks");
     EXPECT_EQ(Card("mixed").Child("toptext").GetText(),
-              fmt::format(", 5{}, {}, {}, 50", Localize::Get("골드"),
-                          Localize::Counted(Game::itemDB.GetNameLanguage("createStone"), "3"),
-                          Game::equipmentDB.GetNameLanguage("sword3")));
+              Localize::Listed(std::vector<std::string>{
+                  "", Localize::Amount(Localize::Get("골드"), "5"),
+                  Localize::Counted(Game::itemDB.GetNameLanguage("createStone"), "3"),
+                  Game::equipmentDB.GetNameLanguage("sword3"), "50"}));
     Press("mixed");
     Advance(0.5F);
     EXPECT_FALSE(Sees("PurchaseConfirm"));
