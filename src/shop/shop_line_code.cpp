@@ -89,13 +89,13 @@ std::string TextOf(std::string_view token) {
     return {};
 }
 
-/// The dearest packs have pictures of their own. The listed price is the one of the table, as the store may write its
-/// own in another currency.
-std::string_view PackPictureFor(std::string_view listedPrice) {
-    if (Contains(listedPrice, "55,000")) {
+/// The dearest packs have pictures of their own. The price is in won, as the store may write its own in another
+/// currency.
+std::string_view PackPictureFor(std::string_view price) {
+    if (Contains(price, "55,000")) {
         return "pack2";
     }
-    return Contains(listedPrice, "110,000") ? "pack3" : "pack";
+    return Contains(price, "110,000") ? "pack3" : "pack";
 }
 
 /// One row of the table and the object that shows it.
@@ -168,6 +168,19 @@ private:
         button_.Child("moneyDefaultIcon").SetSprite(Sprite::Load("CostImage", currency)).Show();
     }
 
+    /// A product's price as the tunable values list it, else the price text.
+    [[nodiscard]] std::string PriceInWon() const {
+        const std::string& iap = Cell("iap");
+        const std::optional<int> index = Contains(iap, ProductMark) ? TryParseInt(ValueOf(iap)) : std::nullopt;
+        if (index && *index >= 0 && *index < std::ssize(productIds_)) {
+            const std::string key = productIds_[static_cast<std::size_t>(*index)] + "Price";
+            if (Game::variousDataDB.Has(key)) {
+                return Calculator::PointWrite(Calculator::GetIntVariousData(key));
+            }
+        }
+        return price_.GetText();
+    }
+
     void SellProduct(const std::string& listedPrice) const {
         const int index = ParseInt(ValueOf(Cell("iap")));
         if (index >= std::ssize(productIds_)) {
@@ -218,9 +231,7 @@ private:
         if (Contains(cell, "img-")) {
             box_.Child(ValueOf(cell)).Show();
         } else if (Contains(cell, "/")) {
-            const std::string& cost = Cell("cost");
-            const std::string listedPrice = Contains(cost, "iap-") ? NumberOf(cost) : price_.GetText();
-            box_.Child(PackPictureFor(listedPrice)).Show().OnClick([cell] { PackInfoPanel::OnClick(cell); });
+            box_.Child(PackPictureFor(PriceInWon())).Show().OnClick([cell] { PackInfoPanel::OnClick(cell); });
             PreviewPack(cell);
         } else {
             const Node icon = box_.Child("itemIcon").Show();
