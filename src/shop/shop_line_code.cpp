@@ -83,7 +83,7 @@ std::string TextOf(std::string_view token) {
         return known->text(token);
     }
     if (token == ArenaKeysToken) {
-        return Localize::Get("아레나열쇠") + " x5";
+        return Localize::Counted(Localize::Get("아레나열쇠"), "5");
     }
     Log::Developer("알 수 없는 아이템명 : {}", token);
     return {};

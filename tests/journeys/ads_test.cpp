@@ -69,7 +69,7 @@ TEST_F(Ads, PausesGrowWithTheCountAndFollowTheDeviceClock) {
         SetViewAdTime();
         PassTime(Seconds{seconds - 0.5});
         EXPECT_TRUE(CheckDelayedAdTime());
-        EXPECT_EQ(Notice(), "0 " + Localize::Get(seconds < 300 ? "광고쿨타임" : "광쿨김"));
+        EXPECT_EQ(Notice(), Localize::Pattern(seconds < 300 ? "광고쿨타임" : "광쿨김", 0));
         PassTime(0.5s);
         EXPECT_FALSE(CheckDelayedAdTime()) << count;
     }

@@ -189,7 +189,7 @@ TEST_F(BattleResults, ADungeonRunStopsWithItsLastTicketWhenAsked) {
     Tap("RepeatBattleButton");
     Tap("NoTicketStopButton");
     EnterAndWin();
-    ExpectNoticeText(Game::itemDB.GetNameLanguage("expScroll2") + " ×16");
+    ExpectNoticeText(Localize::Counted(Game::itemDB.GetNameLanguage("expScroll2"), "16"));
     WinQuickly();
     ExpectHome();
     EXPECT_EQ(Game::player->itemList.expScroll2, scrolls + 32);
