@@ -14,8 +14,7 @@ namespace quorvane::MachineTexts {
 namespace {
 
 constexpr std::size_t Texts = 14;
-static_assert(static_cast<std::size_t>(Text::HeldElsewhere) + 1 == Texts,
-              "every text needs a line in each language");
+static_assert(static_cast<std::size_t>(Text::HeldElsewhere) + 1 == Texts, "every text needs a line in each language");
 
 struct Language {
     std::string_view code;
@@ -85,8 +84,7 @@ constexpr std::array<Language, 5> Languages{{
       "无法写入存档文件夹 {0}。请检查写入权限后重试。",
       "服务器的证书不受信任。要信任服务器自己的证书，请以 SSL_CERT_FILE=chain.pem 启动游戏。",
       "服务器没有响应。请检查连接后重试。", "此帐户正在另一台设备上游玩，因此本游戏的连接已结束。", "Quorvane 无法启动",
-      "请重试。", "电子邮件地址或密码错误。", "游戏版本已过旧。请更新游戏后再玩。",
-      "服务器正在维护，请稍后再来。",
+      "请重试。", "电子邮件地址或密码错误。", "游戏版本已过旧。请更新游戏后再玩。", "服务器正在维护，请稍后再来。",
       "此帐户正在另一台设备上游玩。请在该设备退出游戏或闲置几分钟后重新启动游戏；用该帐户的电子邮件地址或游戏服务"
       "登录，可立即在本设备上游玩。"}},
     {"es",

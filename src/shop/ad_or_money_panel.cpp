@@ -94,7 +94,8 @@ void Open(std::string_view opener) {
     }
     Show(Objects::adOrMoneyPanel, found->kind, found->explanation, found->picture);
     Objects::adOrMoneyPanel.Child("GoldButton/InitStatGoldText")
-        .SetText(Localize::Amount(Localize::Get("골드"), Calculator::PointWrite(Calculator::GetIntVariousData("AdGold"))));
+        .SetText(
+            Localize::Amount(Localize::Get("골드"), Calculator::PointWrite(Calculator::GetIntVariousData("AdGold"))));
 }
 
 void Repeat50() {

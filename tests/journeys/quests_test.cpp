@@ -420,7 +420,7 @@ TEST_F(Quests, TicketsAndDailyQuestsComeBackTheNextDay) {
     EXPECT_EQ(TextOf("dailyRewardText3"), Localize::Amount(Localize::Get("골드"), "1,500"));
     Tap("dailyRewardListButton");
     WaitFor(Target::Showing(Localize::Labelled(Calculator::GetDaysText(2),
-                                              Localize::Counted(Game::itemDB.GetNameLanguage("expBooster"), "25"))));
+                                               Localize::Counted(Game::itemDB.GetNameLanguage("expBooster"), "25"))));
     Shot("daily-prizes");
     Tap("BigPanel/CloseButton");
     Tap("DailyQuestPanel/CloseButton");

@@ -87,7 +87,8 @@ void DrawStage(Node button, int group, int stage) {
 
     std::string label = fmt::format("<size=150%>{} - {}</size>", group, stage - GetMinGroupStage(group) + 1);
     if (!cleared) {
-        label += "\n\n" + Localize::Amount(Localize::Get("골드"), PointWrite(Game::stageDB.GetStageFirstClearReward(code)));
+        label +=
+            "\n\n" + Localize::Amount(Localize::Get("골드"), PointWrite(Game::stageDB.GetStageFirstClearReward(code)));
     }
     button.Child("Text").SetText(label).SetColor(open ? OpenText : LockedText);
     button.SetAlpha(open ? OpenAlpha : LockedAlpha).SetInteractable(open);

@@ -109,7 +109,8 @@ void GetExpBoss() {
 
 void GetRaidReward() {
     Notification::Show(fmt::format(
-        "{}\n{}", Localize::Pattern("레이드클리어알림", Game::raidStageDB.GetStageNameLanguage(ParseInt(state.stageCode))),
+        "{}\n{}",
+        Localize::Pattern("레이드클리어알림", Game::raidStageDB.GetStageNameLanguage(ParseInt(state.stageCode))),
         Localize::Labelled(Localize::Get("클탐"), Calculator::ConvertIntToTime(static_cast<int>(state.timer)))));
     if (std::ranges::count(Game::player->clearedRaid, state.stageCode) != 0) {
         EndBattle();

@@ -149,7 +149,8 @@ void DrawSkillSlots(Node rows, int used, const Character& character) {
     rows.Nearest("plus").SetShown(used < slots);
     rows.Nearest("nextSkillCountIncreaseLevel")
         .SetShown(nextLevel > 0)
-        .SetText(Localize::Labelled(fmt::format("{} {}", Localize::Get("레벨"), nextLevel), Localize::Get("스킬사용개수증가")));
+        .SetText(Localize::Labelled(fmt::format("{} {}", Localize::Get("레벨"), nextLevel),
+                                    Localize::Get("스킬사용개수증가")));
 }
 
 void SwitchRenderSkillKind() {
