@@ -75,7 +75,7 @@ TEST_F(Ads, PausesGrowWithTheCountAndFollowTheDeviceClock) {
     }
     clock.SetUtc(Clock::UtcNow() - 1000500ms);
     EXPECT_TRUE(CheckDelayedAdTime());
-    ExpectNoticeText("1000 ");
+    ExpectNoticeText(Localize::Pattern("광쿨김", 1000));
     Preferences::SetString("LVA", "yesterday");
     EXPECT_TRUE(AdsViewCooldown());
 
