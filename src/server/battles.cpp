@@ -23,6 +23,9 @@ using Json = nlohmann::json;
 
 constexpr std::string_view PendingKey = "pendingBattle";
 constexpr std::size_t IdBytes = 8;
+/// A claim may seem a little quicker than its battle: the clocks tick apart, and the game may run late.
+constexpr double PaceShare = 0.9;
+constexpr double PaceSpareSeconds = 0.5;
 
 Random& SeedSource() {
     thread_local Random source;
@@ -58,6 +61,7 @@ std::string Write(const PendingBattle& battle) {
                 {"target", battle.fixture.target},
                 {"mapLevel", battle.fixture.mapLevel},
                 {"seed", battle.fixture.seed},
+                {"fixedAt", battle.fixedAt.time_since_epoch().count()},
                 {"party", std::move(party)},
                 {"opponent", std::move(opponent)}}
         .dump();
@@ -72,6 +76,8 @@ PendingBattle Read(std::string_view text, const Tables& tables) {
     fixture.target = stored.at("target").get<std::string>();
     fixture.mapLevel = stored.at("mapLevel").get<int>();
     fixture.seed = stored.at("seed").get<std::uint64_t>();
+    // A battle fixed before the server kept the time is taken as long begun.
+    battle.fixedAt = UtcTime{std::chrono::milliseconds{stored.value("fixedAt", std::int64_t{0})}};
     for (const Json& member : stored.at("party")) {
         if (member.contains("helper")) {
             battle.party.push_back(
@@ -138,6 +144,16 @@ void CompareWithShown(const Call& call, const PendingBattle& battle, const Battl
     }
 }
 
+/// No one watches a battle faster than the game plays it, so a claim that comes sooner was never watched.
+bool CameInTime(const Call& call, const PendingBattle& battle, const Battle::MatchResult& result) {
+    if (!call.settings.battlePace) {
+        return true;
+    }
+    const double shortest = static_cast<double>(result.seconds) * PaceShare;
+    const Seconds waited = Clock::UtcNow() - battle.fixedAt;
+    return waited.count() + PaceSpareSeconds >= shortest;
+}
+
 }  // namespace
 
 void SeedBattleSeeds(std::uint64_t seed) {
@@ -161,6 +177,7 @@ bool WasOffered(Call& call, std::string_view accountId) {
 Answer FixBattle(Call& call, PendingBattle battle) {
     battle.id = RandomToken(IdBytes);
     battle.fixture.seed = UnpredictableSeed();
+    battle.fixedAt = Clock::UtcNow();
     call.player.SetState(PendingKey, Write(battle));
     return Done().Line(fmt::format("battle:{}", battle.id)).Line(fmt::format("seed:{}", battle.fixture.seed));
 }
@@ -179,8 +196,10 @@ std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, 
         // The replay is given its own copy, which it may change.
         const Battle::MatchResult result =
             Play(Read(pending->second, tables), Battle::ParseInputs(proof.inputs), tables);
-        return std::make_shared<const ReplayedAhead>(ReplayedAhead{
-            .pendingText = pending->second, .proof = proof, .battle = std::move(battle), .result = result});
+        return std::make_shared<const ReplayedAhead>(
+            ReplayedAhead{.pendingText = pending->second,
+                          .proof = proof,
+                          .replayed = {.battle = std::move(battle), .result = result}});
     } catch (const std::exception&) {
         // The transaction finds the same fault, and answers it.
         return nullptr;
@@ -192,7 +211,7 @@ Replayed ReplayClaim(Call& call, BattleType kind, std::string_view target) {
     Require(!stored.empty() && call.battle.has_value(), BattleReason::Unknown);
     const ReplayedAhead* ahead = call.player.AheadReplay();
     const bool isAhead = ahead != nullptr && ahead->pendingText == stored && IsSame(ahead->proof, *call.battle);
-    PendingBattle battle = isAhead ? ahead->battle : Read(stored, call.tables);
+    PendingBattle battle = isAhead ? ahead->replayed.battle : Read(stored, call.tables);
     Require(call.battle->id == battle.id, BattleReason::Unknown);
     Require(battle.fixture.kind == kind && battle.fixture.target == target, BattleReason::Mismatch);
 
@@ -202,8 +221,9 @@ Replayed ReplayClaim(Call& call, BattleType kind, std::string_view target) {
     } catch (const std::invalid_argument&) {
         throw Refusal(Refuse({BattleReason::BadInputs}));
     }
-    const Battle::MatchResult result = isAhead ? ahead->result : Play(battle, inputs, call.tables);
+    const Battle::MatchResult result = isAhead ? ahead->replayed.result : Play(battle, inputs, call.tables);
     Require(!result.inputsPastEnd, BattleReason::BadInputs);
+    Require(CameInTime(call, battle, result), BattleReason::TooSoon);
     CompareWithShown(call, battle, result, call.battle->shown);
     return {.battle = std::move(battle), .result = result};
 }

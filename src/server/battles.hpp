@@ -7,6 +7,7 @@
 
 #include "battle/fixture.hpp"
 #include "battle/headless.hpp"
+#include "platform/clock.hpp"
 #include "protocol/requests.hpp"
 #include "server/answer.hpp"
 #include "server/player.hpp"
@@ -26,6 +27,8 @@ inline constexpr std::string_view Mismatch = "battleMismatch";
 inline constexpr std::string_view BadInputs = "battleInputs";
 /// The replay did not win.
 inline constexpr std::string_view NotWon = "battleNotWon";
+/// The claim came sooner than the battle could have been watched to its end.
+inline constexpr std::string_view TooSoon = "battleTooSoon";
 }  // namespace BattleReason
 
 /// What the server keeps about a fight while it is pending.
@@ -51,6 +54,8 @@ struct PendingBattle {
     Battle::Fixture fixture;
     /// Front first.
     std::vector<Member> party;
+    /// When "BeginBattle" fixed it, by the server's clock to the millisecond.
+    UtcTime fixedAt;
 
     /// The roster places of the party's own members, joined by commas, as a claim names them.
     [[nodiscard]] std::string RosterIndexes() const;
@@ -77,9 +82,8 @@ struct Replayed {
 struct ReplayedAhead {
     std::string pendingText;
     request::BattleProof proof;
-    /// Read from the text, apart from what the replay was given.
-    PendingBattle battle;
-    Battle::MatchResult result;
+    /// The battle read from the text, apart from what the replay was given, and the replay.
+    Replayed replayed;
 };
 
 /// Replays the pending battle of records decoded ahead for a claim with this proof; null when there is none to replay
@@ -89,7 +93,8 @@ std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, 
 
 /// Takes the pending battle, which the claim uses up whatever its answer, and replays it from the call's proof.
 /// Refuses when no battle is pending, when the proof names another, when the battle is not of this kind and target,
-/// and when the inputs are malformed or go past the battle's end. A replay that ends otherwise than the client showed
+/// when the inputs are malformed or go past the battle's end, and when the claim comes sooner after the battle was
+/// fixed than its replay lasts (see `Settings::battlePace`). A replay that ends otherwise than the client showed
 /// is logged as the server's fault, and stands.
 Replayed ReplayClaim(Call& call, BattleType kind, std::string_view target);
 

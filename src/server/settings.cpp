@@ -76,7 +76,10 @@ constexpr auto Entries = std::to_array<Entry>({
     {"logFileMegabytes", &Settings::logFileMegabytes, "20",
      "The size at which server.log in the data folder is renamed server.1.log and a new one begun."},
     {"logFilesKept", &Settings::logFilesKept, "4", "How many of those older logs are kept."},
-
+    {"battlePace", &Settings::battlePace, "true",
+     "The game plays a battle at one speed, so a claim that comes sooner after BeginBattle fixed its battle than nine"
+     " tenths of the battle's game time, less half a second, pays nothing. Turn it off only for a developers' server"
+     " whose games run faster."},
     {"connections", &Settings::connections, "10000",
      "Connections held at once in all; further ones get the answer 503. The open-file limit may lower it."},
     {"connectionsPerAddress", &Settings::connectionsPerAddress, "128",

@@ -58,6 +58,9 @@ struct Settings {
     int logFileMegabytes = 20;
     int logFilesKept = 4;
 
+    /// Whether a battle's claim must come no sooner after its "BeginBattle" than the battle lasts.
+    bool battlePace = true;
+
     // How the hosted server treats connections (see HttpHost). A connection that waits holds no thread.
     int connections = 10000;
     int connectionsPerAddress = 128;

@@ -87,6 +87,10 @@ struct Expected {
     Vec2 button;
 };
 
+std::string Described(const std::optional<PixelPlace>& place) {
+    return place ? fmt::format("{} {} {}x{}", place->x, place->y, place->width, place->height) : "nowhere";
+}
+
 constexpr int BlockSide = 64;
 constexpr int SampleStep = 4;
 
@@ -136,7 +140,15 @@ TEST_F(RealWindow, TheProgramSignsInTakesANameAndCloses) {
     EXPECT_THAT(ReadFile(output).value_or(""), testing::Not(testing::HasSubstr("error")));
 }
 
-TEST_F(RealWindow, OnALargeScreenTheWindowOpensLargeAndF11FillsTheScreenAndGivesItBack) {
+/// The same steps on a display where nothing arranges the windows, where the window fills the screen by itself, and
+/// under a window manager, which frames the window and fills the screen with it when asked.
+class RealWindowOnDesktop : public RealWindow, public testing::WithParamInterface<Desktop> {};
+
+TEST_P(RealWindowOnDesktop, OnALargeScreenTheWindowOpensLargeAndF11FillsTheScreenAndGivesItBack) {
+    if (GetParam() == Desktop::Managed && !VirtualDisplay::HasManager()) {
+        GTEST_SKIP() << "the window manager " << VirtualDisplay::Manager
+                     << " is not installed: `make packages` installs it from packages.txt";
+    }
     constexpr PixelPlace Screen{0, 0, 2560, 1440};
     // The largest 16:9 that leaves a tenth of the screen free, in its middle.
     constexpr PixelPlace Windowed{128, 72, 2304, 1296};
@@ -172,7 +184,7 @@ TEST_F(RealWindow, OnALargeScreenTheWindowOpensLargeAndF11FillsTheScreenAndGives
     closeDialog();
     const Expected guest = expect(Windowed, "GuestLogin");
 
-    const VirtualDisplay display{Screen.width, Screen.height};
+    const VirtualDisplay display{Screen.width, Screen.height, GetParam()};
     ChildProcess game = StartGame();
     const auto click = [](const PixelPlace& place, const Expected& expected) {
         return fmt::format("mousemove {:.0f} {:.0f} click 1", static_cast<float>(place.x) + expected.button.x,
@@ -195,11 +207,8 @@ TEST_F(RealWindow, OnALargeScreenTheWindowOpensLargeAndF11FillsTheScreenAndGives
                 return unlikeness < MostUnlike;
             },
             500ms);
-        const std::optional<PixelPlace> seen = PlaceOfWindow("Quorvane");
-        EXPECT_TRUE(alike) << "the window is at "
-                           << (seen ? fmt::format("{} {} {}x{}", seen->x, seen->y, seen->width, seen->height)
-                                    : "nowhere")
-                           << " and its picture is " << unlikeness << " unlike the expected one";
+        EXPECT_TRUE(alike) << "the window is at " << Described(PlaceOfWindow("Quorvane")) << " and its picture is "
+                           << unlikeness << " unlike the expected one";
         return alike;
     };
 
@@ -218,15 +227,32 @@ TEST_F(RealWindow, OnALargeScreenTheWindowOpensLargeAndF11FillsTheScreenAndGives
     EXPECT_TRUE(shows(Windowed, guest));
     EXPECT_TRUE(RepeatUntil({click(Windowed, guest)}, "coalesce(device_hash, '') != ''")) << "the last click signs in";
 
-    // A place of the player's own is remembered.
+    // A place of the player's own is remembered, also where a frame stands around the window: a window manager puts
+    // the frame, not the window, at the place that the move names.
     VirtualDisplay::Perform("search --name ^Quorvane$ windowsize 1600 900 windowmove 300 200");
-    EXPECT_TRUE(Eventually([] { return PlaceOfWindow("Quorvane") == PixelPlace{300, 200, 1600, 900}; }));
+    constexpr int WidestFrame = 64;
+    std::optional<PixelPlace> moved;
+    EXPECT_TRUE(Eventually([&] {
+        moved = PlaceOfWindow("Quorvane");
+        const int frame = GetParam() == Desktop::Managed ? WidestFrame : 0;
+        return moved && moved->width == 1600 && moved->height == 900 && moved->x >= 300 && moved->x <= 300 + frame &&
+               moved->y >= 200 && moved->y <= 200 + frame;
+    }));
+    if (GetParam() == Desktop::Managed) {
+        EXPECT_GT(moved.value_or(PixelPlace{}).y, 200) << "the window manager has put a title bar above the window";
+    }
     EXPECT_EQ(game.Stop(), 0);
     ChildProcess again = StartGame();
-    EXPECT_TRUE(Eventually([] { return PlaceOfWindow("Quorvane") == PixelPlace{300, 200, 1600, 900}; }));
+    EXPECT_TRUE(Eventually([&] { return moved && PlaceOfWindow("Quorvane") == moved; }))
+        << "the window opens at " << Described(PlaceOfWindow("Quorvane")) << ", not at " << Described(moved);
     EXPECT_EQ(again.Stop(), 0);
     EXPECT_THAT(ReadFile(output).value_or(""), testing::Not(testing::HasSubstr("error")));
 }
+
+INSTANTIATE_TEST_SUITE_P(, RealWindowOnDesktop, testing::Values(Desktop::Bare, Desktop::Managed),
+                         [](const testing::TestParamInfo<Desktop>& info) {
+                             return info.param == Desktop::Managed ? "UnderAWindowManager" : "WithoutAWindowManager";
+                         });
 
 TEST_F(RealWindow, ARefusedStartShowsItsReasonInADialogAndOnTheTerminal) {
     namespace fs = std::filesystem;

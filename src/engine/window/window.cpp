@@ -182,6 +182,26 @@ bool HasDisplay() {
     return SDL_getenv("SDL_VIDEODRIVER") != nullptr || (driver != "offscreen" && driver != "dummy");
 }
 
+/// A desktop that frames windows puts the frame where a new window asks to be, and so its picture lower by the title
+/// bar. Once the desktop has said how wide the frame is, the picture is moved to where it was asked to be.
+void PutPictureAt(SDL_Window* window, const PixelPlace& place) {
+    constexpr Uint64 PatienceMilliseconds = 500;
+    constexpr Uint32 PauseMilliseconds = 5;
+    if (!DesktopManagesWindows(window)) {
+        return;
+    }
+    const Uint64 deadline = SDL_GetTicks64() + PatienceMilliseconds;
+    while (!FrameIsKnown(window)) {
+        if (SDL_GetTicks64() > deadline) {
+            return;
+        }
+        SDL_Delay(PauseMilliseconds);
+    }
+    // The library learns the frame's size from an event.
+    SDL_PumpEvents();
+    SDL_SetWindowPosition(window, place.x, place.y);
+}
+
 }  // namespace
 
 PixelPlace OpeningPlace(std::span<const PixelPlace> workAreas, std::optional<PixelPlace> remembered) {
@@ -222,6 +242,7 @@ Window::Window(const std::string& title, std::optional<PixelPlace> remembered) {
         throw std::runtime_error(fmt::format("cannot open a window: {}", reason));
     }
     SDL_SetWindowMinimumSize(handle_, MinWidth, MinHeight);
+    PutPictureAt(handle_, place);
     SDL_StopTextInput();
     OpenWindow() = handle_;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/window/window_manager.hpp"
 
+#include <optional>
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -58,22 +60,61 @@ bool HasManager(Display* display) {
     return answers && failures == 0;
 }
 
+struct XWindow {
+    Display* display;
+    ::Window window;
+};
+
+/// Where the library draws through X, its connection and the window.
+std::optional<XWindow> XWindowOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) {
+        return std::nullopt;
+    }
+    return XWindow{info.info.x11.display, info.info.x11.window};
+}
+
+/// A manager that frames a window puts the sizes of its frame in a property of the window.
+bool HasFrameExtents(Display* display, ::Window window) {
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", True);
+    if (extents == 0) {
+        return false;
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                                          &left, &data) == Success &&
+                       type == XA_CARDINAL && format == 32 && count == 4;
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return found;
+}
+
 #endif
 
 }  // namespace
 
 bool DesktopManagesWindows(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) == SDL_FALSE) {
-        return true;
-    }
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (info.subsystem == SDL_SYSWM_X11) {
-        return HasManager(info.info.x11.display);
-    }
-#endif
+    const std::optional<XWindow> x = XWindowOf(window);
+    return !x || HasManager(x->display);
+#else
     return true;
+#endif
+}
+
+bool FrameIsKnown(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const std::optional<XWindow> x = XWindowOf(window);
+    return !x || HasFrameExtents(x->display, x->window);
+#else
+    return true;
+#endif
 }
 
 }  // namespace quorvane

@@ -28,6 +28,42 @@ DisplayHandle OpenDisplay() {
     return display;
 }
 
+/// The shown window of that title among the descendants of `parent`, in pixels of the display. A window manager puts
+/// each top-level window into a frame of its own, so it may lie deeper than the root's children.
+std::optional<PixelPlace> PlaceAmong(Display* display, ::Window parent, std::string_view title) {
+    ::Window root = 0;
+    ::Window grandparent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, parent, &root, &grandparent, &children, &count) == 0) {
+        return std::nullopt;
+    }
+    std::optional<PixelPlace> found;
+    for (unsigned index = 0; index < count && !found; ++index) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[index], &attributes) == 0 || attributes.map_state != IsViewable) {
+            continue;
+        }
+        char* name = nullptr;
+        if (XFetchName(display, children[index], &name) != 0 && name != nullptr && title == name) {
+            int x = 0;
+            int y = 0;
+            ::Window under = 0;
+            XTranslateCoordinates(display, children[index], root, 0, 0, &x, &y, &under);
+            found = PixelPlace{x, y, attributes.width, attributes.height};
+        } else {
+            found = PlaceAmong(display, children[index], title);
+        }
+        if (name != nullptr) {
+            XFree(name);
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return found;
+}
+
 }  // namespace
 
 ScreenPicture ScreenPicture::Of(const PixelPlace& place) {
@@ -58,30 +94,27 @@ Color ScreenPicture::At(int x, int y) const {
 
 std::optional<PixelPlace> PlaceOfWindow(std::string_view title) {
     const DisplayHandle display = OpenDisplay();
-    ::Window root = 0;
-    ::Window parent = 0;
-    ::Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &children, &count) == 0) {
-        return std::nullopt;
+    return PlaceAmong(display.get(), DefaultRootWindow(display.get()), title);
+}
+
+bool HasWindowManager() {
+    const DisplayHandle display = OpenDisplay();
+    const Atom check = XInternAtom(display.get(), "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == 0) {
+        return false;
     }
-    std::optional<PixelPlace> found;
-    for (unsigned index = 0; index < count && !found; ++index) {
-        char* name = nullptr;
-        XWindowAttributes attributes;
-        if (XFetchName(display.get(), children[index], &name) != 0 && name != nullptr && title == name &&
-            XGetWindowAttributes(display.get(), children[index], &attributes) != 0 &&
-            attributes.map_state == IsViewable) {
-            found = PixelPlace{attributes.x, attributes.y, attributes.width, attributes.height};
-        }
-        if (name != nullptr) {
-            XFree(name);
-        }
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const bool named = XGetWindowProperty(display.get(), DefaultRootWindow(display.get()), check, 0, 1, False,
+                                          AnyPropertyType, &type, &format, &count, &left, &data) == Success &&
+                       count == 1;
+    if (data != nullptr) {
+        XFree(data);
     }
-    if (children != nullptr) {
-        XFree(children);
-    }
-    return found;
+    return named;
 }
 
 }  // namespace quorvane

@@ -23,7 +23,11 @@ struct ScreenPicture {
     std::vector<std::uint32_t> pixels;
 };
 
-/// Where the top-level window of that title is on the display, from the X server's own records.
+/// Where the shown window of that title is on the display, from the X server's own records; with a window manager,
+/// the place of the window within its frame.
 std::optional<PixelPlace> PlaceOfWindow(std::string_view title);
+
+/// Whether a window manager has said on the display that it runs.
+bool HasWindowManager();
 
 }  // namespace quorvane

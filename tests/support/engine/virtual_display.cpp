@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -10,6 +11,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include "support/engine/screen_picture.hpp"
+#include "support/real_time.hpp"
 
 namespace quorvane {
 namespace {
@@ -21,7 +25,7 @@ std::vector<std::string> WordsOf(const std::string& commandLine) {
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay(int width, int height) {
+VirtualDisplay::VirtualDisplay(int width, int height, Desktop desktop) {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0) {
         throw std::runtime_error("Cannot make a pipe");
@@ -41,11 +45,29 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
+    if (desktop == Desktop::Managed) {
+        // Without a session manager to talk to, and quiet about it.
+        manager_.emplace(std::vector<std::string>{Manager, "--sm-disable"}, "/dev/null");
+        if (!Eventually(HasWindowManager)) {
+            throw std::runtime_error(std::string(Manager) + " did not take the display");
+        }
+    }
 }
 
 VirtualDisplay::~VirtualDisplay() {
     unsetenv("DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
+}
+
+bool VirtualDisplay::HasManager() {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders{path != nullptr ? path : ""};
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (!folder.empty() && access((std::filesystem::path(folder) / Manager).c_str(), X_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void VirtualDisplay::Perform(const std::string& arguments) {

@@ -45,8 +45,12 @@ protected:
     /// that it wins the early battles whatever the seed.
     static void Toughen(Player& player);
 
-    /// Expects "BeginBattle" to fix the battle. The party is written as the call writes it.
-    Fought Fight(BattleType kind, std::string_view target, std::string_view party, std::string inputs = {});
+    /// How long the claim waits after the battle was fixed.
+    enum class Watch : std::uint8_t { ToTheEnd, NotAtAll };
+    /// Expects "BeginBattle" to fix the battle. The party is written as the call writes it. As on screen, the clock
+    /// goes on by the battle's game time, unless it is not watched.
+    Fought Fight(BattleType kind, std::string_view target, std::string_view party, std::string inputs = {},
+                 Watch watch = Watch::ToTheEnd);
     /// Expects "True" for a claim that carries the proof, and returns the lines.
     Lines Claims(std::string_view name, std::string_view parameter, const request::BattleProof& proof);
     /// Fights the battle, expects the replay to win it, and claims it.
@@ -79,6 +83,8 @@ protected:
 
 private:
     FunctionResult CallWithoutEffect(std::string_view name, std::string_view parameter);
+    /// Reads, so that the resets that are due are made before a call whose effects are compared.
+    void ApplyDueResets();
 };
 
 }  // namespace quorvane::server
