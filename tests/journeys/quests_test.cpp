@@ -102,6 +102,8 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
     WaitUntilHome();
     WaitUntil(IsLit);
     EXPECT_EQ(Tracker(), Localize::Get("첫퀘스트ViewQuest완료"));
+    Advance(2);
+    Shot("quests-tracker-first-done");
     const int gold = Game::player->money;
     OpenQuests();
     EXPECT_FALSE(Sees("fastMoveButton"));
