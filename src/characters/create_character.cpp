@@ -64,7 +64,7 @@ void ShowChoices() {
     Part("ClassIcon").SetShown(selectedClass != Class::None).SetSprite(Calculator::GetClassIcon(selectedClass));
     std::string choice = Localize::Get(selectedRace == Race::None ? "종족" : CharacterRules::RaceWord(selectedRace));
     if (selectedClass != Class::None) {
-        choice += " · " + Calculator::GetClassName(selectedClass);
+        choice = Localize::Pattern("표시:종족직업", choice, Calculator::GetClassName(selectedClass));
     }
     Part("ChoiceText").SetText(choice);
     Part("createStone").Child("check").SetShown(isCreateStone);

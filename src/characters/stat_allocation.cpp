@@ -176,7 +176,7 @@ void RenderStats() {
         cell.Child("Value").SetText(Calculator::PointWrite(Current().*stat.value));
         cell.Child("UpButton").SetSprite(remaining > 0 ? "buttons/active" : "buttons/inactive");
     }
-    const std::string line = fmt::format("{} : {}", Localize::Get("남은스탯"), remaining);
+    const std::string line = Localize::Labelled(Localize::Get("남은스탯"), std::to_string(remaining));
     Objects::statPanel.Child("RemainStatPointText")
         .SetText(remaining > 0 ? "<color=yellow>" + line + "</color>" : line);
 }

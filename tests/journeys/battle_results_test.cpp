@@ -203,7 +203,7 @@ TEST_F(BattleResults, ADungeonRunStopsWithItsLastTicketWhenAsked) {
     Tap("RepeatBattleButton");
     Tap("NoTicketStopButton");
     EnterAndWin();
-    ExpectNoticeText(Game::itemDB.GetNameLanguage("expScroll2") + " ×16");
+    ExpectNoticeText(Localize::Counted(Game::itemDB.GetNameLanguage("expScroll2"), "16"));
     WinQuickly();
     ExpectHome();
     EXPECT_EQ(Game::player->itemList.expScroll2, scrolls + 32);
@@ -235,7 +235,7 @@ TEST_F(BattleResults, RaidTowerAndLabyrinthRecordTheirResultsAndNeverRepeat) {
     SettingBattle::Tower();
     EnterAndWin();
     const int record = state.towerRecord;
-    ExpectNoticeText(fmt::format("{} {}", state.towerLevel - 1, Localize::Get("층클리어")));
+    ExpectNoticeText(Localize::Pattern("층클리어", state.towerLevel - 1));
     ExpectHome();
     EXPECT_EQ(Game::player->getTowerReward, record);
 

@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -56,10 +57,17 @@ TEST_F(Settings, SettingsAndTheLanguageSurviveARestart) {
 }
 
 TEST_F(Settings, TheTitleSpeaksTheChosenLanguageAfterARestartAndAfterQuitting) {
+    // The system speaks another language, and the player chooses the one of this run, so that the shot shows it.
+    const std::string chosen = Device::Language();
+    setenv("LANGUAGE", chosen == "en" ? "es" : "en", 1);
+    const std::map<std::string, std::string> startGames{{"ko", "게임 시작"},
+                                                        {"en", "Start Game"},
+                                                        {"ja", "ゲームを開始"},
+                                                        {"zh", "游戏开始"},
+                                                        {"es", "Comenzar juego"}};
+    const std::string& startGame = startGames.at(chosen);
     StartAs(saves::Fresh);
-    const bool korean = Game::gameLanguage == GameLanguage::Korean;
-    const std::string chosen = korean ? "ja" : "ko";
-    const std::string startGame = korean ? "ゲームを開始" : "게임 시작";
+    ASSERT_NE(LanguageCode(Game::gameLanguage), chosen);
     Tap("SettingButton");
     Tap("LanguageButton");
     Tap("LanguagePanel/" + chosen);

@@ -93,7 +93,7 @@ void RenderEnemyView(BattleType type) {
         AddEnemyCard(enemy, type == BattleType::ArenaRival || type == BattleType::ArenaPvP);
     }
     Objects::selectSortiePanel.Descendant("WaveCountText")
-        .SetText(waves.size() > 1 ? fmt::format("{} {}", Localize::Get("웨이브수"), waves.size()) : "");
+        .SetText(waves.size() > 1 ? Localize::Labelled(Localize::Get("웨이브수"), std::to_string(waves.size())) : "");
 }
 
 /// `alertKey` names a line that informs the player and stops nothing.

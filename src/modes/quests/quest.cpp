@@ -107,8 +107,7 @@ void ShowGoal(Group chain, const QuestGoal& goal) {
     QuestLooks::ShowProgress(goal.claimed, goal.steps);
     Part("questEmblem").SetSprite(fmt::format("emblem/{}", goal.emblem));
     Part("questDoneMark").SetShown(goal.complete);
-    const std::string mark = goal.complete ? " " + QuestLooks::CompletedMark("green") : "";
-    ShowText("questTitleText", goal.title + mark);
+    ShowText("questTitleText", goal.complete ? QuestLooks::MarkedCompleted(goal.title, "green") : goal.title);
     ShowText("questText", goal.explanation);
     ShowText("questMiniText", goal.note);
 
