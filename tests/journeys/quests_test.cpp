@@ -86,10 +86,11 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
 
     Tap("Group1CompleteButton");
     ExpectNotice("퀘미완료알림");
-    for (const char* locked : {"questGroup3", "questGroup4"}) {
-        Tap(locked);
-        ExpectNotice("현재사용불가");
-    }
+    // A locked group names the quest that opens it, as the home screen's locked tiles do.
+    Tap("questGroup3");
+    ExpectNoticeText("Complete main quest 28");
+    Tap("questGroup4");
+    ExpectNoticeText("Complete unlock quest 7");
     EXPECT_EQ(TextOf("questTitleText"), Localize::Get("첫퀘스트문구"));
     EXPECT_EQ(Network().CountSent("CompleteQuest"), 0);
 
