@@ -88,9 +88,9 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
     ExpectNotice("퀘미완료알림");
     // A locked group names the quest that opens it, as the home screen's locked tiles do.
     Tap("questGroup3");
-    ExpectNoticeText("Complete main quest 28");
+    ExpectNoticeText(fmt::format(fmt::runtime(Localize::Get("홈:퀘스트조건")), 28));
     Tap("questGroup4");
-    ExpectNoticeText("Complete unlock quest 7");
+    ExpectNoticeText(fmt::format(fmt::runtime(Localize::Get("홈:컨텐츠조건")), 7));
     EXPECT_EQ(TextOf("questTitleText"), Localize::Get("첫퀘스트문구"));
     EXPECT_EQ(Network().CountSent("CompleteQuest"), 0);
 
