@@ -43,8 +43,13 @@ TEST_F(BattleResults, ANewPlayersFirstWinIsShownAndKept) {
         Tap("sortieTutorial");
     }
     Enter();
-    WaitFor("ExpFace(Clone)/LevelUp", BattlePatience);
+    WaitFor("ExpResultPanel", BattlePatience);
+    const double opened = GameTime::Now();
+    WaitFor("ExpFace(Clone)/LevelUp", 20);
     Shot("result");
+    // The result box leaves by itself, after time enough to read what was won.
+    WaitUntilGone("ExpResultPanel", 20);
+    EXPECT_GE(GameTime::Now() - opened, 4);
     EXPECT_EQ(Objects::afterBattleGetMoneyBoxText.GetText(), "28");
     ExpectHome();
     EXPECT_FALSE(Sees("StageView")) << "the first two stages lead to the quests";
