@@ -273,6 +273,7 @@ TEST_F(Characters, ACharacterIsCreatedStepByStep) {
     WaitUntilGone("NewCharacterPanel");
     Settle();
     EXPECT_TRUE(Sees(Entry(1)));
+    EXPECT_EQ(SetCharacterData::nowRenderIndex, 1) << "the newcomer is shown at once";
     Restart();
     ASSERT_EQ(Game::player->characters.size(), 2);
     EXPECT_EQ(std::tie(Hero(1).race, Hero(1).mainClass, Hero(1).isCreateStone),
