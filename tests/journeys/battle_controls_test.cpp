@@ -66,6 +66,9 @@ TEST_F(BattleControls, AQuitWindowClosesWhenItsBattleIsWonBehindIt) {
     Enter();
     Tap("SurrenderButton");
     WaitFor("BattleQuitWindow");
+    EXPECT_EQ(Named("BattleQuitMessage").GetText(), Localize::Get("전투포기확인:반복없음"))
+        << "no repeat run is going to be ended";
+    Shot("give-up-single");
 
     WinQuickly();
     WaitUntilGone("BattleQuitWindow", 2);

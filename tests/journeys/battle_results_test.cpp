@@ -117,6 +117,7 @@ TEST_F(BattleResults, DefeatAndSurrenderEndARunAndOnlyDefeatBringsAdvice) {
     EXPECT_EQ(RepeatBattle::count, 1) << "a draw goes on";
     Tap("SurrenderButton");
     WaitFor("BattleQuitWindow");
+    EXPECT_EQ(Named("BattleQuitMessage").GetText(), Localize::Get("전투포기확인")) << "it ends the repeat run too";
     Shot("give-up");
     Tap("BattleQuitButton");
     ExpectHome();
