@@ -215,8 +215,8 @@ TEST_F(Quests, EveryMainQuestReadsWellAndItsJumpArrives) {
         {"jewelUpgrade", "CharacterEquipButton"},
         {"useCreationStone", "CharacterEquipButton"},
         {"jewelEquip", "ItemPanel/CloseButton"},
-        {"equip", "ShopButton"},
-        {"make", "CraftingButton"},
+        {"equip", "ShopPanel/CloseButton"},
+        {"make", "CraftingPanel/CloseButton"},
         {"jewelDungeon", "JewelDungeonButton"},
         {"jewelDungeonClear", "JewelDungeonButton"},
     };
