@@ -116,6 +116,7 @@ TEST_F(BattleEntry, ThePartyIsBuiltByTapsAndRememberedForItsMode) {
     StartAs(saves::Level30);
     SettingBattle::Stage("96");
     EXPECT_THAT(Party(), ElementsAre(Hero(0).id, Hero(1).id, Hero(2).id));
+    EXPECT_EQ(Named("SlotLegendText").GetText(), Localize::Get("출전범례")) << "three members are numbered";
     TapRoster(4);
     ExpectNotice("못더넣음");
     Tap(Entry("SortieMemberView", 2));

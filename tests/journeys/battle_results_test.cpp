@@ -38,6 +38,7 @@ TEST_F(BattleResults, ANewPlayersFirstWinIsShownAndKept) {
     OpenBattleList("StageButton");
     Tap(Entry("DungeonViewContents", 1));
     WaitFor("sortieTutorial");
+    EXPECT_EQ(Named("SlotLegendText").GetText(), Localize::Get("출전범례:혼자")) << "one member has no speed number";
     Shot("set-up-hint");
     for (int page = 0; page < 3; ++page) {
         Tap("sortieTutorial");
