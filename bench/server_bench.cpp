@@ -74,6 +74,29 @@ std::vector<double> Hammer(BlockingClient& client, std::latch& start) {
     return milliseconds;
 }
 
+/// The clients' call times, sorted, and how many calls a second they made together.
+struct Timings {
+    std::vector<double> milliseconds;
+    double rate = 0;
+
+    [[nodiscard]] double Percentile(std::size_t percent) const {
+        return milliseconds[milliseconds.size() * percent / 100];
+    }
+};
+
+/// Lets the clients' runs begin together and gathers what they measured.
+Timings Gather(std::latch& start, std::vector<std::future<std::vector<double>>>& runs) {
+    start.arrive_and_wait();
+    const Seconds begin = Clock::Monotonic();
+    Timings timings;
+    for (auto& run : runs) {
+        std::ranges::copy(run.get(), std::back_inserter(timings.milliseconds));
+    }
+    timings.rate = static_cast<double>(timings.milliseconds.size()) / (Clock::Monotonic() - begin).count();
+    std::ranges::sort(timings.milliseconds);
+    return timings;
+}
+
 int Measure(const std::filesystem::path& folder) {
     Backend backend({.folder = folder});
     const HttpHost host(backend, {});
@@ -89,21 +112,12 @@ int Measure(const std::filesystem::path& folder) {
     for (BlockingClient& client : clients) {
         runs.push_back(std::async(std::launch::async, Hammer, std::ref(client), std::ref(start)));
     }
-    start.arrive_and_wait();
-    const Seconds begin = Clock::Monotonic();
-    std::vector<double> times;
-    for (auto& run : runs) {
-        std::ranges::copy(run.get(), std::back_inserter(times));
-    }
-    const double rate = static_cast<double>(times.size()) / (Clock::Monotonic() - begin).count();
-
-    std::ranges::sort(times);
-    const double slow = times[times.size() * 99 / 100];
+    const Timings timings = Gather(start, runs);
     bench::Scorecard card;
-    card.AtLeast(fmt::format("durable state-changing calls a second from {} clients", Clients), rate,
+    card.AtLeast(fmt::format("durable state-changing calls a second from {} clients", Clients), timings.rate,
                  TargetCallsPerSecond, "/s");
-    bench::Scorecard::Note("median call", times[times.size() / 2], "ms");
-    card.AtMost("99th percentile of a call", slow, TargetMilliseconds, "ms");
+    bench::Scorecard::Note("median call", timings.Percentile(50), "ms");
+    card.AtMost("99th percentile of a call", timings.Percentile(99), TargetMilliseconds, "ms");
     return card.ExitCode();
 }
 
@@ -190,19 +204,11 @@ int MeasureBattleClaims(const std::filesystem::path& folder) {
         runs.push_back(std::async(std::launch::async, FightAndClaim, std::ref(clients[number]),
                                   std::cref(content->tables), std::cref(parties[number]), std::ref(start)));
     }
-    start.arrive_and_wait();
-    const Seconds begin = Clock::Monotonic();
-    std::vector<double> times;
-    for (auto& run : runs) {
-        std::ranges::copy(run.get(), std::back_inserter(times));
-    }
-    const double rate = static_cast<double>(times.size()) / (Clock::Monotonic() - begin).count();
-
-    std::ranges::sort(times);
+    const Timings timings = Gather(start, runs);
     bench::Scorecard card;
-    card.AtLeast(fmt::format("durable calls a second from {} clients fixing and claiming battles", Clients), rate,
-                 TargetBattleCallsPerSecond, "/s");
-    bench::Scorecard::Note("median battle call", times[times.size() / 2], "ms");
+    card.AtLeast(fmt::format("durable calls a second from {} clients fixing and claiming battles", Clients),
+                 timings.rate, TargetBattleCallsPerSecond, "/s");
+    bench::Scorecard::Note("median battle call", timings.Percentile(50), "ms");
     return card.ExitCode();
 }
 

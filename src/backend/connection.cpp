@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "backend/gateway.hpp"
+#include "backend/machine_texts.hpp"
 #include "engine/frame_loop.hpp"
 #include "platform/shutdown.hpp"
 
@@ -15,6 +17,8 @@ const ResetAtShutdown Reset{client};
 
 void Open(std::shared_ptr<Transport> transport) {
     client = std::make_unique<BackendClient>(std::move(transport));
+    // Whatever was asked, a session that has lost its account can only end.
+    client->OnDeviceTaken([] { Calculator::LoadForceQuitPanel(MachineTexts::Get(MachineTexts::Text::DeviceTaken)); });
     FrameLoop::AtFrameStart([] { client->Poll(); });
 }
 

@@ -122,9 +122,8 @@ void ShowErrorMessagesBackendError(const BackendError& error) {
         return;
     }
     SoundManager::Error();
-    if (error.code == BackendError::Code::Unreachable) {
-        Notices::Say("네트워크불안정");
-    }
+    // As a lost call that is not sent again is told.
+    Notices::Say(error.code == BackendError::Code::Unreachable ? "네트워크불안정" : "문제발생");
 }
 
 bool TellMachineFault(const BackendError& error) {

@@ -81,7 +81,8 @@ void ExecuteDirectly(std::string functionName, DirectCall call);
 
 /// Tells the player of an answer's script error. False when it has none.
 bool CloudScriptError(const FunctionResult& answer);
-/// The error sound, and a notice when the back end cannot be reached or this machine is at fault.
+/// The error sound and a notice: what is wrong with this machine, that the back end cannot be reached, or that the
+/// call failed.
 void ShowErrorMessagesBackendError(const BackendError& error);
 /// Tells the player of a fault that no retry mends, such as a full disk or an untrusted certificate, with the error
 /// sound. False, having done nothing, for any other error.

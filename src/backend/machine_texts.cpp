@@ -13,7 +13,7 @@
 namespace quorvane::MachineTexts {
 namespace {
 
-constexpr std::size_t Texts = 11;
+constexpr std::size_t Texts = 12;
 static_assert(static_cast<std::size_t>(Text::WrongCredentials) + 1 == Texts,
               "every text needs a line in each language");
 
@@ -32,6 +32,8 @@ constexpr std::array<Language, 5> Languages{{
       "any machine.",
       "Start anew", "The disk is full, so nothing more can be saved in {0}. Make room on the disk and try again.",
       "The save folder {0} cannot be written. Check that it may be written and try again.",
+      "The save file in {0} cannot be read: it is damaged, or the disk fails. Restore it from a copy or check the "
+      "disk, and start the game again.",
       "The server's certificate is not trusted. To trust a server's own certificate, start the game with "
       "SSL_CERT_FILE=chain.pem.",
       "The server does not answer. Check the connection and try again.",
@@ -44,6 +46,8 @@ constexpr std::array<Language, 5> Languages{{
       "보관되어 있습니다.\n이메일 주소를 등록한 계정(설정 - 지원)은 어느 기기에서든 언제나 다시 찾을 수 있습니다.",
       "새로 시작", "디스크가 가득 차서 {0}에 더 이상 저장할 수 없습니다. 디스크 공간을 확보한 뒤 다시 시도해 주세요.",
       "저장 폴더 {0}에 쓸 수 없습니다. 쓰기 권한을 확인한 뒤 다시 시도해 주세요.",
+      "{0}의 저장 파일을 읽을 수 없습니다. 파일이 손상되었거나 디스크에 문제가 있습니다. 사본으로 복원하거나 "
+      "디스크를 확인한 뒤 게임을 다시 시작해 주세요.",
       "서버의 인증서를 신뢰할 수 없습니다. 서버 자체 인증서를 신뢰하려면 SSL_CERT_FILE=chain.pem 으로 게임을 "
       "시작해 주세요.",
       "서버가 응답하지 않습니다. 연결을 확인한 뒤 다시 시도해 주세요.",
@@ -59,6 +63,8 @@ constexpr std::array<Language, 5> Languages{{
       "新しく始める",
       "ディスクがいっぱいのため、{0} にこれ以上保存できません。ディスクの空きを作ってから、もう一度お試しください。",
       "保存フォルダー {0} に書き込めません。書き込みの権限を確認してから、もう一度お試しください。",
+      "{0} のセーブファイルを読み込めません。ファイルが破損しているか、ディスクに問題があります。コピーから復元"
+      "するかディスクを確認してから、ゲームを起動し直してください。",
       "サーバーの証明書が信頼されていません。サーバー独自の証明書を信頼するには、SSL_CERT_FILE=chain.pem を付けて"
       "ゲームを起動してください。",
       "サーバーが応答しません。接続を確認してから、もう一度お試しください。",
@@ -71,6 +77,7 @@ constexpr std::array<Language, 5> Languages{{
       "支持）随时可以在任何设备上重新找到。",
       "重新开始", "磁盘已满，无法再向 {0} 保存。请腾出磁盘空间后重试。",
       "无法写入存档文件夹 {0}。请检查写入权限后重试。",
+      "无法读取 {0} 中的存档文件：文件已损坏，或磁盘出现故障。请从副本恢复或检查磁盘后重新启动游戏。",
       "服务器的证书不受信任。要信任服务器自己的证书，请以 SSL_CERT_FILE=chain.pem 启动游戏。",
       "服务器没有响应。请检查连接后重试。", "此帐户正在另一台设备上游玩，因此本游戏的连接已结束。", "Quorvane 无法启动",
       "请重试。", "电子邮件地址或密码错误。"}},
@@ -84,6 +91,8 @@ constexpr std::array<Language, 5> Languages{{
       "Empezar de nuevo",
       "El disco está lleno y no se puede guardar nada más en {0}. Libera espacio en el disco y vuelve a intentarlo.",
       "No se puede escribir en la carpeta de guardado {0}. Comprueba que se pueda escribir y vuelve a intentarlo.",
+      "No se puede leer el archivo de guardado de {0}: está dañado o el disco falla. Restáuralo desde una copia o "
+      "comprueba el disco, y vuelve a iniciar el juego.",
       "El certificado del servidor no es de confianza. Para confiar en el certificado propio de un servidor, inicia "
       "el juego con SSL_CERT_FILE=chain.pem.",
       "El servidor no responde. Comprueba la conexión y vuelve a intentarlo.",
@@ -111,6 +120,8 @@ std::string ForError(const BackendError& error) {
             return Get(Text::DiskFull, error.details);
         case Code::CannotWrite:
             return Get(Text::CannotWrite, error.details);
+        case Code::CannotRead:
+            return Get(Text::CannotRead, error.details);
         case Code::UntrustedServer:
             return Get(Text::UntrustedServer);
         default:

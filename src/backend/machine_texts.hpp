@@ -21,6 +21,7 @@ enum class Text : std::uint8_t {
     /// {0} is the folder.
     DiskFull,
     CannotWrite,
+    CannotRead,
     UntrustedServer,
     NoAnswer,
     DeviceTaken,
@@ -31,8 +32,8 @@ enum class Text : std::uint8_t {
 
 std::string Get(Text text, std::string_view detail = {});
 
-/// The text for an error that no retry mends: a full disk, an unwritable save folder, a certificate that is not
-/// trusted. Empty for any other.
+/// The text for an error that no retry mends: a full disk, an unwritable save folder, a damaged or unreadable save
+/// file, a certificate that is not trusted. Empty for any other.
 std::string ForError(const BackendError& error);
 
 }  // namespace MachineTexts

@@ -47,6 +47,10 @@ void BackendClient::Send(const Request& request, OnAnswer<typename Request::Resp
                                  reachable_ = false;
                                  nextProbe_ = Clock::Monotonic() + ProbeInterval;
                              }
+                             if (failure.Error().code == Code::DeviceTaken && onDeviceTaken_) {
+                                 Guarded("Handling a taken account", onDeviceTaken_);
+                                 return;
+                             }
                              RunHandler(onError, failure.Error());
                          }
                      });

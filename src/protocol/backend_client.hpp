@@ -67,6 +67,9 @@ public:
     /// The next call of this function is a new one, even with the parameter of one that got no answer.
     void ForgetUnanswered(const std::string& name);
 
+    /// Runs in place of a request's own error handler when another device has taken the account from this session.
+    void OnDeviceTaken(std::function<void()> handler) { onDeviceTaken_ = std::move(handler); }
+
 private:
     struct UnansweredCall {
         std::string name;
@@ -90,6 +93,7 @@ private:
     bool reachable_ = true;
     /// Absent while the back end is reachable or a probe is under way.
     std::optional<Seconds> nextProbe_;
+    std::function<void()> onDeviceTaken_;
 };
 
 }  // namespace quorvane

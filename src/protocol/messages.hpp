@@ -52,6 +52,9 @@ struct BackendError {
         DiskFull,         ///< The back end inside the game cannot grow its database. The details name the folder.
         CannotWrite,      ///< Nor write to it, as with a read-only file or folder.
         UntrustedServer,  ///< The server's certificate is not trusted; nothing was sent.
+        CannotRead,       ///< The back end inside the game cannot read its database: the file is damaged or the disk
+                          ///< fails. The details name the folder.
+        DeviceTaken,      ///< Another device has taken the account from this session's; nothing was read or changed.
     };
 
     Code code = Code::Unreachable;

@@ -83,6 +83,8 @@ std::string SimulatedTransport::Answer(const Exchange& exchange) {
             return refuse(ScriptFailure(BackendText::InternalError));
         case Fault::AnswerFalse:
             return refuse({.error = {}, .logs = {}, .result = "False"});
+        case Fault::ServerFault:
+            return wire::EncodeError(BackendFailure(BackendError::Code::ServerFault, Simulated).Error());
         case Fault::LoseAnswer:
             endpoint_->Exchange(exchange.request);
             break;

@@ -24,6 +24,7 @@ public:
         RequestError,   ///< A function answers with that script error; any other service with a server fault.
         InternalError,  ///< Likewise.
         AnswerFalse,    ///< A function answers "False" without running; any other service with a server fault.
+        ServerFault,    ///< Any service fails as a server fails that cannot store the change, without running.
     };
 
     /// What happens to one request.

@@ -51,9 +51,10 @@ BackendError Backend::StorageFault(const StorageError& problem) const {
     if (!tellsStorageFaults_ || problem.GetKind() == Other) {
         return {.code = Code::ServerFault, .message = "The server could not carry out the request"};
     }
-    return {.code = problem.GetKind() == DiskFull ? Code::DiskFull : Code::CannotWrite,
-            .message = problem.what(),
-            .details = problem.Folder().string()};
+    const Code code = problem.GetKind() == DiskFull     ? Code::DiskFull
+                      : problem.GetKind() == CannotRead ? Code::CannotRead
+                                                        : Code::CannotWrite;
+    return {.code = code, .message = problem.what(), .details = problem.Folder().string()};
 }
 
 struct Backend::Envelope {
@@ -77,7 +78,7 @@ auto Backend::Transact(const Action& action) {
 template <class Request>
 typename Request::Response Backend::Serve(const Request& request, const Envelope& envelope) {
     return Transact([&](const World& world) {
-        Caller caller = Authenticate(world, envelope.token);
+        Caller caller = AuthenticateHolder(world, envelope.token);
         return server::Serve(world, caller, request);
     });
 }
@@ -164,10 +165,10 @@ LoginResult Backend::Serve(const request::LoginWithEmail& request, const Envelop
 }
 
 Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope& envelope) {
-    WithWorld([&](const World& world) { CheckLink(world, Authenticate(world, envelope.token), request); });
+    WithWorld([&](const World& world) { CheckLink(world, AuthenticateHolder(world, envelope.token), request); });
     const std::string passwordHash = HashPassword(request.password);
     WithWorld([&](const World& world) {
-        Caller caller = Authenticate(world, envelope.token);
+        Caller caller = AuthenticateHolder(world, envelope.token);
         LinkEmail(world, caller, request, passwordHash);
     });
     // The session that linked the address proved the account, so guesses at it do not lock its player out here.

@@ -196,8 +196,10 @@ std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, 
         // The replay is given its own copy, which it may change.
         const Battle::MatchResult result =
             Play(Read(pending->second, tables), Battle::ParseInputs(proof.inputs), tables);
-        return std::make_shared<const ReplayedAhead>(ReplayedAhead{
-            .pendingText = pending->second, .proof = proof, .battle = std::move(battle), .result = result});
+        return std::make_shared<const ReplayedAhead>(
+            ReplayedAhead{.pendingText = pending->second,
+                          .proof = proof,
+                          .replayed = {.battle = std::move(battle), .result = result}});
     } catch (const std::exception&) {
         // The transaction finds the same fault, and answers it.
         return nullptr;
@@ -209,7 +211,7 @@ Replayed ReplayClaim(Call& call, BattleType kind, std::string_view target) {
     Require(!stored.empty() && call.battle.has_value(), BattleReason::Unknown);
     const ReplayedAhead* ahead = call.player.AheadReplay();
     const bool isAhead = ahead != nullptr && ahead->pendingText == stored && IsSame(ahead->proof, *call.battle);
-    PendingBattle battle = isAhead ? ahead->battle : Read(stored, call.tables);
+    PendingBattle battle = isAhead ? ahead->replayed.battle : Read(stored, call.tables);
     Require(call.battle->id == battle.id, BattleReason::Unknown);
     Require(battle.fixture.kind == kind && battle.fixture.target == target, BattleReason::Mismatch);
 
@@ -219,7 +221,7 @@ Replayed ReplayClaim(Call& call, BattleType kind, std::string_view target) {
     } catch (const std::invalid_argument&) {
         throw Refusal(Refuse({BattleReason::BadInputs}));
     }
-    const Battle::MatchResult result = isAhead ? ahead->result : Play(battle, inputs, call.tables);
+    const Battle::MatchResult result = isAhead ? ahead->replayed.result : Play(battle, inputs, call.tables);
     Require(!result.inputsPastEnd, BattleReason::BadInputs);
     Require(CameInTime(call, battle, result), BattleReason::TooSoon);
     CompareWithShown(call, battle, result, call.battle->shown);

@@ -82,9 +82,8 @@ struct Replayed {
 struct ReplayedAhead {
     std::string pendingText;
     request::BattleProof proof;
-    /// Read from the text, apart from what the replay was given.
-    PendingBattle battle;
-    Battle::MatchResult result;
+    /// The battle read from the text, apart from what the replay was given, and the replay.
+    Replayed replayed;
 };
 
 /// Replays the pending battle of records decoded ahead for a claim with this proof; null when there is none to replay

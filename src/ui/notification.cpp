@@ -1,10 +1,14 @@
 #include "ui/notification.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/localize.hpp"
 #include "engine/routines/game_time.hpp"
+#include "engine/scene/canvas.hpp"
+#include "engine/scene/input.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/widgets/text.hpp"
@@ -33,12 +37,52 @@ float duration = 0;
 RoutineHandle shrink;
 const ResetAtShutdown Reset{duration};
 
+/// Places in windows where their notices show instead of the top centre, which their own buttons fill.
+std::vector<Node> spots;
+
+/// Marks the place, in its window's header, where notices show while that window is in front.
+class NoticeSpot : public Component {
+public:
+    void Configure(Attributes& /*attributes*/) override { spots.push_back(Owner()); }
+    void OnDestroy() override { std::erase(spots, Owner()); }
+};
+
+bool IsWithin(Node node, Node ancestor) {
+    for (; node; node = node.Parent()) {
+        if (node == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The spot of the window in front, if it has one: nothing of another window lies over the spot's middle.
+std::optional<Rect> FrontSpot() {
+    for (const Node spot : spots) {
+        if (!spot.IsVisible()) {
+            continue;
+        }
+        Node window = spot;
+        while (window && window.Tag() != "Window") {
+            window = window.Parent();
+        }
+        const Rect place = spot.CanvasRect();
+        if (IsWithin(Input::HitTest(Canvas::ToScreen(place.Center())), window)) {
+            return place;
+        }
+    }
+    return std::nullopt;
+}
+
 class NotificationLine : public Component {
 public:
     void Configure(Attributes& /*attributes*/) override { line = Owner(); }
 
     /// Until the main scene has booted, a message stays: it says why the game cannot go on.
     void Update() override {
+        if (Owner().IsShown()) {
+            Place();
+        }
         if (!Objects::notificationObject || duration <= 0) {
             return;
         }
@@ -47,6 +91,23 @@ public:
             shrink = StartRoutine(SetActiver::DownSizingEffect(Owner()));
         }
     }
+
+    /// At the top centre, or in the spot of the window in front. The height stays as the scene sets it.
+    void Place() {
+        if (width_ == 0) {
+            width_ = Owner().Size().x;
+        }
+        const std::optional<Rect> spot = FrontSpot();
+        const float width = spot ? spot->width : width_;
+        const float x = spot ? spot->Center().x : 0;
+        if (Owner().Size().x != width || Owner().Position().x != x) {
+            Owner().SetWidth(width).SetPosition({x, Owner().Position().y});
+        }
+    }
+
+private:
+    /// As the scene has it.
+    float width_ = 0;
 };
 
 void NoticeData(std::string_view what, bool notRecord, float seconds) {
@@ -54,7 +115,7 @@ void NoticeData(std::string_view what, bool notRecord, float seconds) {
     shrink.Stop();
     Tween::KillAll(line);
     line.Child("NotificationText").SetText(std::string{what});
-    line.SetScale(1).Show();
+    line.SetScale(1).Show().Get<NotificationLine>().Place();
     if (!notRecord) {
         Notification::AddRecords(what);
     }
@@ -75,6 +136,7 @@ void ClickThenNotify(std::string_view key) {
 }
 
 const ComponentType<NotificationLine> LineType{"Notification"};
+const ComponentType<NoticeSpot> SpotType{"NoticeSpot"};
 const Handlers NotificationHandlers{
     {"Notification.NotifyErrorSound", Notification::NotifyErrorSound},
     {"Notification.LongNotifyErrorSound", Notification::LongNotifyErrorSound},

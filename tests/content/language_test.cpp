@@ -115,14 +115,29 @@ std::vector<std::string> HalfWidthMarksBesideHan(const std::string& text) {
     return found;
 }
 
+/// A full-width mark holds its own space; a space typed after it, as after a Latin full stop, shows as a gap.
+std::vector<std::string> SpacesAfterFullWidthMarks(const std::string& text) {
+    const std::u32string letters = utf8::utf8to32(WithoutTags(text));
+    std::vector<std::string> found;
+    constexpr std::u32string_view Marks = U"。，、！？：；";
+    for (std::size_t index = 0; index + 1 < letters.size(); ++index) {
+        if (Marks.find(letters[index]) != std::u32string_view::npos && letters[index + 1] == U' ') {
+            found.push_back(utf8::utf32to8(letters.substr(index > 0 ? index - 1 : 0, 3)));
+        }
+    }
+    return found;
+}
+
 TEST(LanguageTable, ChineseTextsUseFullWidthMarks) {
     EXPECT_THAT(HalfWidthMarksBesideHan("胜利!"), testing::ElementsAre("利!"));
     EXPECT_THAT(HalfWidthMarksBesideHan("(对手: "), testing::SizeIs(2));
     EXPECT_THAT(HalfWidthMarksBesideHan("乘以 (1 + 5)。"), testing::ElementsAre("5)。"));
     EXPECT_THAT(HalfWidthMarksBesideHan("<color=#ffd000>1.5</color>倍，[c-name]。"), testing::IsEmpty());
+    EXPECT_THAT(SpacesAfterFullWidthMarks("降低1级。 连续强化，直到+10。"), testing::ElementsAre("级。 "));
     const Localize& table = Content().localizeDB;
     for (int row = 1; row < table.LineSize(); ++row) {
         EXPECT_THAT(HalfWidthMarksBesideHan(table.Cell(row, "Chinese")), testing::IsEmpty()) << table.Cell(row, 0);
+        EXPECT_THAT(SpacesAfterFullWidthMarks(table.Cell(row, "Chinese")), testing::IsEmpty()) << table.Cell(row, 0);
     }
 }
 

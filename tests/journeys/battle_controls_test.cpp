@@ -1,6 +1,7 @@
 // The buttons around a running battle: what they show, and when they may act.
 
 #include "battleflow/entry/setting_battle.hpp"
+#include "battleflow/results/repeat_battle.hpp"
 #include "engine/widgets/image.hpp"
 #include "support/game/battle_journey.hpp"
 
@@ -93,6 +94,28 @@ TEST_F(BattleControls, AQuitWindowClosesWhenItsBattleIsWonBehindIt) {
     Tap("BattleQuitButton");
     WaitUntilHome();
     EXPECT_TRUE(state.surrendered);
+}
+
+TEST_F(BattleControls, ARepeatRunIsStoppedBetweenBattlesWithoutGivingUpTheOneWon) {
+    StartAs(saves::Level12);
+    SettingBattle::Stage("3");
+    Tap("RepeatBattleButton");
+    Enter();
+    EXPECT_TRUE(IsLit("BattleRepeatButton")) << "the battle shows the run's switch as the set-up window left it";
+
+    WinQuickly();
+    WaitFor("ExpResultPanel");
+    Tap("BattleRepeatButton");
+    Frames(2);
+    EXPECT_FALSE(IsLit("BattleRepeatButton"));
+    Shot("battle-repeat-stopped");
+
+    WaitUntilHome();
+    EXPECT_FALSE(state.surrendered);
+    EXPECT_FALSE(RepeatBattle::IsOn());
+    EXPECT_EQ(Network().CountSent("BeginBattle"), 1) << "no second battle was fought";
+    EXPECT_EQ(Network().CountSent("AfterBattleGetExp"), 1) << "the won battle was paid";
+    EXPECT_FALSE(Sees(Objects::afterLosePanel));
 }
 
 }  // namespace

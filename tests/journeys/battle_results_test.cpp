@@ -6,6 +6,7 @@
 #include "battleflow/entry/setting_battle.hpp"
 #include "battleflow/results/leaving.hpp"
 #include "battleflow/results/repeat_battle.hpp"
+#include "battleflow/view/battler_card.hpp"
 #include "data/labyrinth_map.hpp"
 #include "modes/arena/arena_opponents.hpp"
 #include "support/game/battle_journey.hpp"
@@ -68,7 +69,20 @@ TEST_F(BattleResults, ARepeatRunFightsTenTimesAndItsSpoilsAreKept) {
     Tap("RepeatBattleButton");
     Tap("ExpBoosterButton");
     EnterAndWin();
-    WaitFor("AfterBattleGetMoneyBox");
+    const Rect gold = WaitFor("AfterBattleGetMoneyBox").CanvasRect();
+    const Rect result = WaitFor("ExpResultPanel").CanvasRect();
+    EXPECT_FALSE(gold.Overlaps(result));
+    for (const BattlerPtr& ally : state.ally) {
+        const Rect head = Battle::CardOf(*ally).head.Parent().CanvasRect();
+        EXPECT_FALSE(result.Overlaps(head) || gold.Overlaps(head)) << ally->name << " is hidden by the result";
+    }
+    // Nor does the loot that it brings hide the battle's buttons.
+    WaitFor("SpoilAlertText(Clone)");
+    for (const Node loot : Objects::spoilAlertPanel.Children()) {
+        for (const char* button : {"SurrenderButton", "SettingButtonBattlePanel", "PowerSavingModeButton"}) {
+            EXPECT_FALSE(loot.IsShown() && loot.CanvasRect().Overlaps(Named(button).CanvasRect())) << button;
+        }
+    }
     ShotInEveryShape("result-party");
     WaitUntil([] { return Objects::mapNameText.IsShown(); }, 20);
     EXPECT_EQ(Objects::mapNameText.GetText(), "2 / 10");

@@ -17,6 +17,7 @@
 #include "battleflow/view/battle_screen.hpp"
 #include "battleflow/view/battler_card.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/scene/canvas.hpp"
 #include "engine/widgets/text.hpp"
 #include "platform/random.hpp"
 #include "support/game/journey.hpp"
@@ -270,6 +271,64 @@ TEST_F(BattleField, NumbersThatComeTogetherNeitherHideEachOtherNorTheWholeCard) 
         hidden += std::max(0.0F, std::min(high, middle + (head / 2)) - std::max(low, middle - (head / 2)));
     }
     EXPECT_LT(hidden, head * 0.75F) << "the numbers cover the whole head";
+}
+
+TEST_F(BattleField, NumbersStayApartOnACardThatSlidesBetweenThem) {
+    BeginPaused({Monsters(5)});
+    state.averageAllyDeal = {100, 100};
+    // In world units.
+    const float number = 98.88F / UnitsPerWorldUnit;
+    const float top = Canvas::Size().y / 2 / UnitsPerWorldUnit;
+    // A hit slides the card up before the next numbers come; at 1 % its head is at the top edge.
+    for (const auto& [index, healthLeft] :
+         std::vector<std::pair<std::size_t, int>>{{0, 80}, {1, 62}, {2, 45}, {3, 20}, {4, 1}}) {
+        Battler& target = *Enemy()[index];
+        View().RenderDealText(target, {.value = 300});
+        Advance(0.2F);
+        SetHpPercent(target, healthLeft);
+        Advance(0.4F);
+        View().RenderDealText(target, {.value = 310});
+        View().RenderDealText(target, {.value = 320});
+        std::vector<float> heights;
+        for (const Node text : Shown(dealTexts)) {
+            heights.push_back(text.WorldPosition().y);
+        }
+        ASSERT_EQ(heights.size(), 3U) << healthLeft << " %";
+        std::ranges::sort(heights);
+        EXPECT_LE(heights.back() + (number / 2), top) << healthLeft << " %: a number leaves the screen";
+        for (std::size_t lower = 0; lower + 1 < heights.size(); ++lower) {
+            EXPECT_GE(heights[lower + 1] - heights[lower], number) << healthLeft << " %: one number stands on another";
+        }
+        if (healthLeft == 62) {
+            Shot("battle_numbers_on_a_sliding_card");
+        }
+        WaitUntil([] { return Shown(dealTexts).empty(); });
+    }
+}
+
+TEST_F(BattleField, SkillNamesComeInWhollyOnTheScreen) {
+    BeginPaused({Monsters(5)});
+    const auto skill = SkillList::GetSkillData("자가 치유");
+    const float halfWidth = Canvas::Size().x / 2;
+    for (const bool allies : {true, false}) {
+        for (const BattlerPtr& caster : allies ? state.ally : Enemy()) {
+            View().SkillNameMessage(*caster, *skill);
+        }
+        // Halfway through coming in, and as it comes to rest.
+        for (const float seconds : {0.3F, 0.3F}) {
+            Advance(seconds);
+            for (const Node banner : Shown(skillNameTexts)) {
+                const Rect place = banner.CanvasRect();
+                EXPECT_GE(place.x, -halfWidth) << (allies ? "ally" : "enemy");
+                EXPECT_LE(place.Max().x, halfWidth) << (allies ? "ally" : "enemy");
+            }
+        }
+        WaitUntil([] { return Shown(skillNameTexts).empty(); });
+    }
+    View().SkillNameMessage(*Enemy().front(), *skill);
+    View().SkillNameMessage(*state.ally.back(), *skill);
+    Advance(0.6F);
+    Shot("battle_skill_names_at_the_ends");
 }
 
 TEST_F(BattleField, EveryEffectIsDrawnAndThenFreed) {

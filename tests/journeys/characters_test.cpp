@@ -6,7 +6,9 @@
 #include "data/character_rules.hpp"
 #include "data/growth.hpp"
 #include "data/numbers.hpp"
+#include "engine/widgets/button.hpp"
 #include "engine/widgets/image.hpp"
+#include "engine/widgets/text.hpp"
 #include "support/game/journey.hpp"
 #include "ui/objects.hpp"
 
@@ -501,6 +503,16 @@ TEST_F(Characters, AFullRosterScrollsToItsEndAndTakesNoMore) {
     EXPECT_EQ(Objects::characterNameField.GetText(), "Recruit149");
     Tap("CreateCharacterButton");
     ExpectNotice("캐릭터최대수");
+    // The notice keeps clear of the header's buttons and of the title, which starts at the left of its box.
+    const Rect notice = WaitFor("Notification").CanvasRect();
+    Rect title = Objects::charactersPanel.Child("titleText").CanvasRect();
+    title.width = Objects::charactersPanel.Child("titleText").Get<Text>().CurrentLayout().Size().x;
+    EXPECT_FALSE(notice.Overlaps(title));
+    for (const Node control : Objects::charactersPanel.Subtree()) {
+        if (control.IsVisible() && (control.Find<Button>() != nullptr || control.Tag() == "MoneyBox")) {
+            EXPECT_FALSE(notice.Overlaps(control.CanvasRect())) << control.Path() << " is under the notice";
+        }
+    }
     Shot("characters-full-roster");
 
     // A reload refills the entries that are there instead of building 150 anew.

@@ -492,11 +492,18 @@ TEST_F(Items, LostAnswersOfBoxesJewelsAndRunsAreTold) {
     StartWith({"sword2+3"}, [](Player& player) {
         player.Data().jewelInventory = {Jewel(Jewel1, 2, [](Equipment& jewel) { jewel.atk = 5; })};
     });
-    const auto expectTold = [this](const char* function, const Target& button) {
-        Network().Inject(function, Fault::LoseRequest);
-        Submit(button);
-        ExpectNotice("네트워크불안정");
-        Objects::notificationObject.Hide();
+    // Lost on the way, or failed on a server that could not store it.
+    const auto expectTold = [this](const char* function, const Target& button, bool alsoServerFault = true) {
+        for (const auto& [fault, notice] :
+             {std::pair{Fault::LoseRequest, "네트워크불안정"}, std::pair{Fault::ServerFault, "문제발생"}}) {
+            if (fault == Fault::ServerFault && !alsoServerFault) {
+                continue;
+            }
+            Network().Inject(function, fault);
+            Submit(button);
+            ExpectNotice(notice);
+            Objects::notificationObject.Hide();
+        }
     };
     OpenItems();
     ScrollTo("ItemScroll/jewel456");
@@ -519,7 +526,8 @@ TEST_F(Items, LostAnswersOfBoxesJewelsAndRunsAreTold) {
     Tap("EquipItem 0");
     Tap("UpgradeButton");
     Tap("UpgradePanel/AddButton");
-    expectTold("WeaponUpgrade10", "Button_Upgrade 10");
+    // After a failed run its button cannot be tapped again until the window opens anew, so a run is tried once.
+    expectTold("WeaponUpgrade10", "Button_Upgrade 10", false);
     EXPECT_THAT(Pieces(), ElementsAre("sword2+3"));
 }
 

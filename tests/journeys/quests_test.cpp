@@ -174,11 +174,14 @@ TEST_F(Quests, SettingUpABattleIsEnoughForTheQuestsThatAskForAVisit) {
 TEST_F(Quests, AnUnlockIsAnnouncedOnlyOnceItsClaimIsAccepted) {
     StartAs(saves::Level12, [](server::Player& player) { player.Data().clearedQuest = 9; });
     OpenQuests();
-    Network().Inject("CompleteQuest", Fault::LoseRequest);
-    Tap("Group1CompleteButton");
-    ExpectNotice("네트워크불안정");
-    Advance(4);
-    EXPECT_FALSE(IsLoading());
+    for (const auto& [fault, notice] :
+         {std::pair{Fault::LoseRequest, "네트워크불안정"}, std::pair{Fault::ServerFault, "문제발생"}}) {
+        Network().Inject("CompleteQuest", fault);
+        Tap("Group1CompleteButton");
+        ExpectNotice(notice);
+        Advance(4);
+        EXPECT_FALSE(IsLoading());
+    }
 
     // The server's record has fallen back behind the game's, so the claim is refused and the window catches up.
     Server().WithPlayer(AccountId(), [](server::Player& player) { player.Data().clearedStage = 6; });

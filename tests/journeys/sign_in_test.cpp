@@ -5,11 +5,13 @@
 #include "battle/state.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/widgets/image.hpp"
+#include "engine/widgets/input_field.hpp"
 #include "platform/device.hpp"
 #include "platform/preferences.hpp"
 #include "platform/profile.hpp"
 #include "protocol/blocking_client.hpp"
 #include "protocol/http_endpoint.hpp"
+#include "server/storage/accounts.hpp"
 #include "support/game/hosted_server.hpp"
 #include "support/game/journey.hpp"
 #include "ui/components.hpp"
@@ -61,7 +63,7 @@ protected:
 };
 
 TEST_F(SignIn, ANewGuestChoosesANameAndEntersTheTutorial) {
-    server::CreatePlayer(Server(), "another device", "Taken");
+    const std::string other = server::CreatePlayer(Server(), "another device", "Taken");
     Launch();
     Advance(2.5F);
     Shot("title-intro");
@@ -103,12 +105,28 @@ TEST_F(SignIn, ANewGuestChoosesANameAndEntersTheTutorial) {
     EXPECT_EQ(Game::player->name, "Emberwake");
     EXPECT_TRUE(Objects::battlePanel.IsShown());
 
+    // A game closed during the tutorial asks again, with the stored name, which stays its own.
     const int startingGold = Stored().money;
+    Restart();
+    WaitFor("SetNameButton");
+    EXPECT_EQ(Named("SetNameInputField").Get<InputField>().GetText(), "Emberwake");
+    Tap("SetNameButton");
+    WaitUntil([] { return Battle::state.battleType == BattleType::Tutorial; });
+    EXPECT_EQ(Notice(), "") << "its own name is not taken";
+    Restart();
+    EnterName("EMBERWAKE");
+    Settle();
+    EXPECT_EQ(Stored().name, "EMBERWAKE");
     Restart();
     EnterName("Renamed");
     Settle();
-    EXPECT_EQ(Stored().name, "Renamed") << "a game closed during the tutorial asks again";
+    EXPECT_EQ(Stored().name, "Renamed");
     EXPECT_EQ(Stored().money, startingGold);
+    bool nameFreed = false;
+    Server().WithWorld([&](const server::World& world) {
+        nameFreed = server::Accounts::TrySetDisplayName(world.database, other, "Emberwake");
+    });
+    EXPECT_TRUE(nameFreed) << "the name that it left is free for others";
 }
 
 TEST_F(SignIn, AnEmailLoginTakesTheAccountFromAnotherDevice) {

@@ -118,6 +118,29 @@ TEST_F(Client, ReachabilityComesBackWithoutAnotherCall) {
     EXPECT_LE(transport->CountSent("Ping"), 5);
 }
 
+TEST(DeviceTaken, ATakenAccountEndsTheGameWhateverWasAsked) {
+    struct Taken final : Endpoint {
+        std::string Exchange(const std::string& /*request*/) override {
+            return wire::EncodeError(BackendFailure(BackendError::Code::DeviceTaken, "taken").Error());
+        }
+    };
+    BackendClient client{std::make_shared<SimulatedTransport>(std::make_shared<Taken>())};
+    std::vector<std::string> told;
+    const auto onError = [&](const BackendError& error) { told.push_back(error.message); };
+    client.GetCurrencies({}, onError);
+    client.Poll();
+    EXPECT_THAT(told, ElementsAre("taken")) << "without a handler, the request's own";
+
+    told.clear();
+    int ended = 0;
+    client.OnDeviceTaken([&] { ++ended; });
+    client.GetCurrencies({}, onError);
+    client.GetLeaderboard("ArenaScore", 0, 5, {}, onError);
+    client.Poll();
+    EXPECT_EQ(ended, 2);
+    EXPECT_THAT(told, IsEmpty());
+}
+
 TEST(ServerAddress, PlainHttpIsForLoopbackOnly) {
     for (const char* url : {"http://localhost:1", "http://127.0.0.9:1/", "http://[::1]:1", "https://example.org"}) {
         EXPECT_NO_THROW(ConnectTo(url)) << url;

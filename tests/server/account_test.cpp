@@ -73,6 +73,49 @@ TEST_F(AccountFunctions, AnEmailOrGameServicesSignInTakesTheAccountAtOnce) {
     }
 }
 
+TEST_F(AccountFunctions, ASessionThatLostItsAccountReadsAndChangesNothingMoreOfIt) {
+    const std::string someoneElse = AddPlayer("Someone").AccountId();
+    const auto arena = std::string(ArenaLeaderboard);
+    // Everything else that a session may ask, as a script would ask it.
+    const std::vector<std::function<void(BlockingClient&)>> asks{
+        [](BlockingClient& session) { session.Ask(request::GetUserData{}); },
+        [&](BlockingClient& session) { session.Ask(request::GetUserData{someoneElse}); },
+        [](BlockingClient& session) { session.Ask(request::GetCurrencies{}); },
+        [](BlockingClient& session) { session.Ask(request::GetAccountInfo{}); },
+        [](BlockingClient& session) { session.Ask(request::GetTitleData{}); },
+        [&](BlockingClient& session) { session.Ask(request::GetLeaderboard{.name = arena, .count = 5}); },
+        [&](BlockingClient& session) { session.Ask(request::GetLeaderboardAroundPlayer{.name = arena, .count = 5}); },
+        [](BlockingClient& session) { session.Ask(request::SetDisplayName{"Renamed"}); },
+        [](BlockingClient& session) {
+            session.Ask(request::LinkEmail{
+                .userName = "abcdefghijkl", .email = "thief@example.org", .password = "여덟글자비밀번호"});
+        },
+    };
+    for (std::size_t ask = 0; ask + 2 < asks.size(); ++ask) {
+        EXPECT_NO_THROW(asks[ask](client)) << ask << ": the holder may";
+    }
+    client.Ask(
+        request::LinkEmail{.userName = "abcdefghijkl", .email = "ember@example.org", .password = "여덟글자비밀번호"});
+
+    BlockingClient other{backend};
+    other.Ask(request::LoginWithEmail{.email = "ember@example.org", .password = "여덟글자비밀번호"});
+    ASSERT_EQ(other.Call("CheckDevice", "new machine").result, "True");
+    ASSERT_EQ(other.Call("Access", Game::VersionCode).result, "True");
+    const KeyedTexts records = other.Ask(request::GetUserData{});
+    for (std::size_t ask = 0; ask < asks.size(); ++ask) {
+        try {
+            asks[ask](client);
+            ADD_FAILURE() << ask << ": answered the session that lost the account";
+        } catch (const BackendFailure& failure) {
+            EXPECT_EQ(failure.Error().code, BackendError::Code::DeviceTaken) << ask << ": " << failure.what();
+        }
+    }
+    EXPECT_EQ(other.Ask(request::GetUserData{}), records);
+    EXPECT_EQ(other.Ask(request::GetAccountInfo{}).email, "ember@example.org");
+    EXPECT_EQ(other.Ask(request::GetAccountInfo{}).displayName, "Tester");
+    EXPECT_EQ(other.Call("LogSaving", "played").result, "True");
+}
+
 TEST_F(AccountFunctions, AQuietDeviceLosesItsHoldAfterTheSetTime) {
     using std::chrono::minutes;
     const auto tryToTake = [&] {

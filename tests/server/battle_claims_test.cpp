@@ -229,6 +229,53 @@ TEST_F(BattleClaims, BeginBattleChecksWhatCanBeCheckedBeforeAFight) {
     EXPECT_THAT(Succeeds("BeginBattle", "Stage/1/0"), Not(testing::Contains(fixed[0]))) << "a new battle replaces it";
 }
 
+TEST_F(BattleClaims, AKeyedFightRefusedAtItsStartCostsNoKeyAndTellsNobody) {
+    Strengthen();
+    const std::string defender = AddPlayer("Defender", [](Player& player) {
+                                     player.Data().arenaDefenseDeck[0] = player.Data().characters[0]->id;
+                                 }).AccountId();
+    Prepare([](Player& player) {
+        PlayerData& data = player.Data();
+        data.arenaKey = 1;
+        data.labyrinthKey = 1;
+        data.labyBossPosition = "1/2/3";
+        data.labyX = 6;
+    });
+    client.Ask(request::GetLeaderboardAroundPlayer{.name = std::string(ArenaLeaderboard), .count = 10});
+    struct Case {
+        const char* open;
+        std::string opponent;
+        std::string refused;
+        std::string rejected;
+        BattleType kind;
+        std::string target;
+    };
+    for (const Case& fight :
+         {Case{"ReduceArenaKey", "", "ArenaRival/1/0", "ArenaRival/0/0,0", BattleType::ArenaRival, "0"},
+          Case{"ReduceArenaPvPKey", defender, "ArenaPvP/nobody/0", fmt::format("ArenaPvP/{}/0,9", defender),
+               BattleType::ArenaPvP, defender},
+          Case{"ReduceLabyrinthKey", "", "Labyrinth/6-2/0", "Labyrinth/6-1/0,helper1", BattleType::Labyrinth, "6-1"}}) {
+        // Opening the fight twice, and starting it wrongly, as a script may: only the fight that is fixed costs.
+        const std::size_t mails = StoredMails(*backend, defender).size();
+        Succeeds(fight.open, fight.opponent);
+        Succeeds(fight.open, fight.opponent);
+        Refuses("BeginBattle", fight.refused);
+        Rejects("BeginBattle", fight.rejected);
+        EXPECT_EQ(Stored().arenaKey + Stored().labyrinthKey, 2) << fight.open;
+        EXPECT_EQ(StoredMails(*backend, defender).size(), mails) << fight.open;
+        Fight(fight.kind, fight.target, "0,1,2");
+        // One key, one battle.
+        Refuses("BeginBattle", fmt::format("{}/{}/0", EnumName(fight.kind), fight.target));
+        Refuses(fight.open, fight.opponent);
+        Prepare([](Player& player) {
+            player.Data().arenaKey = 1;
+            player.Data().labyrinthKey = 1;
+        });
+    }
+    EXPECT_THAT(StoredMails(*backend, defender), ElementsAre(Field(&StoredMail::kind, StoredMail::Kind::ArenaWin)))
+        << "the defence is told of the fight that was fixed";
+}
+
 TEST_F(BattleClaims, AnOfferedOpponentIsFoughtWithItsStoredDefenceAndLosesPoints) {
     Strengthen();
     const std::string defender = AddPlayer("Defender", [](Player& player) {

@@ -205,7 +205,8 @@ TEST_F(BattleRewards, TheLabyrinthIsWalkedCellByCellAndAKeyPaysForEach) {
 
     Prepare([](Player& player) { player.Data().wentLaby.emplace_back("2-1"); });
     Succeeds("ReduceLabyrinthKey");
-    Refuses("ReduceLabyrinthKey");
+    Succeeds("ReduceLabyrinthKey");
+    EXPECT_EQ(Stored().labyrinthKey, 1) << "a fight opened twice costs its key once, when it is fixed";
     EXPECT_THAT(Wins("MoveLabyrinth", "1-1", BattleType::Labyrinth, "1-1", "0,1,2,3"), Contains("spoil:labyrinthKey2"))
         << "the first elite is a boss";
 }
@@ -267,7 +268,7 @@ TEST_F(BattleRewards, APlayerFightMovesBothScoresAndTellsTheDefenderHowItEnded) 
     EXPECT_EQ(Stored().arenaScore, 1006);
     EXPECT_EQ(StoredPlayer(*backend, defender).arenaScore, 797);
     EXPECT_THAT(StoredMails(*backend, defender), ElementsAre(Field(&StoredMail::kind, StoredMail::Kind::ArenaLose)));
-    EXPECT_THAT(StoredMails(*backend, bystander), ElementsAre(Field(&StoredMail::kind, StoredMail::Kind::ArenaWin)));
+    EXPECT_THAT(StoredMails(*backend, bystander), IsEmpty()) << "no fight with the bystander was fixed";
 }
 
 TEST_F(BattleRewards, PresetsAreParsedSoThatANameMayHoldAnything) {

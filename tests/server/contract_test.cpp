@@ -141,11 +141,13 @@ TEST_P(Contract, ALinkedEmailOpensTheAccountElsewhereAndNoSecretIsStored) {
               "User already linked to a different account");
     EXPECT_EQ(Link(other, "me@example.org", "secret-password").error.value().message, "Email address not available");
 
+    const std::string ownerId = Info(owner)->accountId;
     BackendClient& elsewhere = NewClient();
     EXPECT_EQ(Email(elsewhere, "me@example.org", "wrong password").Failure(), Code::WrongCredentials);
     EXPECT_EQ(Email(elsewhere, "nobody@example.org", "secret-password").Failure(), Code::WrongCredentials);
     const auto login = Email(elsewhere, "ME@example.org", "secret-password");
-    EXPECT_EQ(login->accountId, Info(owner)->accountId);
+    EXPECT_EQ(login->accountId, ownerId);
+    EXPECT_EQ(Info(owner).Failure(), Code::DeviceTaken) << "the sign-in took the account from the owner's device";
 
     const std::string file = (folder.Path() / DatabaseFileName).string();
     const std::string stored = ReadFile(file).value() + ReadFile(file + "-wal").value();

@@ -269,6 +269,7 @@ TEST(ClientAddress, OnlyATrustedProxyNamesAnotherClient) {
     }
     EXPECT_EQ(LimitKey("2001:db8:1:2:3:4:5:6"), "2001:db8:1:2::/64");
     EXPECT_EQ(LimitKey("::ffff:198.51.100.7"), "198.51.100.7");
+    EXPECT_EQ(LimitKey("fe80::1:2:3:4%2"), "fe80::/64") << "the host's link-local peers, with their interface";
 }
 
 using HostileCalls = FunctionTest;

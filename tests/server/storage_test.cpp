@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include <SQLiteCpp/Database.h>
@@ -17,6 +18,7 @@
 namespace quorvane::server {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::ThrowsMessage;
@@ -141,6 +143,43 @@ TEST_F(Storage, AFullDiskFailsTheCallAsWhatItIsAndLosesNothing) {
         const PlayerData player = StoredPlayer(*Open(data.Path()), id);
         EXPECT_EQ(player.crystal, acknowledged + 1);
         EXPECT_EQ(player.itemList.ironOre, acknowledged + 1);
+    }
+}
+
+TEST_F(Storage, AFileDamagedWhileOpenIsToldAsUnreadableAndNotAsUnwritable) {
+    for (const bool asHosted : {false, true}) {
+        const TemporaryFolder data;
+        const std::filesystem::path file = data.Path() / DatabaseFileName;
+        CreatePlayer(*Open(data.Path()), "a device", "Player");
+        auto backend = Open(data.Path(), asHosted);
+        BlockingClient client(backend);
+        client.EnterAsGuest("a device", Game::VersionCode);
+
+        // Every page after the first, which names the tables, turns to nonsense under the open database.
+        constexpr std::size_t FirstPage = 4096;
+        std::string bytes = ReadFile(file).value();
+        ASSERT_GT(bytes.size(), FirstPage);
+        std::fill(bytes.begin() + FirstPage, bytes.end(), '\x7F');
+        std::ofstream(file, std::ios::binary | std::ios::in | std::ios::out) << bytes;
+        backend->WithWorld([](const World& world) { world.database.Run("PRAGMA shrink_memory"); });
+
+        try {
+            client.Ask(request::GetCurrencies{});
+            ADD_FAILURE() << "the damaged file was read";
+        } catch (const BackendFailure& failure) {
+            const BackendError& error = failure.Error();
+            if (asHosted) {
+                EXPECT_EQ(error.code, BackendError::Code::ServerFault);
+                EXPECT_THAT(error.Report(), Not(HasSubstr(data.Path().string()))) << "other players learn no path";
+            } else {
+                EXPECT_EQ(error.code, BackendError::Code::CannotRead) << error.Report();
+                EXPECT_THAT(error.message, AllOf(HasSubstr(file.string()), HasSubstr("cannot be read"),
+                                                 Not(HasSubstr("cannot be written"))));
+                EXPECT_EQ(error.details, data.Path().string());
+            }
+        }
+        EXPECT_TRUE(log.Take("cannot be read"));
+        backend.reset();
     }
 }
 

@@ -126,6 +126,8 @@ const Handlers NameHandlers{{"DecideName.SetPartyName", SetPartyName}};
 void NewPlayerData() {
     if (!std::exchange(started, true)) {
         intro = Objects::setNamePanel.Show().Start(Fx());
+        // A game closed during the tutorial has its name stored already: offered again, it is kept with one press.
+        Part("SetNameInputField").Get<InputField>().SetText(Game::player->name);
     }
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 using Battle::state;
 
-/// The engine gives up in its next frame of fighting. After a win this only ends the repeat run.
+/// The engine gives up in its next frame of fighting. Once a battle has ended, the buttons that call this are off.
 void Surrender(Node button) {
     button.SetInteractable(false);
     SoundManager::Click();

@@ -6,6 +6,7 @@
 
 #include "battle/battler.hpp"
 #include "battle/state.hpp"
+#include "battleflow/entry/battle_modes.hpp"
 #include "engine/scene/registry.hpp"
 #include "ui/objects.hpp"
 #include "ui/panels.hpp"
@@ -74,6 +75,8 @@ void BattleControls::OnBattleStart() {
     for (const Node button : {Objects::surrenderButtonObject, Objects::battleQuitButton, Objects::retreatButton}) {
         button.SetInteractable(true);
     }
+    const BattleMode* mode = FindBattleMode(state.battleType);
+    Objects::battlePanel.Descendant("BattleRepeatButton").SetShown(mode != nullptr && mode->Repeats());
 }
 
 }  // namespace quorvane

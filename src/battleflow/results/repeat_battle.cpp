@@ -1,5 +1,7 @@
 #include "battleflow/results/repeat_battle.hpp"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "backend/notices.hpp"
@@ -12,6 +14,7 @@
 #include "platform/shutdown.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
+#include "ui/selected_look.hpp"
 
 namespace quorvane::RepeatBattle {
 
@@ -62,6 +65,33 @@ void OnClick() {
     }
 }
 
+/// From the battle panel: ends the run after the battle in hand, paid or not, or starts one as the set-up window would.
+void SwitchInBattle() {
+    if (!IsOn()) {
+        OnClick();
+        return;
+    }
+    SoundManager::Click();
+    repeat = false;
+    OffRepeat50();
+}
+
+/// Lights the battle panel's repeat button while the run goes on.
+class RepeatLight : public Component {
+public:
+    void Update() override {
+        if (lit_ != IsOn()) {
+            lit_ = IsOn();
+            ShowSelected(Owner(), *lit_);
+        }
+    }
+
+private:
+    std::optional<bool> lit_;
+};
+
+const ComponentType<RepeatLight> RepeatLightType{"RepeatLight"};
+
 void NoTicketBattleStop() {
     SoundManager::Click();
     Flip(noTicketBattleStop, "소진중단활성화");
@@ -69,6 +99,7 @@ void NoTicketBattleStop() {
 
 const Handlers SwitchHandlers{
     {"RepeatBattle.OnClick", OnClick},
+    {"RepeatBattle.SwitchInBattle", SwitchInBattle},
     {"RepeatBattle.NoTicketBattleStop", NoTicketBattleStop},
     {"RepeatBattle.ShowSwitches", ShowSwitches},
 };

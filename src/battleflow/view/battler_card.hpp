@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "battle/types.hpp"
 #include "data/skill.hpp"
@@ -43,8 +43,13 @@ struct BattlerCard {
     Node shroud;
     Node deadBar;
 
-    /// When each of the places for a floating text is free again.
-    std::array<double, 3> textLaneTimes{};
+    /// A number or word that floats over the card, and when it has faded.
+    struct FloatingText {
+        Node text;
+        double gone = 0;
+    };
+    /// Those shown now, which a new one must keep clear of.
+    std::vector<FloatingText> floatingTexts;
 };
 
 namespace Battle {

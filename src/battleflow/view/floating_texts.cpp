@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <numeric>
+#include <optional>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -49,6 +52,11 @@ constexpr float HealRise = 1.5F;
 /// still leave part of the card in sight.
 constexpr std::array TextLanes{0.8F, 1.75F, -0.15F};
 constexpr float ScreenMargin = 0.5F;
+/// How far from the middle of the head a text may stand when the lanes are taken: towards the other side, and away.
+constexpr float FarReach = 2.4F;
+constexpr float SideReach = 1.1F;
+/// A little more than touching.
+constexpr float BesideSlack = 1.05F;
 
 Color ColorOf(const DealText& deal) {
     if (deal.miss) {
@@ -73,16 +81,57 @@ bool IsBigHit(const Battler& target, int value) {
     return static_cast<double>(average) * BigFactor < value;
 }
 
-/// The first lane that is free, or else the one that frees soonest. It stays taken for as long as its text shows.
-Vec2 TakeLane(BattlerCard& card, float seconds) {
-    auto& times = card.textLaneTimes;
-    auto* lane = std::ranges::find_if(times, [](double freed) { return GameTime::Now() >= freed; });
-    lane = lane != times.end() ? lane : std::ranges::min_element(times);
-    *lane = GameTime::Now() + seconds;
+/// How far apart two texts must stand, in world units, for neither to lie on the other.
+float Spacing(Node shown, float size) {
+    const float height = shown.Get<Text>().GetFontSize() * shown.Scale().y;
+    return (height + size) / 2 / UnitsPerWorldUnit;
+}
+
+/// The first lane that is clear of the texts already over the card, else the nearest clear place beside one of those,
+/// else the least crowded lane. The lanes follow the head, which slides as the battler is hurt, so the texts are
+/// weighed where they are now, not by the lanes they took.
+Vec2 TakeLane(BattlerCard& card, float size) {
+    std::erase_if(card.floatingTexts, [](const BattlerCard::FloatingText& each) {
+        return GameTime::Now() >= each.gone || !each.text.IsShown();
+    });
     const float edge = (Canvas::Size().y / 2 / UnitsPerWorldUnit) - ScreenMargin;
     const Vec2 head = card.Center();
-    const float y = head.y + (card.forward * TextLanes.at(static_cast<std::size_t>(lane - times.begin())));
-    return {head.x, std::clamp(y, -edge, edge)};
+    const auto clearance = [&card, size](float y) {
+        float least = std::numeric_limits<float>::max();
+        for (const auto& [text, gone] : card.floatingTexts) {
+            least = std::min(least, std::abs(text.WorldPosition().y - y) / Spacing(text, size));
+        }
+        return least;
+    };
+    const auto onScreen = [edge](float y) { return std::clamp(y, -edge, edge); };
+
+    float best = head.y;
+    float bestClearance = -1;
+    for (const float lane : TextLanes) {
+        const float y = onScreen(head.y + (card.forward * lane));
+        const float clear = clearance(y);
+        if (clear >= 1) {
+            return {head.x, y};
+        }
+        if (clear > bestClearance) {
+            std::tie(best, bestClearance) = std::pair{y, clear};
+        }
+    }
+    // Just above or below a text that is there, within reach of the head, the nearer to the first lane the better.
+    const float firstLane = head.y + (card.forward * TextLanes.front());
+    const float reachFrom = std::min(head.y - SideReach, head.y + (card.forward * FarReach));
+    const float reachTo = std::max(head.y + SideReach, head.y + (card.forward * FarReach));
+    std::optional<float> beside;
+    for (const auto& [text, gone] : card.floatingTexts) {
+        for (const float way : {-1.0F, 1.0F}) {
+            const float y = text.WorldPosition().y + (way * Spacing(text, size) * BesideSlack);
+            if (y >= reachFrom && y <= reachTo && onScreen(y) == y && clearance(y) >= 1 &&
+                (!beside || std::abs(y - firstLane) < std::abs(*beside - firstLane))) {
+                beside = y;
+            }
+        }
+    }
+    return {head.x, beside.value_or(best)};
 }
 
 /// Shows a pooled text that fades and frees itself.
@@ -92,6 +141,13 @@ Node FloatText(std::string words, Vec2 place, Color color, float size, float sec
     text.Get<Text>().SetFontSize(size);
     text.SetText(std::move(words)).SetColor(color).SetScale(1).SetWorldPosition(place).BringToFront().Show();
     Tween::Fade(text, 0, seconds).Ease(Ease::InExpo).OnComplete([text] { text.Hide(); });
+    return text;
+}
+
+/// A text in a lane of the card, shifted from it by `shift`; the others keep clear of it until it has faded.
+Node FloatOver(BattlerCard& card, std::string words, Vec2 shift, Color color, float size, float seconds) {
+    const Node text = FloatText(std::move(words), TakeLane(card, size) + shift, color, size, seconds);
+    card.floatingTexts.push_back({text, GameTime::Now() + seconds});
     return text;
 }
 
@@ -141,9 +197,9 @@ void CardView::RenderDealText(Battler& battler, const DealText& text) {
     }
     const bool big = !text.heal && IsBigHit(battler, text.value);
     const float seconds = big ? BigDealTextMovingDuration : DealTextMovingDuration;
-    const Vec2 place = TakeLane(card, seconds) + Vec2{VisualRandom().Between(-Jitter, Jitter), 0};
+    const Vec2 jitter{VisualRandom().Between(-Jitter, Jitter), 0};
     const std::string words = text.miss ? "MISS" : std::to_string(text.targetInvincible ? 0 : text.value);
-    const Node number = FloatText(words, place, ColorOf(text), big ? BigNumberSize : NumberSize, seconds);
+    const Node number = FloatOver(card, words, jitter, ColorOf(text), big ? BigNumberSize : NumberSize, seconds);
     (text.heal ? Rise(number, HealRise, seconds) : Tween::Scale(number, EndScale, seconds)).Ease(Ease::InExpo);
 }
 
@@ -165,8 +221,8 @@ void CardView::ResistText(Battler& battler, std::string_view key) {
 
     BattlerCard& card = CardOf(battler);
     if (HasRoomForTexts(card)) {
-        const Node word = FloatText(Localize::Get(key), TakeLane(card, NotDealTextMovingDuration) - Vec2{0, Height},
-                                    Colors::Cyan, Objects::dealTextFontSize, NotDealTextMovingDuration);
+        const Node word = FloatOver(card, Localize::Get(key), {0, -Height}, Colors::Cyan, Objects::dealTextFontSize,
+                                    NotDealTextMovingDuration);
         Rise(word, Height, RiseSeconds).Ease(Ease::OutExpo);
     }
 }
@@ -175,6 +231,8 @@ void CardView::SkillNameMessage(Battler& caster, const Skill& skill) {
     // Far enough from the middle of the head to leave the face clear.
     constexpr float NearestBanner = 1.3F;
     constexpr float FarthestBanner = 1.45F;
+    // In canvas units.
+    constexpr float BannerMargin = 36;
 
     const BattlerCard& card = CardOf(caster);
     if (!HasRoomForTexts(card)) {
@@ -187,7 +245,10 @@ void CardView::SkillNameMessage(Battler& caster, const Skill& skill) {
     banner.Child("underline").SetColor(color);
     banner.Child("image").SetColor(color);
     const float height = card.forward * VisualRandom().Between(NearestBanner, FarthestBanner);
-    banner.SetWorldPosition(card.Center() + Vec2{0, height}).BringToFront().Show();
+    // Over a card at either end the banner would stand past the screen's edge; it keeps to the screen until it leaves.
+    const float reach = ((Canvas::Size().x - banner.LocalRect().width) / 2 - BannerMargin) / UnitsPerWorldUnit;
+    const Vec2 place{std::clamp(card.Center().x, -reach, reach), card.Center().y + height};
+    banner.SetWorldPosition(place).BringToFront().Show();
     banner.Start(PlayBanner(banner, card.forward));
 }
 

@@ -46,8 +46,10 @@ void WithdrawDefenceWin(Call& call, const Player& defender, std::string_view cha
     }
 }
 
+/// Opens the fight that the next "BeginBattle" fixes. The key is spent there, in the transaction that fixes the
+/// battle, so that a battle refused at its start costs nothing.
 Answer ReduceArenaKey(Call& call) {
-    call.player.Spend(Resource::ArenaKey, 1);
+    Require(call.player.Count(Resource::ArenaKey) > 0);
     call.player.SetState(OpenArenaFight, std::string(BattleKey::ArenaRivalFight));
     return Done();
 }
@@ -56,7 +58,7 @@ SERVER_FUNCTION(ReduceArenaKey);
 Answer VictoryArenaRival(Call& call) {
     const int rival = call.parameter.Integer(0, Arena::RivalCount - 1);
     int& cleared = call.player.Data().clearedArenaRival;
-    // The fight's key was taken when the battle was fixed.
+    // The fight's key was spent when the battle was fixed.
     ReplayWin(call, BattleType::ArenaRival, std::to_string(rival));
     Require(rival <= cleared);
     cleared = std::max(cleared, rival + 1);
@@ -65,12 +67,11 @@ Answer VictoryArenaRival(Call& call) {
 }
 SERVER_FUNCTION(VictoryArenaRival);
 
+/// The same for a player fight: the key and the opponent's notice wait for "BeginBattle".
 Answer ReduceArenaPvPKey(Call& call) {
-    Player& opponent = Opponent(call);
-    call.player.Spend(Resource::ArenaKey, 1);
+    const Player& opponent = Opponent(call);
+    Require(call.player.Count(Resource::ArenaKey) > 0);
     call.player.SetState(OpenArenaFight, opponent.Id());
-    // The defence has held unless a victory follows. The notice stays hidden for longer than a fight takes.
-    opponent.SendArenaNotice(true, call.player.Data().name);
     return Done();
 }
 SERVER_FUNCTION(ReduceArenaPvPKey);

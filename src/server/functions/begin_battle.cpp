@@ -86,11 +86,13 @@ void CheckDungeon(Call& call, const Dungeon& dungeon, const std::string& target)
     Require(call.player.Count(dungeon.ticket) > 0, Reason::NoItem);
 }
 
-/// The key spent for the fight is taken here, so that one key buys one battle.
+/// The fight opened by its key is taken here, and the key spent, in the transaction that fixes the battle: one key
+/// buys one battle, and a refusal costs none.
 void CheckArenaRival(Call& call, const std::string& target) {
     const int rival = Number(target, 0, Arena::RivalCount - 1);
     Require(rival <= call.player.ReadOnly().clearedArenaRival);
     Require(call.player.TakeState(BattleKey::OpenArenaFight) == BattleKey::ArenaRivalFight);
+    call.player.Spend(Resource::ArenaKey, 1);
 }
 
 Wave CheckArenaPvP(Call& call, const std::string& target) {
@@ -102,6 +104,9 @@ Wave CheckArenaPvP(Call& call, const std::string& target) {
         team.push_back(defender ? AsFielded(*defender, call.tables) : nullptr);
     }
     Require(std::ranges::any_of(team, [](const CharacterPtr& defender) { return defender != nullptr; }));
+    call.player.Spend(Resource::ArenaKey, 1);
+    // The defence has held unless a victory follows. The notice stays hidden for longer than a fight takes.
+    opponent->SendArenaNotice(true, call.player.Data().name);
     return team;
 }
 
@@ -112,6 +117,7 @@ int CheckLabyrinth(Call& call, const std::string& target) {
     const std::optional<int> mapLevel = map.IsPlaced() ? map.MapLevelOf(*cell) : std::nullopt;
     Require(mapLevel && *cell != map.Position() && !map.IsExplored(*cell) && map.IsWithinReach(*cell));
     Require(!call.player.TakeState(BattleKey::OpenLabyrinthFight).empty());
+    call.player.Spend(Resource::LabyrinthKey, 1);
     return *mapLevel;
 }
 

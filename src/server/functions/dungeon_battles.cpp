@@ -52,8 +52,9 @@ Answer RewardExpDungeon(Call& call) {
 }
 SERVER_FUNCTION(RewardExpDungeon);
 
+/// The key is spent by the "BeginBattle" that follows, as an arena fight's is.
 Answer ReduceLabyrinthKey(Call& call) {
-    call.player.Spend(Resource::LabyrinthKey, 1);
+    Require(call.player.Count(Resource::LabyrinthKey) > 0);
     call.player.SetState(BattleKey::OpenLabyrinthFight, "open");
     return Done();
 }
@@ -62,7 +63,7 @@ SERVER_FUNCTION(ReduceLabyrinthKey);
 Answer MoveLabyrinth(Call& call) {
     const std::optional<LabyrinthCell> cell = LabyrinthCell::Parse(call.parameter.Text());
     Validate(cell.has_value(), "that is no cell");
-    // The fight's key was taken when the battle was fixed.
+    // The fight's key was spent when the battle was fixed.
     ReplayWin(call, BattleType::Labyrinth, call.parameter.Text());
 
     PlayerData& data = call.player.Data();

@@ -25,6 +25,7 @@
 #include "protocol/requests.hpp"
 #include "server/host/hosting.hpp"
 #include "server/host/routes.hpp"
+#include "server/services/client_address.hpp"
 
 namespace quorvane::server {
 namespace {
@@ -43,21 +44,6 @@ constexpr unsigned Http11 = 11;
 /// connection ends.
 constexpr std::chrono::seconds Linger{1};
 constexpr std::size_t LingerBytes = 4096;
-constexpr std::uint32_t Ipv6NetworkBytes = 8;
-
-/// Connections are counted by address, and IPv6 ones by their /64 network, which one machine usually has whole.
-std::string AddressKey(const asio::ip::address& address) {
-    if (address.is_v4()) {
-        return address.to_string();
-    }
-    const asio::ip::address_v6 six = address.to_v6();
-    if (six.is_v4_mapped()) {
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, six).to_string();
-    }
-    asio::ip::address_v6::bytes_type bytes = six.to_bytes();
-    std::fill(bytes.begin() + Ipv6NetworkBytes, bytes.end(), 0);
-    return asio::ip::address_v6(bytes).to_string() + "/64";
-}
 
 /// Runs `work` on a request thread and resumes the coroutine on its own executor with the answer.
 asio::awaitable<HttpResponse> Offload(Workers& workers, std::function<HttpResponse()> work) {
@@ -337,7 +323,8 @@ void Welcome(Hosting& hosting, tcp::socket socket) {
         return;
     }
     socket.set_option(tcp::no_delay(true), error);
-    const std::string address = AddressKey(remote.address());
+    // Counted as the limits of the back end count an address: IPv6 ones by their /64.
+    const std::string address = LimitKey(remote.address().to_string());
     const bool admitted = hosting.occupancy.Admit(address);
     if (!admitted && ++hosting.refused > Hosting::MostRefused) {
         --hosting.refused;

@@ -123,7 +123,8 @@ bool IsAddressRange(std::string_view text) {
 }
 
 std::string LimitKey(std::string_view address) {
-    std::optional<Bytes> bytes = Parse(address);
+    // A link-local address names its interface after a '%', which says nothing of the machine.
+    std::optional<Bytes> bytes = Parse(address.substr(0, address.find('%')));
     if (!bytes) {
         return std::string(address);
     }

@@ -15,8 +15,8 @@ std::string ClientAddress(std::string_view peer, std::string_view forwarded, con
 /// Whether `text` is an address, or a range of them such as 10.0.0.0/8 or fd00::/8.
 bool IsAddressRange(std::string_view text);
 
-/// What the per-address limits count by: an IPv4 address whole, an IPv6 one by its /64, which one machine usually
-/// holds whole. Anything else is taken as it is.
+/// What the per-address limits and the host's connection caps count by: an IPv4 address whole, an IPv6 one by its
+/// /64, which one machine usually holds whole. Anything else is taken as it is.
 std::string LimitKey(std::string_view address);
 
 }  // namespace quorvane::server

@@ -24,6 +24,9 @@ struct Caller {
 
 /// Finds the token's session, keeps it alive and brings its account up to date with the calendar.
 Caller Authenticate(const World& world, std::string_view token);
+/// The same, and refuses with `DeviceTaken` a session whose device held the account and has lost it to another, so
+/// that it reads and changes nothing more of it. A server function tells it in its answer's lines instead.
+Caller AuthenticateHolder(const World& world, std::string_view token);
 
 /// Tells whether one more account may be made now; without it there is no limit.
 using NewAccountGate = std::function<bool(const World&)>;

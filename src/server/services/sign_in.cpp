@@ -55,6 +55,14 @@ Caller Authenticate(const World& world, std::string_view token) {
     return {.session = std::move(*session), .account = std::move(account)};
 }
 
+Caller AuthenticateHolder(const World& world, std::string_view token) {
+    Caller caller = Authenticate(world, token);
+    if (!caller.session.deviceHash.empty() && caller.session.deviceHash != caller.account.deviceHash) {
+        throw BackendFailure(Code::DeviceTaken, "This account is now played on another device");
+    }
+    return caller;
+}
+
 LoginResult LoginWithSecret(const World& world, std::string_view kind, std::string_view secret,
                             const NewAccountGate& mayCreate) {
     wire::Expect(secret.size() >= MinSecretBytes && secret.size() <= MaxSecretBytes &&

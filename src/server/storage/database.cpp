@@ -51,6 +51,14 @@ bool IsFull(const std::filesystem::path& folder) {
     return statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0;
 }
 
+/// A page that could not be read, or that reads as nonsense: a damaged file or a failing disk, which no write mends.
+bool IsReadFault(int extendedCode) {
+    const int code = extendedCode & PrimaryCode;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || extendedCode == SQLITE_IOERR_READ ||
+           extendedCode == SQLITE_IOERR_SHORT_READ || extendedCode == SQLITE_IOERR_CORRUPTFS ||
+           extendedCode == SQLITE_IOERR_DATA;
+}
+
 void CreatePrivately(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file) && std::ofstream(file)) {
         std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -229,6 +237,10 @@ StorageError Database::Failure(std::string_view doing, int extendedCode, const c
         return StorageError(fmt::format("{}: {}", doing, what));
     }
     const std::string file = (folder_ / DatabaseFileName).string();
+    if (IsReadFault(extendedCode)) {
+        return StorageError(fmt::format("{} cannot be read: it is damaged or the disk fails ({})", file, what),
+                            CannotRead, folder_);
+    }
     if (code == SQLITE_FULL || noRoom || system == ENOSPC || system == EDQUOT ||
         (code == SQLITE_IOERR && IsFull(folder_))) {
         return StorageError(fmt::format("The disk is full: {} cannot grow ({})", file, what), DiskFull, folder_);

@@ -19,7 +19,7 @@ inline constexpr std::string_view DatabaseFileName = "quorvane.db";
 class StorageError : public std::runtime_error {
 public:
     /// What the owner of the disk can do something about.
-    enum class Kind : std::uint8_t { Other, DiskFull, CannotWrite };
+    enum class Kind : std::uint8_t { Other, DiskFull, CannotWrite, CannotRead };
 
     explicit StorageError(const std::string& message, Kind kind = Kind::Other, std::filesystem::path folder = {})
         : std::runtime_error(message), kind_(kind), folder_(std::move(folder)) {}

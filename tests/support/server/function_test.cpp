@@ -107,7 +107,7 @@ FunctionTest::Lines FunctionTest::Claims(std::string_view name, std::string_view
 
 void FunctionTest::ClaimRefused(std::string_view name, std::string_view parameter,
                                 const std::optional<request::BattleProof>& proof, std::string_view line) {
-    client.Ask(request::GetAccountInfo{});
+    ApplyDueResets();
     const std::string before = WithoutHiddenTexts(Snapshot(*backend), client.AccountId());
     const FunctionResult answer = client.Call(name, parameter, proof);
     EXPECT_EQ(answer.result, "False") << Describe(name, parameter, answer);
@@ -146,9 +146,20 @@ BlockingClient FunctionTest::AddPlayer(const std::string& name, const std::funct
     return added;
 }
 
+void FunctionTest::ApplyDueResets() {
+    try {
+        client.Ask(request::GetAccountInfo{});
+    } catch (const BackendFailure& failure) {
+        // A session that has lost its account may read nothing more; a test of it must not be due a reset.
+        if (failure.Error().code != BackendError::Code::DeviceTaken) {
+            throw;
+        }
+    }
+}
+
 FunctionResult FunctionTest::CallWithoutEffect(std::string_view name, std::string_view parameter) {
     // The resets that are due come with any request, and are not the call's doing.
-    client.Ask(request::GetAccountInfo{});
+    ApplyDueResets();
     const std::string before = Snapshot(*backend);
     FunctionResult answer = client.Call(name, parameter);
     EXPECT_EQ(Snapshot(*backend), before) << Describe(name, parameter, answer) << " and changed the stored state";

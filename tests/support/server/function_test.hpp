@@ -83,6 +83,8 @@ protected:
 
 private:
     FunctionResult CallWithoutEffect(std::string_view name, std::string_view parameter);
+    /// Reads, so that the resets that are due are made before a call whose effects are compared.
+    void ApplyDueResets();
 };
 
 }  // namespace quorvane::server
