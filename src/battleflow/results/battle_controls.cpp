@@ -72,12 +72,9 @@ void SetNextTarget(int value) {
 }
 
 const Handlers ControlHandlers{
-    {"SurrenderButton.OnClick", AskToSurrender},
-    {"Surrender.OnClick", ConfirmSurrender},
-    {"Surrender.Explain", ExplainSurrender},
-    {"Retreat.OnClick", AskToRetreat},
-    {"TimerClick.OnClick", ShowTimer},
-    {"TemporaryBattleSetting.SetNextTarget", SetNextTarget},
+    {"SurrenderButton.OnClick", AskToSurrender}, {"Surrender.OnClick", ConfirmSurrender},
+    {"Surrender.Explain", ExplainSurrender},     {"Retreat.OnClick", AskToRetreat},
+    {"TimerClick.OnClick", ShowTimer},           {"TemporaryBattleSetting.SetNextTarget", SetNextTarget},
 };
 
 }  // namespace
