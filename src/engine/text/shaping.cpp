@@ -56,7 +56,7 @@ bool WritesInCjk(std::string_view language) {
 }
 
 void SetFont(PangoLayout* layout, Font font) {
-    const std::string language = TextLanguage();
+    const std::string& language = TextLanguage();
     const std::string families = font == Font::Heading && !WritesInCjk(language)
                                      ? fmt::format("Vollkorn,Noto Sans CJK {}", Region(language))
                                      : fmt::format("Noto Sans CJK {},Vollkorn", Region(language));
