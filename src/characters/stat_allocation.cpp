@@ -27,6 +27,8 @@ namespace {
 constexpr std::array Steps{1, 2, 5, 10};
 /// The buttons' words for the entries of `BaseStatFields`.
 constexpr std::array<std::string_view, BaseStatFields.size()> StatWords{"str", "dex", "int", "con", "wis", "luc"};
+/// The names of their cells in the window.
+constexpr std::array<std::string_view, BaseStatFields.size()> StatCells{"STR", "DEX", "INT", "CON", "WIS", "LUK"};
 
 /// The points that one click spends.
 int addStatValue = Steps.front();
@@ -41,11 +43,22 @@ std::string CurrentParameter() {
     return CharacterRules::ChangeStatParameter(Current(), nowRenderIndex);
 }
 
+/// The six plus buttons carry the step too, so that what the step button changed is seen where it acts.
+void ShowStepOnStats() {
+    for (const std::string_view stat : StatCells) {
+        Objects::charactersPanel.Descendant(fmt::format("{}ButtonObject", stat))
+            .Descendant("Step")
+            .SetText(fmt::format("+{}", addStatValue))
+            .SetShown(addStatValue > Steps.front());
+    }
+}
+
 void ChangeAddStatButton(Node button) {
     SoundManager::Click();
     const auto* larger = std::ranges::upper_bound(Steps, addStatValue);
     addStatValue = larger != Steps.end() ? *larger : Steps.front();
     button.Child("text").SetText(fmt::format("+ {}", addStatValue));
+    ShowStepOnStats();
 }
 
 void StatUp(std::string_view whatStat) {

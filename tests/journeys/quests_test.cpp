@@ -86,10 +86,11 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
 
     Tap("Group1CompleteButton");
     ExpectNotice("퀘미완료알림");
-    for (const char* locked : {"questGroup3", "questGroup4"}) {
-        Tap(locked);
-        ExpectNotice("현재사용불가");
-    }
+    // A locked group names the quest that opens it, as the home screen's locked tiles do.
+    Tap("questGroup3");
+    ExpectNoticeText(fmt::format(fmt::runtime(Localize::Get("홈:퀘스트조건")), 28));
+    Tap("questGroup4");
+    ExpectNoticeText(fmt::format(fmt::runtime(Localize::Get("홈:컨텐츠조건")), 7));
     EXPECT_EQ(TextOf("questTitleText"), Localize::Get("첫퀘스트문구"));
     EXPECT_EQ(Network().CountSent("CompleteQuest"), 0);
 
@@ -219,8 +220,8 @@ TEST_F(Quests, EveryMainQuestReadsWellAndItsJumpArrives) {
         {"jewelUpgrade", "CharacterEquipButton"},
         {"useCreationStone", "CharacterEquipButton"},
         {"jewelEquip", "ItemPanel/CloseButton"},
-        {"equip", "ShopButton"},
-        {"make", "CraftingButton"},
+        {"equip", "ShopPanel/CloseButton"},
+        {"make", "CraftingPanel/CloseButton"},
         {"jewelDungeon", "JewelDungeonButton"},
         {"jewelDungeonClear", "JewelDungeonButton"},
     };

@@ -81,6 +81,9 @@ TEST_F(SignIn, ANewGuestChoosesANameAndEntersTheTutorial) {
         EnterName(name);
         ExpectNotice(refusal);
     }
+    // The field has the keyboard again after a refusal, so that typing mends the name.
+    Send({.type = InputEvent::Type::Text, .text = "z"});
+    EXPECT_EQ(Named("SetNameInputField").GetText(), "Takenz");
     for (const auto& [request, fault] : {std::pair{"SetDisplayName", Fault::LoseRequest},
                                          {"NewPlayerData", Fault::AnswerFalse},
                                          {"NewPlayerData", Fault::InternalError}}) {

@@ -141,12 +141,22 @@ void Render(Group group) {
     }
 }
 
+/// What a locked group waits for, in the words of the home screen's lock marks.
+std::string UnlockHint(Group group) {
+    if (group == Group::Contents) {
+        return fmt::format(fmt::runtime(Localize::Get("홈:퀘스트조건")),
+                           Calculator::GetIntVariousData("contentsQuestUnlock"));
+    }
+    return fmt::format(fmt::runtime(Localize::Get("홈:컨텐츠조건")), ContentsSteps);
+}
+
 void SelectGroup(Group group) {
     SoundManager::Click();
     if (IsOpen(group)) {
         Render(group);
     } else {
-        Notification::NotifyErrorSound("현재사용불가");
+        SoundManager::Error();
+        Notification::Show(UnlockHint(group), true);
     }
 }
 
