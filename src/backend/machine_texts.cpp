@@ -7,7 +7,6 @@
 
 #include "data/db_process.hpp"
 #include "data/game.hpp"
-#include "platform/device.hpp"
 #include "protocol/messages.hpp"
 
 namespace quorvane::MachineTexts {
@@ -124,8 +123,9 @@ static_assert(std::ranges::none_of(Languages,
                                    }),
               "a language lacks a text");
 
+/// Before the language table has arrived, the language that the player chose, and only then the system's.
 std::string LanguageNow() {
-    return Game::localizeDB.LineSize() > 0 ? std::string(LanguageCode(Game::gameLanguage)) : Device::Language();
+    return std::string(LanguageCode(Game::localizeDB.LineSize() > 0 ? Game::gameLanguage : Game::ChosenLanguage()));
 }
 
 }  // namespace

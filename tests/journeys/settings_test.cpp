@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "backend/machine_texts.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/routines/game_time.hpp"
 #include "engine/text/utf8.hpp"
@@ -66,6 +67,11 @@ TEST_F(Settings, TheTitleSpeaksTheChosenLanguageAfterARestartAndAfterQuitting) {
                                                         {"zh", "游戏开始"},
                                                         {"es", "Comenzar juego"}};
     const std::string& startGame = startGames.at(chosen);
+    const std::map<std::string, std::string> retries{{"ko", "다시 시도해 주세요."},
+                                                     {"en", "Please try again."},
+                                                     {"ja", "もう一度お試しください。"},
+                                                     {"zh", "请重试。"},
+                                                     {"es", "Vuelve a intentarlo."}};
     StartAs(saves::Fresh);
     ASSERT_NE(LanguageCode(Game::gameLanguage), chosen);
     Tap("SettingButton");
@@ -78,6 +84,8 @@ TEST_F(Settings, TheTitleSpeaksTheChosenLanguageAfterARestartAndAfterQuitting) {
         Shutdown();
         Launch();
         EXPECT_EQ(WaitFor("GuestLogin").GetText(), startGame) << start;
+        EXPECT_EQ(MachineTexts::Get(MachineTexts::Text::RetryPlease), retries.at(chosen))
+            << "so do the title's notices of faults, " << start;
         Shot("title-chosen-language");
         Tap("GuestLogin");
         WaitForMainScene();
