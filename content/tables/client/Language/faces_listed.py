@@ -1,6 +1,10 @@
 """The odds of the portrait draw and the list of collection rewards, written from the tables that the server uses."""
 
 LANGUAGES = ("Korean", "English", "Japanese", "Chinese", "Spanish")
+# Japanese and Chinese write full-width marks that hold their own space, and no space before the count mark.
+LABEL_MARK = {"Korean": ": ", "English": ": ", "Japanese": "：", "Chinese": "：", "Spanish": ": "}
+LIST_MARK = {"Korean": ", ", "English": ", ", "Japanese": "、", "Chinese": "、", "Spanish": ", "}
+COUNT_MARK = {"Korean": " ×", "English": " ×", "Japanese": "×", "Chinese": "×", "Spanish": " ×"}
 GRADE_COLOURS = {"2": "#59ff4e", "3": "#4ee6ff", "4": "#fc4eff", "5": "#ff4e5e"}
 # What FaceRewards::GradeReward grants.
 FULL_SET_REWARDS = {
@@ -14,9 +18,11 @@ def grade_name(grade):
     return f"<color={GRADE_COLOURS[grade]}><b>[외렙{grade}]</b></color>"
 
 
-def prizes(reward):
+def prizes(reward, language):
     parts = (part.split("-") for part in reward.split(","))
-    return ", ".join(f"[{'외형보상골드' if code == 'gold' else 'i-' + code}] ×{int(count):,}" for code, count in parts)
+    return LIST_MARK[language].join(
+        f"[{'외형보상골드' if code == 'gold' else 'i-' + code}]{COUNT_MARK[language]}{int(count):,}" for code, count in parts
+    )
 
 
 def odds(draws):
@@ -24,18 +30,21 @@ def odds(draws):
     return "     ".join(f"{grade_name(row['grade'])} {100 * float(row['weight']) / total:.3g}%" for row in draws)
 
 
-def reward_list(rewards):
+def reward_list(rewards, language):
     sections = ["[외형보상안내]"]
     for grade in GRADE_COLOURS:
         steps = [(row["grade:copies"].split(":"), row["reward"]) for row in rewards]
         lines = [(copies, reward) for (of_grade, copies), reward in steps if of_grade == grade]
         if grade in FULL_SET_REWARDS:
             lines.append(("[등급완성보상]", FULL_SET_REWARDS[grade]))
-        listed = (f"<color=#e2b659>{label}</color> : {prizes(reward)}" for label, reward in lines)
+        listed = (
+            f"<color=#e2b659>{label}</color>{LABEL_MARK[language]}{prizes(reward, language)}" for label, reward in lines
+        )
         sections.append("/n".join([grade_name(grade), *listed]))
     return "/n/n".join(sections)
 
 
 def rows(read):
     yield {"Key": "외형확률"} | dict.fromkeys(LANGUAGES, odds(read("server/FaceDraw.tsv")))
-    yield {"Key": "수집보상목록"} | dict.fromkeys(LANGUAGES, reward_list(read("server/FaceReward.tsv")))
+    rewards = read("server/FaceReward.tsv")
+    yield {"Key": "수집보상목록"} | {language: reward_list(rewards, language) for language in LANGUAGES}
