@@ -186,8 +186,8 @@ TEST(TextLayout, HeadingsSetLatinInsideCjkInTheFaceOfItsLetters) {
     const struct {
         std::string_view language, text;
         std::size_t faces;
-    } cases[] = {{"ja", "レベル 5 ・ 1-4 Lv", 1}, {"zh", "第1天 1-4 Lv", 1}, {"ko", "레벨 5 1-4 Lv", 1},
-                 {"en", "レベル 5", 2}};
+    } cases[] = {
+        {"ja", "レベル 5 ・ 1-4 Lv", 1}, {"zh", "第1天 1-4 Lv", 1}, {"ko", "레벨 5 1-4 Lv", 1}, {"en", "レベル 5", 2}};
     for (const auto& [language, text, faces] : cases) {
         SetTextLanguage(language);
         for (const Font font : {Font::Heading, Font::Body}) {
