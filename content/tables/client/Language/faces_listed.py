@@ -1,10 +1,12 @@
 """The odds of the portrait draw and the list of collection rewards, written from the tables that the server uses."""
 
 LANGUAGES = ("Korean", "English", "Japanese", "Chinese", "Spanish")
-# Japanese and Chinese write full-width marks that hold their own space, and no space before the count mark.
-LABEL_MARK = {"Korean": ": ", "English": ": ", "Japanese": "：", "Chinese": "：", "Spanish": ": "}
-LIST_MARK = {"Korean": ", ", "English": ", ", "Japanese": "、", "Chinese": "、", "Spanish": ", "}
-COUNT_MARK = {"Korean": " ×", "English": " ×", "Japanese": "×", "Chinese": "×", "Spanish": " ×"}
+# How each language writes a label and its value, a list, a count and an amount of gold (as patterns.tsv and
+# counts.tsv do for the texts that code puts together).
+LABELLED = {"Japanese": "{0}：{1}", "Chinese": "{0}：{1}"}
+LISTED = {"Japanese": "、", "Chinese": "、"}
+COUNTED = {"Korean": "{0} {1}개", "Japanese": "{0}×{1}", "Chinese": "{0}×{1}"}
+AMOUNT = {"Japanese": "{1}{0}", "Chinese": "{1}{0}"}
 GRADE_COLOURS = {"2": "#59ff4e", "3": "#4ee6ff", "4": "#fc4eff", "5": "#ff4e5e"}
 # What FaceRewards::GradeReward grants.
 FULL_SET_REWARDS = {
@@ -18,11 +20,15 @@ def grade_name(grade):
     return f"<color={GRADE_COLOURS[grade]}><b>[외렙{grade}]</b></color>"
 
 
+def prize(code, count, language):
+    if code == "gold":
+        return AMOUNT.get(language, "{1} {0}").format("[외형보상골드]", f"{int(count):,}")
+    return COUNTED.get(language, "{0} ×{1}").format(f"[i-{code}]", f"{int(count):,}")
+
+
 def prizes(reward, language):
     parts = (part.split("-") for part in reward.split(","))
-    return LIST_MARK[language].join(
-        f"[{'외형보상골드' if code == 'gold' else 'i-' + code}]{COUNT_MARK[language]}{int(count):,}" for code, count in parts
-    )
+    return LISTED.get(language, ", ").join(prize(code, count, language) for code, count in parts)
 
 
 def odds(draws):
@@ -37,9 +43,8 @@ def reward_list(rewards, language):
         lines = [(copies, reward) for (of_grade, copies), reward in steps if of_grade == grade]
         if grade in FULL_SET_REWARDS:
             lines.append(("[등급완성보상]", FULL_SET_REWARDS[grade]))
-        listed = (
-            f"<color=#e2b659>{label}</color>{LABEL_MARK[language]}{prizes(reward, language)}" for label, reward in lines
-        )
+        labelled = LABELLED.get(language, "{0}: {1}")
+        listed = (labelled.format(f"<color=#e2b659>{label}</color>", prizes(reward, language)) for label, reward in lines)
         sections.append("/n".join([grade_name(grade), *listed]))
     return "/n/n".join(sections)
 
