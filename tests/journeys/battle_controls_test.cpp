@@ -69,8 +69,9 @@ TEST_F(BattleControls, AQuitWindowClosesWhenItsBattleIsWonBehindIt) {
     WaitFor("BattleQuitWindow");
 
     WinQuickly();
+    ASSERT_TRUE(Sees("BattleQuitWindow")) << "it shrinks away after the battle's end";
+    EXPECT_FALSE(CanTap("BattleQuitButton")) << "and its Yes cannot act on the finished battle meanwhile";
     WaitUntilGone("BattleQuitWindow", 2);
-    EXPECT_FALSE(CanTap("BattleQuitButton"));
     EXPECT_FALSE(CanTap("SurrenderButton")) << "there is nothing left to give up";
     Back();
     Advance(1);

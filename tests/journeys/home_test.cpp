@@ -97,6 +97,14 @@ TEST_F(Home, TabsArrowsWheelAndDragMoveBetweenTheParts) {
     ShootEveryPart("home-locked");
 }
 
+TEST_F(Home, ADragThatSpringsBackHasStillServedTheGuide) {
+    StartAs(saves::Fresh);
+    EXPECT_TRUE(Sees("MenuMovingGuideTextImage"));
+    Drag("QuestButton", {-120, 0});
+    EXPECT_EQ(RestingPart(), 1);
+    EXPECT_FALSE(Sees("MenuMovingGuideTextImage")) << "the player has found that the parts move";
+}
+
 TEST_F(Home, LocksAndBadgesFollowThePlayersProgress) {
     StartAs(saves::Level12);
     EXPECT_THAT(

@@ -26,6 +26,8 @@ constexpr float Overscroll = 0.12F;
 /// A part begins to fade this far from its centre, and is gone halfway to the next.
 constexpr float FadeStart = 0.15F;
 constexpr float Halfway = 0.5F;
+/// The share of the whole way from the first part to the last beyond which a drag has served the hint.
+constexpr float GuideServedAt = 0.02F;
 
 constexpr Color ActiveColor = Color::FromBytes(255, 0, 116, 220);
 constexpr Color InactiveColor = Color::FromBytes(0, 168, 255, 195);
@@ -108,6 +110,9 @@ public:
 private:
     void MoveTo(float position) {
         position_ = std::clamp(position, FirstPart - Overscroll, LastPart + Overscroll);
+        if (dragging_ && (position_ - FirstPart) / (LastPart - FirstPart) > GuideServedAt) {
+            OffGuide();
+        }
         View();
     }
 
