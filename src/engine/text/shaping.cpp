@@ -49,17 +49,17 @@ std::string_view Region(std::string_view language) {
     return "KR";
 }
 
+/// Japanese, Chinese and Korean write their own headings in the sans face, and a name or a number among their words
+/// would stand out in a serif one.
 bool WritesInCjk(std::string_view language) {
     return language == "ja" || language == "ko" || language.starts_with("zh");
 }
 
-/// Headings take the serif face, save in Japanese, Chinese and Korean: there the digits and Latin letters of a heading
-/// come from the same sans face as its ideographs, kana or Hangul, so that "1-4" or "レベル 5" reads as one line.
 void SetFont(PangoLayout* layout, Font font) {
-    const std::string_view language = TextLanguage();
-    const bool serif = font == Font::Heading && !WritesInCjk(language);
-    const std::string families = serif ? fmt::format("Vollkorn,Noto Sans CJK {}", Region(language))
-                                       : fmt::format("Noto Sans CJK {},Vollkorn", Region(language));
+    const std::string& language = TextLanguage();
+    const std::string families = font == Font::Heading && !WritesInCjk(language)
+                                     ? fmt::format("Vollkorn,Noto Sans CJK {}", Region(language))
+                                     : fmt::format("Noto Sans CJK {},Vollkorn", Region(language));
     const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
     pango_font_description_set_family(description.get(), families.c_str());
     pango_font_description_set_weight(description.get(), font == Font::Body ? PANGO_WEIGHT_NORMAL : PANGO_WEIGHT_BOLD);

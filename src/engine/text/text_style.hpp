@@ -11,7 +11,8 @@ namespace quorvane {
 
 class Attributes;
 
-/// Body is Noto Sans CJK; Heading is Vollkorn Bold, with bold Noto Sans CJK for what that lacks.
+/// Body is Noto Sans CJK; Heading is Vollkorn Bold, with bold Noto Sans CJK for what that lacks, except in Japanese,
+/// Chinese and Korean, whose headings are bold Noto Sans CJK throughout.
 enum class Font : std::uint8_t { Body, Bold, Heading };
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
