@@ -196,6 +196,14 @@ TEST(TextLayout, HeadingsSetLatinInsideCjkInTheFaceOfItsLetters) {
             EXPECT_EQ(FacesOf(shaped.lines[0]).size(), font == Font::Heading ? faces : 1) << language << ": " << text;
         }
     }
+    // The game's name keeps the serif face of the Latin headings in every language.
+    const auto faceOf = [](std::string_view language, const TextStyle& style) {
+        SetTextLanguage(language);
+        return FacesOf(ShapeText("Quorvane", style, {}).lines.at(0));
+    };
+    const std::vector<Typeface*> serif = faceOf("en", {.font = Font::Heading});
+    EXPECT_NE(faceOf("ja", {.font = Font::Heading}), serif);
+    EXPECT_EQ(faceOf("ja", {.font = Font::Heading, .wordmark = true}), serif);
     SetTextLanguage("en");
 }
 
