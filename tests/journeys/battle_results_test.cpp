@@ -209,14 +209,15 @@ TEST_F(BattleResults, ADungeonRunStopsWithItsLastTicketWhenAsked) {
     EXPECT_EQ(Game::player->itemList.expScroll2, scrolls + 32);
     EXPECT_EQ(Game::player->clearedExpDungeon, 5);
 
-    // Without a ticket the back end fixes no battle, and the set-up window stays.
+    // Without a ticket the dungeon is fought for nothing, so no battle is fixed and no reward is claimed.
+    const int begun = Network().CountSent("BeginBattle");
     SettingBattle::ExpDungeon(5);
-    Tap("EnterBattleButton");
-    ExpectNotice("전투거절");
-    Settle();
-    EXPECT_TRUE(CanTap(Objects::enterBattleButton));
-    EXPECT_FALSE(state.battling);
+    EnterAndWin();
+    ExpectNotice("경험던전출허석없음");
+    ExpectHome();
+    EXPECT_EQ(Network().CountSent("BeginBattle"), begun);
     EXPECT_EQ(Network().CountSent("RewardExpDungeon"), 2);
+    EXPECT_EQ(Game::player->itemList.expScroll2, scrolls + 32);
 }
 
 TEST_F(BattleResults, RaidTowerAndLabyrinthRecordTheirResultsAndNeverRepeat) {

@@ -332,7 +332,12 @@ void StartFight() {
 }
 
 bool IsPaying(BattleType type) {
-    return FindBattleMode(type) != nullptr && type != BattleType::Explore;
+    const BattleMode* mode = FindBattleMode(type);
+    if (mode == nullptr || type == BattleType::Explore) {
+        return false;
+    }
+    // A dungeon may be fought without its ticket, for nothing, and so without a call.
+    return mode->dungeon == nullptr || Game::player->itemList.GetItemCount(mode->dungeon->ticket) > 0;
 }
 
 void FixBattle(std::function<void()> onFixed, std::function<void()> onRefused, std::function<void()> onFailure) {
