@@ -28,6 +28,11 @@ enum class Text : std::uint8_t {
     CannotStart,
     RetryPlease,
     WrongCredentials,
+    /// The server refuses this version of the game.
+    UpdateNeeded,
+    Maintenance,
+    /// A sign-in that cannot take the account from the device that holds it.
+    HeldElsewhere,
 };
 
 std::string Get(Text text, std::string_view detail = {});

@@ -47,7 +47,7 @@ int WholePart(std::string_view number) {
 }
 
 void AddSpoil(std::string entry, std::string_view name) {
-    Notification::AddRecords(fmt::format("{} {}", name, Localize::Get("획득")));
+    Notification::AddRecords(Localize::Received(name));
     Battle::state.spoilList.push_back(std::move(entry));
     Quest::exploreGetItem = true;
 }
@@ -72,7 +72,7 @@ void AfterBattleResult(std::string_view line) {
     }
     if (Contains(line, "dropGold:")) {
         const std::string_view gold = After(line, "dropGold:");
-        AddSpoil(fmt::format("{} Gold", gold), fmt::format("{} {}", gold, Localize::Get("골드")));
+        AddSpoil(Calculator::GoldSpoil(gold), Localize::Amount(Localize::Get("골드"), gold));
     }
     if (Contains(line, "spoil:")) {
         const std::string code{After(line, "spoil:")};
@@ -133,7 +133,8 @@ void ShowCollectionRewards(std::string_view numbers) {
     for (std::size_t place = 0; place < FaceRewards::SummedCodes.size(); ++place) {
         if (const int amount = ParseInt(amounts.at(place)); amount > 0) {
             const std::string_view code = FaceRewards::SummedCodes.at(place);
-            entries.push_back(code == "gold" ? fmt::format("{} Gold", amount) : fmt::format("{}:{}", code, amount));
+            entries.push_back(code == "gold" ? Calculator::GoldSpoil(std::to_string(amount))
+                                             : fmt::format("{}:{}", code, amount));
         }
     }
     StartRoutine(Calculator::RenderSpoilList(std::move(entries)));
@@ -143,9 +144,9 @@ void ReadControl(std::string_view line) {
     if (line == "reload") {
         GetServerData::GetAllData();
     } else if (line == "versionCode is different") {
-        Calculator::LoadForceQuitPanel("You need to update the app to play\n업데이트가 필요합니다.");
+        Calculator::LoadForceQuitPanel(MachineTexts::Get(MachineTexts::Text::UpdateNeeded));
     } else if (line == "accessDeny") {
-        Calculator::LoadForceQuitPanel("Checking the server.\n서버 점검중입니다.");
+        Calculator::LoadForceQuitPanel(MachineTexts::Get(MachineTexts::Text::Maintenance));
     } else if (line == BackendText::DeviceTaken) {
         Calculator::LoadForceQuitPanel(MachineTexts::Get(MachineTexts::Text::DeviceTaken));
     } else if (line == "RetryPlease") {

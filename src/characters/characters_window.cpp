@@ -133,7 +133,7 @@ void CharacterPreview::OnClick() const {
     panel.Child("SimpleViewCharacterName")
         .SetText(fmt::format("{}   Lv {}", MakeBattler(*character)->ShowName(), character->level));
     panel.Child("SimpleViewCharacterRace")
-        .SetText(fmt::format("{} · {}", character->RenderRace(), character->RenderClass()));
+        .SetText(Localize::Pattern("표시:종족직업", character->RenderRace(), character->RenderClass()));
     ShowPreviewStats(*MakeBattler(*character));
     ShowPreviewSkills(*character);
     Calculator::OnPanel(panel);

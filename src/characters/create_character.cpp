@@ -7,6 +7,7 @@
 #include "backend/notices.hpp"
 #include "characters/character_looks.hpp"
 #include "characters/entries.hpp"
+#include "characters/set_character_data.hpp"
 #include "data/character_rules.hpp"
 #include "data/game.hpp"
 #include "data/growth.hpp"
@@ -64,7 +65,7 @@ void ShowChoices() {
     Part("ClassIcon").SetShown(selectedClass != Class::None).SetSprite(Calculator::GetClassIcon(selectedClass));
     std::string choice = Localize::Get(selectedRace == Race::None ? "종족" : CharacterRules::RaceWord(selectedRace));
     if (selectedClass != Class::None) {
-        choice += " · " + Calculator::GetClassName(selectedClass);
+        choice = Localize::Pattern("표시:종족직업", choice, Calculator::GetClassName(selectedClass));
     }
     Part("ChoiceText").SetText(choice);
     Part("createStone").Child("check").SetShown(isCreateStone);
@@ -145,7 +146,12 @@ void OnCreated() {
     isCreateStone = false;
     InitializeSelect();
     Objects::newCharacterPanel.Hide();
-    GetServerData::GetAllData({.renderInventory = true});
+    // The roster grows at its end; the player made the newcomer to look at it.
+    GetServerData::GetAllData({.renderInventory = true, .andThen = [] {
+                                   if (Objects::charactersPanel.IsShown()) {
+                                       SetCharacterData::Select(static_cast<int>(Game::player->characters.size()) - 1);
+                                   }
+                               }});
 }
 
 void Create() {

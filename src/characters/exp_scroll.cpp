@@ -121,7 +121,9 @@ void RenderAfterUseExp() {
     const std::string reached =
         goal.level >= Character::MaxLevel ? " MAX " : fmt::format("{}%", ExpPercent(goal.level, goal.exp));
     Part("ExpText").SetText(fmt::format("(+{})    <color=yellow>{}</color>", PointWrite(Gain()), reached));
-    Part("ExpUpText").SetText(bonus > 0 ? fmt::format("{}({}%)", Localize::Get("경험치재능표시"), bonus) : "");
+    Part("ExpUpText")
+        .SetText(bonus > 0 ? Localize::Pattern("표시:괄호", Localize::Get("경험치재능표시"), fmt::format("{}%", bonus))
+                           : "");
 }
 
 void OnClick() {

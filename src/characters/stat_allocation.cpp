@@ -27,6 +27,8 @@ namespace {
 constexpr std::array Steps{1, 2, 5, 10};
 /// The buttons' words for the entries of `BaseStatFields`.
 constexpr std::array<std::string_view, BaseStatFields.size()> StatWords{"str", "dex", "int", "con", "wis", "luc"};
+/// The names of their cells in the window.
+constexpr std::array<std::string_view, BaseStatFields.size()> StatCells{"STR", "DEX", "INT", "CON", "WIS", "LUK"};
 
 /// The points that one click spends.
 int addStatValue = Steps.front();
@@ -41,11 +43,22 @@ std::string CurrentParameter() {
     return CharacterRules::ChangeStatParameter(Current(), nowRenderIndex);
 }
 
+/// The six plus buttons carry the step too, so that what the step button changed is seen where it acts.
+void ShowStepOnStats() {
+    for (const std::string_view stat : StatCells) {
+        Objects::charactersPanel.Descendant(fmt::format("{}ButtonObject", stat))
+            .Descendant("Step")
+            .SetText(fmt::format("+{}", addStatValue))
+            .SetShown(addStatValue > Steps.front());
+    }
+}
+
 void ChangeAddStatButton(Node button) {
     SoundManager::Click();
     const auto* larger = std::ranges::upper_bound(Steps, addStatValue);
     addStatValue = larger != Steps.end() ? *larger : Steps.front();
     button.Child("text").SetText(fmt::format("+ {}", addStatValue));
+    ShowStepOnStats();
 }
 
 void StatUp(std::string_view whatStat) {
@@ -176,7 +189,7 @@ void RenderStats() {
         cell.Child("Value").SetText(Calculator::PointWrite(Current().*stat.value));
         cell.Child("UpButton").SetSprite(remaining > 0 ? "buttons/active" : "buttons/inactive");
     }
-    const std::string line = fmt::format("{} : {}", Localize::Get("남은스탯"), remaining);
+    const std::string line = Localize::Labelled(Localize::Get("남은스탯"), std::to_string(remaining));
     Objects::statPanel.Child("RemainStatPointText")
         .SetText(remaining > 0 ? "<color=yellow>" + line + "</color>" : line);
 }

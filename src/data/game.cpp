@@ -83,8 +83,8 @@ bool GameEvent::CheckDoubleBounty() {
 }
 
 std::string GameEvent::DoubleBountyNotice() {
-    return fmt::format("{}\n{} : {}", Localize::Get("더블바운티이벤트"), Localize::Get("종료일시"),
-                       FormatLocalMinute(endDateDoubleBounty));
+    return fmt::format("{}\n{}", Localize::Get("더블바운티이벤트"),
+                       Localize::Labelled(Localize::Get("종료일시"), FormatLocalMinute(endDateDoubleBounty)));
 }
 
 }  // namespace quorvane

@@ -32,9 +32,9 @@ bool RefuseAnyLocked(const std::vector<OwnedPiece>& pieces) {
 void ShowDoomed(std::vector<OwnedPiece> pieces) {
     constexpr std::size_t MostIcons = 6;
     const Node window = Objects::dumpComfirmPanel;
-    window.Descendant("Summary").SetText(pieces.size() == 1
-                                             ? pieces.front()->GetNameAndUpgradeValue()
-                                             : fmt::format("{}: {}", Localize::Get("소지품:선택개수"), pieces.size()));
+    window.Descendant("Summary").SetText(
+        pieces.size() == 1 ? pieces.front()->GetNameAndUpgradeValue()
+                           : Localize::Labelled(Localize::Get("소지품:선택개수"), std::to_string(pieces.size())));
     window.Descendant("More").SetShown(pieces.size() > MostIcons);
 
     std::ranges::stable_sort(pieces, std::greater{},

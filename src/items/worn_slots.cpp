@@ -4,6 +4,7 @@
 
 #include "characters/set_character_data.hpp"
 #include "data/character.hpp"
+#include "data/game.hpp"
 #include "engine/scene/registry.hpp"
 #include "items/item_panel.hpp"
 #include "ui/objects.hpp"
@@ -19,6 +20,9 @@ void DrawWearer(Node window, const Character& character, std::span<const Equipme
     DrawPortrait(wearer.Child("WearerPortrait"), character);
     wearer.Child("WearerName").SetLiteralText(character.name);
     wearer.Child("WearerLevel").SetText(fmt::format("Lv {}", character.level));
+    const bool others = Game::player->characters.size() > 1;
+    wearer.Child("PreviousWearer").SetShown(others);
+    wearer.Child("NextWearer").SetShown(others);
     for (const Equipment::EquipType slot : slots) {
         const Node cell = wearer.Child(fmt::format("{}{}", namePrefix, EnumName(slot)));
         if (const EquipmentPtr& piece = character.Slot(slot)) {
@@ -37,7 +41,17 @@ void OnSlotClick(const std::string& slotName) {
     }
 }
 
-const Handlers SlotHandlers{{"EquipItemButton.OnClick", OnSlotClick}};
+/// The equipment and jewel windows act on the current character; these pass them round the roster.
+void SelectNeighbour(int step) {
+    const auto count = static_cast<int>(Game::player->characters.size());
+    if (count > 1) {
+        SoundManager::Click();
+        SetCharacterData::Select((((SetCharacterData::nowRenderIndex + step) % count) + count) % count);
+    }
+}
+
+const Handlers SlotHandlers{{"EquipItemButton.OnClick", OnSlotClick},
+                            {"SetCharacterData.SelectNeighbour", SelectNeighbour}};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "battleflow/entry/enter_battle.hpp"
 #include "battleflow/results/repeat_battle.hpp"
 #include "data/game.hpp"
+#include "data/numbers.hpp"
 #include "data/offers.hpp"
 #include "engine/scene/registry.hpp"
 #include "items/item_icons.hpp"
@@ -93,7 +94,8 @@ void Open(std::string_view opener) {
     }
     Show(Objects::adOrMoneyPanel, found->kind, found->explanation, found->picture);
     Objects::adOrMoneyPanel.Child("GoldButton/InitStatGoldText")
-        .SetText(fmt::format("{} {}", Calculator::GetIntVariousData("AdGold"), Localize::Get("골드")));
+        .SetText(
+            Localize::Amount(Localize::Get("골드"), Calculator::PointWrite(Calculator::GetIntVariousData("AdGold"))));
 }
 
 void Repeat50() {

@@ -23,7 +23,7 @@ constexpr int CurrencyGrade = 4;
 
 PackEntry Currency(std::string code, std::string_view nameKey, std::string_view token) {
     return {.code = std::move(code),
-            .text = fmt::format("{} {}", Localize::Get(nameKey), Calculator::PointWrite(ValueOf(token))),
+            .text = Localize::Amount(Localize::Get(nameKey), Calculator::PointWrite(ValueOf(token))),
             .isCurrency = true};
 }
 

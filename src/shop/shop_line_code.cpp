@@ -69,7 +69,7 @@ struct TitleToken {
 };
 
 constexpr auto TitleTokens = std::to_array<TitleToken>({
-    {"골드-", [](std::string_view token) { return ValueOf(token) + Localize::Get("골드"); }},
+    {"골드-", [](std::string_view token) { return Localize::Amount(Localize::Get("골드"), NumberOf(token)); }},
     {"i-", [](std::string_view token) { return CountedName(Game::itemDB, token); }},
     {"eq-", [](std::string_view token) { return CountedName(Game::equipmentDB, token); }},
     {"various-", [](std::string_view token) { return Calculator::GetVariousData(ValueOf(token)); }},
@@ -83,13 +83,14 @@ std::string TextOf(std::string_view token) {
         return known->text(token);
     }
     if (token == ArenaKeysToken) {
-        return Localize::Get("아레나열쇠") + " x5";
+        return Localize::Counted(Localize::Get("아레나열쇠"), "5");
     }
     Log::Developer("알 수 없는 아이템명 : {}", token);
     return {};
 }
 
-/// The dearest packs have pictures of their own.
+/// The dearest packs have pictures of their own. The price is in won, as the store may write its own in another
+/// currency.
 std::string_view PackPictureFor(std::string_view price) {
     if (Contains(price, "55,000")) {
         return "pack2";
@@ -145,7 +146,7 @@ private:
                 box_.Child("itemIcon").SetPointerMode(PointerMode::Pass);
             }
         }
-        item_.Child("toptext").SetText(Join(texts, ", "));
+        item_.Child("toptext").SetText(Localize::Listed(texts));
     }
 
     void ApplyCost(const std::string& cell) const {
@@ -165,6 +166,19 @@ private:
     void ShowPrice(std::string price, std::string_view currency) const {
         price_.SetText(std::move(price)).Show();
         button_.Child("moneyDefaultIcon").SetSprite(Sprite::Load("CostImage", currency)).Show();
+    }
+
+    /// A product's price as the tunable values list it, else the price text.
+    [[nodiscard]] std::string PriceInWon() const {
+        const std::string& iap = Cell("iap");
+        const std::optional<int> index = Contains(iap, ProductMark) ? TryParseInt(ValueOf(iap)) : std::nullopt;
+        if (index && *index >= 0 && *index < std::ssize(productIds_)) {
+            const std::string key = productIds_[static_cast<std::size_t>(*index)] + "Price";
+            if (Game::variousDataDB.Has(key)) {
+                return Calculator::PointWrite(Calculator::GetIntVariousData(key));
+            }
+        }
+        return price_.GetText();
     }
 
     void SellProduct(const std::string& listedPrice) const {
@@ -217,7 +231,7 @@ private:
         if (Contains(cell, "img-")) {
             box_.Child(ValueOf(cell)).Show();
         } else if (Contains(cell, "/")) {
-            box_.Child(PackPictureFor(price_.GetText())).Show().OnClick([cell] { PackInfoPanel::OnClick(cell); });
+            box_.Child(PackPictureFor(PriceInWon())).Show().OnClick([cell] { PackInfoPanel::OnClick(cell); });
             PreviewPack(cell);
         } else {
             const Node icon = box_.Child("itemIcon").Show();

@@ -31,7 +31,7 @@ void Render() {
         fmt::format(fmt::runtime(Localize::Get("구매:제목")),
                     count > 1 ? Localize::Counted(name, Calculator::PointWrite(count)) : name));
     Objects::shopPurchaseConfirmItemCostText.SetText(
-        fmt::format("{} {}", Calculator::PointWrite(ware->PriceOf(count)), Localize::Get("골드")));
+        Localize::Amount(Localize::Get("골드"), Calculator::PointWrite(ware->PriceOf(count))));
     Calculator::RenderItemIcon(window.Child("Ware"), ware->code, TypeOf(*ware));
     window.Child("Held").SetShown(!ware->isEquipment);
     window.Child("Held/Value").SetText(Calculator::PointWrite(Game::player->itemList.GetItemCount(ware->code)));

@@ -132,7 +132,7 @@ std::string NameOf(WhatPurchase::Shown shown, const std::string& name, int count
         case WhatPurchase::Shown::Counted:
             return Localize::Counted(name, Calculator::PointWrite(count));
         case WhatPurchase::Shown::Amount:
-            return fmt::format("{} {}", name, Calculator::PointWrite(count));
+            return Localize::Amount(name, Calculator::PointWrite(count));
         case WhatPurchase::Shown::Name:
             break;
     }

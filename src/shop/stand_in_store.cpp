@@ -61,13 +61,20 @@ private:
     OnEnd onEnd_;
 };
 
+/// A real store writes a price in the currency of the player's storefront, at its own price tier. This one writes the
+/// tier of the player's language, from the language table, for the price in won that the tunable values list.
+std::string LocalPrice(int won) {
+    const std::string key = fmt::format("가격:{}", won);
+    return Game::localizeDB.FindRow(key) ? Localize::Get(key) : fmt::format("₩{}", Calculator::PointWrite(won));
+}
+
 /// Its catalogue is the tunable values "<product>Price".
 class StandInStore : public Store {
 public:
     void Initialize(std::span<const std::string> productIds, OnEnd onEnd) override {
         for (const std::string& productId : productIds) {
             if (const std::string key = productId + "Price"; Game::variousDataDB.Has(key)) {
-                prices_[productId] = fmt::format("₩{}", Calculator::PointWrite(Calculator::GetIntVariousData(key)));
+                prices_[productId] = LocalPrice(Calculator::GetIntVariousData(key));
             }
         }
         onEnd(!prices_.empty());

@@ -16,8 +16,10 @@ namespace {
 
 constexpr float PopUpInterval = 0.1F;
 
+constexpr std::string_view GoldMark = " Gold";
+
 std::string Acquired(std::string_view what) {
-    return fmt::format("{} {}", what, Localize::Get("획득"));
+    return Localize::Received(what);
 }
 
 void NotifyGain(std::string_view what) {
@@ -27,14 +29,14 @@ void NotifyGain(std::string_view what) {
 
 void NotifyAmount(int value, std::string_view currencyKey) {
     if (value != 0) {
-        NotifyGain(fmt::format("{} {}", PointWrite(value), Localize::Get(currencyKey)));
+        NotifyGain(Localize::Amount(Localize::Get(currencyKey), PointWrite(value)));
     }
 }
 
 std::string SpoilText(std::string_view entry) {
     // The battle's records name gold in one word for every language; the player reads it in theirs.
-    if (const std::size_t gold = entry.find(" Gold"); gold != std::string_view::npos) {
-        return Acquired(fmt::format("{} {}", entry.substr(0, gold), Localize::Get("골드")));
+    if (const std::size_t gold = entry.find(GoldMark); gold != std::string_view::npos) {
+        return Acquired(Localize::Amount(Localize::Get("골드"), entry.substr(0, gold)));
     }
     if (entry == "labyrinthKey2") {
         return Acquired(Localize::Get("미궁열쇠"));
@@ -42,7 +44,7 @@ std::string SpoilText(std::string_view entry) {
     const std::size_t colon = entry.find(':');
     const std::string name = Game::itemDB.GetNameLanguage(entry.substr(0, colon));
     return colon == std::string_view::npos ? Acquired(name)
-                                           : Acquired(fmt::format("{} ×{}", name, entry.substr(colon + 1)));
+                                           : Acquired(Localize::Counted(name, entry.substr(colon + 1)));
 }
 
 Routine PopUp(std::string text) {
@@ -64,7 +66,7 @@ void NotifyGetCrystal(int value) {
 void NotifyItemAndItemCount(std::string_view itemCode, int count) {
     if (count != 0) {
         const std::string name = Game::itemDB.GetNameLanguage(itemCode);
-        NotifyGain(count == 1 ? name : fmt::format("{} ×{}", name, count));
+        NotifyGain(count == 1 ? name : Localize::Counted(name, std::to_string(count)));
     }
 }
 
@@ -74,7 +76,7 @@ void NotifyGetEquipment(std::string_view itemCode) {
 
 Routine RenderSpoilList(std::vector<int> getGoldList) {
     for (const int gold : getGoldList) {
-        co_await PopUp(Acquired(fmt::format("{} {}", PointWrite(gold), Localize::Get("골드"))));
+        co_await PopUp(Acquired(Localize::Amount(Localize::Get("골드"), PointWrite(gold))));
     }
 }
 
@@ -83,6 +85,10 @@ Routine RenderSpoilList(std::vector<std::string> list) {
         co_await PopUp(SpoilText(entry));
     }
     Battle::state.spoilList.clear();
+}
+
+std::string GoldSpoil(std::string_view amount) {
+    return fmt::format("{}{}", amount, GoldMark);
 }
 
 void RenderMoneyBox() {

@@ -16,9 +16,11 @@ void NotifyGetEquipment(std::string_view itemCode);
 
 /// One loot pop-up for each amount of gold.
 Routine RenderSpoilList(std::vector<int> getGoldList);
-/// One for each entry: "1500 Gold", "labyrinthKey2", an item's code, or "code:count". Then it empties the battle's
+/// One for each entry: `GoldSpoil`, "labyrinthKey2", an item's code, or "code:count". Then it empties the battle's
 /// loot.
 Routine RenderSpoilList(std::vector<std::string> list);
+/// The loot entry of an amount of gold, which the pop-up names in the player's language.
+std::string GoldSpoil(std::string_view amount);
 
 /// Writes the player's gold, or crystals, into every box that shows them.
 void RenderMoneyBox();

@@ -219,6 +219,14 @@ TEST(LanguageTable, HasTheKeysThatAreBuiltFromNames) {
     for (int awakening = 0; awakening <= 4; ++awakening) {
         keys.push_back(fmt::format("각{}", awakening));
     }
+    // The stand-in store writes each product's price at the tier of the player's language.
+    const VariousData& values = Content().variousDataDB;
+    int products = 0;
+    for (; values.Has(fmt::format("storeProduct{}", products)); ++products) {
+        const std::string& product = values.GetData(fmt::format("storeProduct{}", products));
+        keys.push_back(fmt::format("가격:{}", values.GetInt(product + "Price")));
+    }
+    EXPECT_GT(products, 0);
     std::erase_if(keys, HasText);
     EXPECT_THAT(keys, testing::IsEmpty());
 }

@@ -91,7 +91,9 @@ TEST(Faces, CodesAndFileNamesCarryTheGrade) {
 }
 
 TEST_F(Player, DoubleBountyEndsInUtcAndShowsLocalTime) {
-    EchoTexts("더블바운티이벤트 종료일시");
+    Load("Language",
+         "key|Korean|English|Japanese|Chinese|Spanish\n더블바운티이벤트|{더블바운티이벤트}\n"
+         "종료일시|{종료일시}\n표시:이름값|{0}: {1}\n");
     const UtcTime now = *ParseIsoTime("2026-03-01T20:00:00Z");
     VirtualClock clock{now, 9h};
     GameEvent::endDateDoubleBounty = now + 1h;
@@ -99,7 +101,7 @@ TEST_F(Player, DoubleBountyEndsInUtcAndShowsLocalTime) {
 
     GameEvent::doubleBounty = true;
     EXPECT_TRUE(GameEvent::CheckDoubleBounty());
-    EXPECT_EQ(GameEvent::DoubleBountyNotice(), "{더블바운티이벤트}\n{종료일시} : 2026-03-02 06:00");
+    EXPECT_EQ(GameEvent::DoubleBountyNotice(), "{더블바운티이벤트}\n{종료일시}: 2026-03-02 06:00");
     clock.Advance(61min);
     EXPECT_FALSE(GameEvent::CheckDoubleBounty());
 }

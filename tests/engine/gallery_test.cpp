@@ -94,6 +94,37 @@ TEST_F(Gallery, ShotFindsWhatAPlayerShouldNeverSee) {
     }
 }
 
+TEST_F(Gallery, ShotFindsHalfWidthMarksGluedAmongJapaneseOrChinese) {
+    struct Case {
+        const char* language;
+        const char* text;
+        bool reported;
+    };
+    const char* const before = std::getenv("QUORVANE_LANGUAGE");
+    const std::string shotLanguage = before != nullptr ? before : "English";
+    for (const auto& [language, text, reported] : std::to_array<Case>({
+             {"Japanese", "ステータスポイント : 13", true},
+             {"Japanese", "エルフ·盗賊", true},
+             {"Japanese", "クエスト (完了)", true},
+             {"Japanese", "<color=green>ステージ1をクリア</color>, 50", true},
+             {"Japanese", "ステータスポイント：13（完了）", false},
+             {"Japanese", "エルフ・盗賊 Lv 5, 10:30", false},
+             {"Chinese", "眩晕 : 3", true},
+             {"Chinese", "精灵·盗贼", false},
+             {"English", "Stat points : 13 (Complete)", false},
+         })) {
+        setenv("QUORVANE_LANGUAGE", language, 1);
+        Named("Presses").SetText(text);
+        Frames(1);
+        std::vector<std::string> problems = ScreenProblems();
+        std::erase_if(problems, [&](const std::string& problem) {
+            return problem.find("half-width") == std::string::npos || problem.find(text) == std::string::npos;
+        });
+        EXPECT_EQ(!problems.empty(), reported) << language << ": " << text << "\n" << testing::PrintToString(problems);
+    }
+    setenv("QUORVANE_LANGUAGE", shotLanguage.c_str(), 1);
+}
+
 TEST_F(Gallery, RestartStartsClean) {
     Tap("Count");
     Type("Name", "Ignara");

@@ -267,7 +267,7 @@ TEST_F(ArenaJourney, ASavedTeamDefendsAgainstASecondAccountOnAHostedServer) {
     Boot();
     EXPECT_EQ(Game::player->arenaScore, 793);
     Tap("MailBoxButton");
-    WaitFor(Target::Showing(Localize::Get("LoseArenaAlert") + "Attacker"));
+    WaitFor(Target::Showing(Localize::Pattern("LoseArenaAlert", "Attacker")));
     EXPECT_EQ(MailBox::Mails().size(), 1);
 }
 

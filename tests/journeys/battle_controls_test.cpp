@@ -67,6 +67,9 @@ TEST_F(BattleControls, AQuitWindowClosesWhenItsBattleIsWonBehindIt) {
     Enter();
     Tap("SurrenderButton");
     WaitFor("BattleQuitWindow");
+    EXPECT_EQ(Named("BattleQuitMessage").GetText(), Localize::Get("전투포기확인:반복없음"))
+        << "no repeat run is going to be ended";
+    Shot("give-up-single");
 
     WinQuickly();
     ASSERT_TRUE(Sees("BattleQuitWindow")) << "it shrinks away after the battle's end";

@@ -94,10 +94,29 @@ TEST_F(BattleEntry, TheListsOfferWhatThePlayerHasReached) {
     EXPECT_FALSE(Sees("RepeatBattleButton"));
 }
 
+TEST_F(BattleEntry, TheEnemyPreviewSaysThatItShowsTheLastWave) {
+    StartAs(saves::Level12);
+    SettingBattle::Stage("2");
+    const std::string caption = fmt::format(fmt::runtime(Localize::Get("출전적:마지막웨이브")), 2);
+    EXPECT_EQ(Named("WaveCountText").GetText(), caption);
+    WaitFor(Objects::selectSortiePanel);
+    Advance(1);
+    Shot("set-up-waves");
+    Enter();
+    EXPECT_EQ(Battle::state.finalBattleNumber, 2) << "the caption counts the waves that the battle has";
+
+    Tap("SurrenderButton");
+    Tap("BattleQuitButton");
+    WaitUntilHome();
+    SettingBattle::Stage("1");
+    EXPECT_EQ(Named("WaveCountText").GetText(), "") << "a battle of one wave needs no caption";
+}
+
 TEST_F(BattleEntry, ThePartyIsBuiltByTapsAndRememberedForItsMode) {
     StartAs(saves::Level30);
     SettingBattle::Stage("96");
     EXPECT_THAT(Party(), ElementsAre(Hero(0).id, Hero(1).id, Hero(2).id));
+    EXPECT_EQ(Named("SlotLegendText").GetText(), Localize::Get("출전범례")) << "three members are numbered";
     TapRoster(4);
     ExpectNotice("못더넣음");
     Tap(Entry("SortieMemberView", 2));

@@ -39,13 +39,19 @@ TEST_F(BattleResults, ANewPlayersFirstWinIsShownAndKept) {
     OpenBattleList("StageButton");
     Tap(Entry("DungeonViewContents", 1));
     WaitFor("sortieTutorial");
+    EXPECT_EQ(Named("SlotLegendText").GetText(), Localize::Get("출전범례:혼자")) << "one member has no speed number";
     Shot("set-up-hint");
     for (int page = 0; page < 3; ++page) {
         Tap("sortieTutorial");
     }
     Enter();
-    WaitFor("ExpFace(Clone)/LevelUp", BattlePatience);
+    WaitFor("ExpResultPanel", BattlePatience);
+    const double opened = GameTime::Now();
+    WaitFor("ExpFace(Clone)/LevelUp", 20);
     Shot("result");
+    // The result box leaves by itself, after time enough to read what was won.
+    WaitUntilGone("ExpResultPanel", 20);
+    EXPECT_GE(GameTime::Now() - opened, 4);
     EXPECT_EQ(Objects::afterBattleGetMoneyBoxText.GetText(), "28");
     ExpectHome();
     EXPECT_FALSE(Sees("StageView")) << "the first two stages lead to the quests";
@@ -126,6 +132,7 @@ TEST_F(BattleResults, DefeatAndSurrenderEndARunAndOnlyDefeatBringsAdvice) {
     EXPECT_EQ(RepeatBattle::count, 1) << "a draw goes on";
     Tap("SurrenderButton");
     WaitFor("BattleQuitWindow");
+    EXPECT_EQ(Named("BattleQuitMessage").GetText(), Localize::Get("전투포기확인")) << "it ends the repeat run too";
     Shot("give-up");
     Tap("BattleQuitButton");
     ExpectHome();
@@ -203,7 +210,7 @@ TEST_F(BattleResults, ADungeonRunStopsWithItsLastTicketWhenAsked) {
     Tap("RepeatBattleButton");
     Tap("NoTicketStopButton");
     EnterAndWin();
-    ExpectNoticeText(Game::itemDB.GetNameLanguage("expScroll2") + " ×16");
+    ExpectNoticeText(Localize::Counted(Game::itemDB.GetNameLanguage("expScroll2"), "16"));
     WinQuickly();
     ExpectHome();
     EXPECT_EQ(Game::player->itemList.expScroll2, scrolls + 32);
@@ -235,7 +242,7 @@ TEST_F(BattleResults, RaidTowerAndLabyrinthRecordTheirResultsAndNeverRepeat) {
     SettingBattle::Tower();
     EnterAndWin();
     const int record = state.towerRecord;
-    ExpectNoticeText(fmt::format("{} {}", state.towerLevel - 1, Localize::Get("층클리어")));
+    ExpectNoticeText(Localize::Pattern("층클리어", state.towerLevel - 1));
     ExpectHome();
     EXPECT_EQ(Game::player->getTowerReward, record);
 

@@ -194,7 +194,7 @@ TEST_F(BattleField, CardsShowHealthDeathAndStatuses) {
     ShotInEveryShape("battle_cards");
 
     Tap(CardOf(cursed).head);
-    WaitFor(Target::Showing(Localize::Get("기절") + " : 3"));
+    WaitFor(Target::Showing(Localize::Labelled(Localize::Get("기절"), "3")));
     Shot("battle_statuses");
 
     // An icon that is already shrinking is neither counted nor removed again.

@@ -125,9 +125,12 @@ TEST_F(Characters, StatsAreSpentUndoneAndResetAndEveryEditedCharacterIsSaved) {
     Tap("AutoInvestButton");
     Tap("InitStatButton");
     ExpectNotice("스탯초기화비용안내레벨20미만일때");
+    EXPECT_FALSE(Sees("LUKButtonObject/UpButton/Step")) << "one point a press needs no mark";
     for (int step = 0; step < 3; ++step) {
         Tap("AddStatButton");
     }
+    EXPECT_EQ(Named("LUKButtonObject/UpButton/Step").GetText(), "+10") << "each plus button shows what a press spends";
+    Shot("characters-step");
     Tap("LUKButtonObject/UpButton");
     Tap("CONButtonObject/UpButton");
     EXPECT_EQ(Network().CountSent("ChangeStat"), 0);
@@ -272,6 +275,7 @@ TEST_F(Characters, ACharacterIsCreatedStepByStep) {
     WaitUntilGone("NewCharacterPanel");
     Settle();
     EXPECT_TRUE(Sees(Entry(1)));
+    EXPECT_EQ(SetCharacterData::nowRenderIndex, 1) << "the newcomer is shown at once";
     Restart();
     ASSERT_EQ(Game::player->characters.size(), 2);
     EXPECT_EQ(std::tie(Hero(1).race, Hero(1).mainClass, Hero(1).isCreateStone),

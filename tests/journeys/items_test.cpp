@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "characters/set_character_data.hpp"
 #include "engine/scene/canvas.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "items/inventory.hpp"
@@ -204,6 +205,7 @@ TEST_F(Items, JewelsAreFilteredSortedAndSetIntoTheirSockets) {
 TEST_F(Items, AnOccupiedSlotIsEmptiedForGoldBeforeItIsFilledAgain) {
     StartWith({"sword3+5", "helm2", "axe2", "belt2+3"});
     OpenEquipment();
+    EXPECT_FALSE(Sees("NextWearer")) << "one character has nobody to pass to";
     Submit("AutoEquipButton");
     EXPECT_THAT(Pieces(), ElementsAre("axe2"));
     Tap("AutoEquipButton");
@@ -243,6 +245,20 @@ TEST_F(Items, AnOccupiedSlotIsEmptiedForGoldBeforeItIsFilledAgain) {
     ExpectNotice("돈부족");
     WaitUntilGone("ItemDetailPanel");
     EXPECT_EQ(Stored().characters[0]->weapon->itemCode, "sword3");
+}
+
+TEST_F(Items, TheEquipmentWindowPassesRoundTheRoster) {
+    StartWith({"axe2"},
+              [](Player& player) { player.AddCharacter("Brindle", Character::Race::Orc, Skill::Class::Warrior); });
+    OpenEquipment();
+    Tap("NextWearer");
+    EXPECT_EQ(Objects::characterEquipPanel.Descendant("WearerName").GetText(), "Brindle");
+    Look("NextWearer", "equipment-second-wearer");
+    Submit("AutoEquipButton");
+    EXPECT_EQ(Stored().characters[1]->weapon->itemCode, "axe2") << "the window acts on the character that it shows";
+    EXPECT_EQ(Stored().characters[0]->weapon, nullptr);
+    Tap("NextWearer");
+    EXPECT_EQ(SetCharacterData::nowRenderIndex, 0) << "the last is followed by the first";
 }
 
 TEST_F(Items, OnlyTickedAndUnlockedPiecesAreDiscardedAndOnlyOnce) {

@@ -42,19 +42,23 @@ TEST_F(Mailbox, EachKindOfMailIsShownAndClaimed) {
     Shot("mailbox");
     ASSERT_EQ(RowCount(), 6);
     const std::string sixDaysLeft = fmt::format(fmt::runtime(Localize::Get("남은시간:일")), 6);
-    EXPECT_THAT(RowText(0), EndsWith("#1, " + Localize::Get("크리스탈") + " 50   " + sixDaysLeft));
-    EXPECT_THAT(RowText(3), EndsWith("#3, " + Game::equipmentDB.GetNameLanguage("sword3")));
-    EXPECT_THAT(RowText(4), EndsWith("size=300>Vex" + Localize::Get("ArenaAlertEnd")));
+    const auto listed = [](std::string first, std::string second) {
+        return Localize::Listed(std::vector{std::move(first), std::move(second)});
+    };
+    EXPECT_THAT(RowText(0),
+                EndsWith(listed("#1", Localize::Amount(Localize::Get("크리스탈"), "50")) + "   " + sixDaysLeft));
+    EXPECT_THAT(RowText(3), EndsWith(listed("#3", Game::equipmentDB.GetNameLanguage("sword3"))));
+    EXPECT_THAT(RowText(4), EndsWith(WithoutTags(Localize::Pattern("LoseArenaAlert", Inert("<size=300>Vex")))));
     EXPECT_FALSE(Row(4).Child("Button").IsInteractable());
     EXPECT_EQ(Row(4).Child("Button").GetText(), "20" + Localize::Get("분전"));
     EXPECT_TRUE(std::ranges::all_of(server::StoredMails(Server(), AccountId()), &server::StoredMail::seen));
 
     for (const std::string& gain :
-         {Localize::Get("크리스탈"), Localize::Get("골드"), Game::itemDB.GetNameLanguage("statFruit"),
-          Game::equipmentDB.GetNameLanguage("sword3")}) {
+         {Localize::Amount(Localize::Get("크리스탈"), "50"), Localize::Amount(Localize::Get("골드"), "2,000"),
+          Game::itemDB.GetNameLanguage("statFruit"), Game::equipmentDB.GetNameLanguage("sword3")}) {
         const int rows = RowCount();
         Tap(Row(0).Child("Button"));
-        ExpectNoticeText(gain + " " + Localize::Get("획득"));
+        ExpectNoticeText(Localize::Received(gain));
         WaitUntil([&] { return RowCount() == rows - 1; });
     }
     const PlayerData& player = *Game::player;

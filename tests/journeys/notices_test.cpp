@@ -73,24 +73,24 @@ TEST_F(Shell, RecordKeepsItsLastLinesAndItsFontSize) {
 }
 
 TEST_F(Shell, GainsAreAnnouncedAndLootPopsUpInTurn) {
-    const std::string acquired = Localize::Get("획득");
     const std::string fruit = Game::itemDB.GetNameLanguage("talentFruit");
+    const std::string gold = Localize::Get("골드");
     Calculator::NotifyGetGold(1234567);
-    EXPECT_EQ(notificationText.GetText(), "1,234,567 " + Localize::Get("골드") + " " + acquired);
+    EXPECT_EQ(notificationText.GetText(), Localize::Received(Localize::Amount(gold, "1,234,567")));
     Calculator::NotifyItemAndItemCount("talentFruit", 12);
     Calculator::NotifyGetCrystal(0);
-    EXPECT_EQ(notificationText.GetText(), fruit + " ×12 " + acquired);
+    EXPECT_EQ(notificationText.GetText(), Localize::Received(Localize::Counted(fruit, "12")));
 
     auto& spoils = Battle::state.spoilList;
-    spoils = {"1500 Gold", "labyrinthKey2", "talentFruit:3", "talentFruit"};
+    spoils = {Calculator::GoldSpoil("1500"), "labyrinthKey2", "talentFruit:3", "talentFruit"};
     StartRoutine(Calculator::RenderSpoilList(spoils));
     Advance(0.15F);
     EXPECT_EQ(LootTexts().size(), 1U);
     spoils = {"the next battle's"};
     Advance(Settled);
-    EXPECT_THAT(LootTexts(), ElementsAre("1500 " + Localize::Get("골드") + " " + acquired,
-                                         Localize::Get("미궁열쇠") + " " + acquired, fruit + " ×3 " + acquired,
-                                         fruit + " " + acquired));
+    EXPECT_THAT(LootTexts(), ElementsAre(Localize::Received(Localize::Amount(gold, "1500")),
+                                         Localize::Received(Localize::Get("미궁열쇠")),
+                                         Localize::Received(Localize::Counted(fruit, "3")), Localize::Received(fruit)));
     EXPECT_THAT(spoils, IsEmpty());
     Shot("loot");
     Advance(3.5F);

@@ -73,7 +73,7 @@ protected:
 };
 
 std::string Done(const std::string& title) {
-    return fmt::format("{} ({})", title, Localize::Get("완료"));
+    return Localize::Pattern("표시:완료됨", title, Localize::Get("완료표시"));
 }
 
 TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
@@ -86,10 +86,11 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
 
     Tap("Group1CompleteButton");
     ExpectNotice("퀘미완료알림");
-    for (const char* locked : {"questGroup3", "questGroup4"}) {
-        Tap(locked);
-        ExpectNotice("현재사용불가");
-    }
+    // A locked group names the quest that opens it, as the home screen's locked tiles do.
+    Tap("questGroup3");
+    ExpectNoticeText(fmt::format(fmt::runtime(Localize::Get("홈:퀘스트조건")), 28));
+    Tap("questGroup4");
+    ExpectNoticeText(fmt::format(fmt::runtime(Localize::Get("홈:컨텐츠조건")), 7));
     EXPECT_EQ(TextOf("questTitleText"), Localize::Get("첫퀘스트문구"));
     EXPECT_EQ(Network().CountSent("CompleteQuest"), 0);
 
@@ -101,7 +102,9 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
     Enter();
     WaitUntilHome();
     WaitUntil(IsLit);
-    EXPECT_THAT(Tracker(), HasSubstr(Localize::Get("완료")));
+    EXPECT_EQ(Tracker(), Localize::Get("첫퀘스트ViewQuest완료"));
+    Advance(2);
+    Shot("quests-tracker-first-done");
     const int gold = Game::player->money;
     OpenQuests();
     EXPECT_FALSE(Sees("fastMoveButton"));
@@ -118,7 +121,7 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
     Tap("STRButtonObject/UpButton");
     Tap("CloseButton-CharactersPanel");
     // Back on the home screen, without a battle in between.
-    WaitUntil([] { return Tracker().find(Localize::Get("완료")) != std::string::npos; });
+    WaitUntil([] { return Tracker().find(Localize::Get("완료표시")) != std::string::npos; });
     EXPECT_THAT(Tracker(), HasSubstr(Localize::Get("q:sPI")));
     WaitUntilGone("CharactersPanel");
     Shot("quests-tracker-done");
@@ -130,7 +133,7 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
 TEST_F(Quests, TheTrackerFollowsEveryReloadOfTheRecords) {
     StartAs(Save{.clearedStage = 9, .clearedQuest = 10, .gold = 5000});
     ASSERT_THAT(Tracker(), HasSubstr(Localize::Get("q:equip")));
-    EXPECT_THAT(Tracker(), Not(HasSubstr(Localize::Get("완료"))));
+    EXPECT_THAT(Tracker(), Not(HasSubstr(Localize::Get("완료표시"))));
     Tap("PartButton3");
     Tap("ShopButton");
     Tap("WeaponShopTab");
@@ -144,7 +147,7 @@ TEST_F(Quests, TheTrackerFollowsEveryReloadOfTheRecords) {
     Tap("PurchaseConfirmButton");
     Settle();
     ASSERT_TRUE(Objects::shopPanel.IsShown());
-    EXPECT_THAT(Tracker(), HasSubstr(Localize::Get("완료"))) << "while the shop still covers the home screen";
+    EXPECT_THAT(Tracker(), HasSubstr(Localize::Get("완료표시"))) << "while the shop still covers the home screen";
 }
 
 TEST_F(Quests, SettingUpABattleIsEnoughForTheQuestsThatAskForAVisit) {
@@ -217,8 +220,8 @@ TEST_F(Quests, EveryMainQuestReadsWellAndItsJumpArrives) {
         {"jewelUpgrade", "CharacterEquipButton"},
         {"useCreationStone", "CharacterEquipButton"},
         {"jewelEquip", "ItemPanel/CloseButton"},
-        {"equip", "ShopButton"},
-        {"make", "CraftingButton"},
+        {"equip", "ShopPanel/CloseButton"},
+        {"make", "CraftingPanel/CloseButton"},
         {"jewelDungeon", "JewelDungeonButton"},
         {"jewelDungeonClear", "JewelDungeonButton"},
     };
@@ -312,7 +315,7 @@ TEST_F(Quests, TheTrackerNamesTheNextBossOnlyBetweenTwo) {
 TEST_F(Quests, RegionRewardsAreClaimedInOrderUntilNoneIsLeft) {
     StartAs(saves::Level50, [](server::Player& player) { player.Data().questClearStageGroup = 15; });
     OpenQuests(2);
-    EXPECT_EQ(TextOf("questTitleText"), Done("16-15 " + Localize::Get("클리어")));
+    EXPECT_EQ(TextOf("questTitleText"), Done(Localize::Pattern("q:stg", "16-15")));
     Claim(2);
 
     OpenQuests(2);
@@ -420,9 +423,10 @@ TEST_F(Quests, TicketsAndDailyQuestsComeBackTheNextDay) {
     Claim(1);
     OpenDailyQuests();
     EXPECT_TRUE(Sees("quest1") && Sees("quest2") && Sees("quest3"));
-    EXPECT_EQ(TextOf("dailyRewardText3"), "1500 " + Localize::Get("골드"));
+    EXPECT_EQ(TextOf("dailyRewardText3"), Localize::Amount(Localize::Get("골드"), "1,500"));
     Tap("dailyRewardListButton");
-    WaitFor(Target::Showing(Calculator::GetDaysText(2) + " : " + Game::itemDB.GetNameLanguage("expBooster") + " x 25"));
+    WaitFor(Target::Showing(Localize::Labelled(Calculator::GetDaysText(2),
+                                               Localize::Counted(Game::itemDB.GetNameLanguage("expBooster"), "25"))));
     Shot("daily-prizes");
     Tap("BigPanel/CloseButton");
     Tap("DailyQuestPanel/CloseButton");

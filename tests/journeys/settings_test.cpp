@@ -1,8 +1,10 @@
+#include <map>
 #include <string>
 #include <string_view>
 
 #include <gmock/gmock.h>
 
+#include "backend/machine_texts.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/routines/game_time.hpp"
 #include "engine/text/utf8.hpp"
@@ -56,10 +58,22 @@ TEST_F(Settings, SettingsAndTheLanguageSurviveARestart) {
 }
 
 TEST_F(Settings, TheTitleSpeaksTheChosenLanguageAfterARestartAndAfterQuitting) {
+    // The system speaks another language, and the player chooses the one of this run, so that the shot shows it.
+    const std::string chosen = Device::Language();
+    setenv("LANGUAGE", chosen == "en" ? "es" : "en", 1);
+    const std::map<std::string, std::string> startGames{{"ko", "게임 시작"},
+                                                        {"en", "Start Game"},
+                                                        {"ja", "ゲームを開始"},
+                                                        {"zh", "游戏开始"},
+                                                        {"es", "Comenzar juego"}};
+    const std::string& startGame = startGames.at(chosen);
+    const std::map<std::string, std::string> retries{{"ko", "다시 시도해 주세요."},
+                                                     {"en", "Please try again."},
+                                                     {"ja", "もう一度お試しください。"},
+                                                     {"zh", "请重试。"},
+                                                     {"es", "Vuelve a intentarlo."}};
     StartAs(saves::Fresh);
-    const bool korean = Game::gameLanguage == GameLanguage::Korean;
-    const std::string chosen = korean ? "ja" : "ko";
-    const std::string startGame = korean ? "ゲームを開始" : "게임 시작";
+    ASSERT_NE(LanguageCode(Game::gameLanguage), chosen);
     Tap("SettingButton");
     Tap("LanguageButton");
     Tap("LanguagePanel/" + chosen);
@@ -70,6 +84,8 @@ TEST_F(Settings, TheTitleSpeaksTheChosenLanguageAfterARestartAndAfterQuitting) {
         Shutdown();
         Launch();
         EXPECT_EQ(WaitFor("GuestLogin").GetText(), startGame) << start;
+        EXPECT_EQ(MachineTexts::Get(MachineTexts::Text::RetryPlease), retries.at(chosen))
+            << "so do the title's notices of faults, " << start;
         Shot("title-chosen-language");
         Tap("GuestLogin");
         WaitForMainScene();

@@ -316,10 +316,11 @@ TEST_F(Shops, RowsFollowTheirGrammarAndSurviveMalformedCells) {
                        "index\tlan-골드\tiap-100\t\t\tpid-999\t\n"
                        "dear\tlan-골드\tiap-1\t\t\tpid-18\t골드-1/크리스탈-1\n"));
     OpenTab("StarterPacks");
-    EXPECT_EQ(Card("mixed").Child("toptext").GetText(),
-              fmt::format(", 5{}, {}, {}, 50", Localize::Get("골드"),
-                          Localize::Counted(Game::itemDB.GetNameLanguage("createStone"), "3"),
-                          Game::equipmentDB.GetNameLanguage("sword3")));
+    EXPECT_EQ(
+        Card("mixed").Child("toptext").GetText(),
+        Localize::Listed(std::vector<std::string>{"", Localize::Amount(Localize::Get("골드"), "5"),
+                                                  Localize::Counted(Game::itemDB.GetNameLanguage("createStone"), "3"),
+                                                  Game::equipmentDB.GetNameLanguage("sword3"), "50"}));
     Press("mixed");
     Advance(0.5F);
     EXPECT_FALSE(Sees("PurchaseConfirm"));
@@ -369,6 +370,20 @@ protected:
         return text.empty() ? 1 : ParseInt(text);
     }
 
+    /// What a product costs in won, which is what the purchase records, from the price that the store writes in the
+    /// player's currency.
+    static int WonOf(const std::string& shown) {
+        constexpr std::string_view Tier = "가격:";
+        const Localize& table = Game::localizeDB;
+        for (int row = 1; row < table.LineSize(); ++row) {
+            const std::string& key = table.Cell(row, 0);
+            if (key.starts_with(Tier) && Localize::Get(key) == shown) {
+                return ParseInt(std::string_view{key}.substr(Tier.size()));
+            }
+        }
+        return NumberIn(shown);
+    }
+
     /// Reads "Name x3", "Gold 2,000" or "200 Gold". A piece that is not held yet goes by its bare name.
     static void AddListed(Holdings& held, const std::string& text) {
         std::string name;
@@ -413,7 +428,7 @@ protected:
             expected[Localize::Get(icon.Get<Image>().GetSprite().Name() == "gold" ? "골드" : "크리스탈")] -= price;
             BuyOffer(key);
         } else {
-            expected[Money] -= price;
+            expected[Money] -= WonOf(button.Child("costText").GetText());
             BuyProduct(key);
         }
         EXPECT_EQ(Held(), expected);

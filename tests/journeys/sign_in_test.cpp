@@ -81,6 +81,9 @@ TEST_F(SignIn, ANewGuestChoosesANameAndEntersTheTutorial) {
         EnterName(name);
         ExpectNotice(refusal);
     }
+    // The field has the keyboard again after a refusal, so that typing mends the name.
+    Send({.type = InputEvent::Type::Text, .text = "z"});
+    EXPECT_EQ(Named("SetNameInputField").GetText(), "Takenz");
     for (const auto& [request, fault] : {std::pair{"SetDisplayName", Fault::LoseRequest},
                                          {"NewPlayerData", Fault::AnswerFalse},
                                          {"NewPlayerData", Fault::InternalError}}) {
@@ -177,7 +180,7 @@ TEST_F(SignIn, AnEmailLoginTakesTheAccountFromAnotherDevice) {
     SwitchTo(profile);
     Launch();
     Tap("GuestLogin");
-    ExpectNoticeText("You have logged in from a different device");
+    ExpectNoticeText(MachineTexts::Get(MachineTexts::Text::HeldElsewhere));
     Shot("title-other-device");
 
     SwitchTo(second);
@@ -203,23 +206,23 @@ TEST_F(SignIn, AnotherDeviceLeavesTheButtonsDisabled) {
     Network().Inject("CheckDevice", Fault::AnswerFalse);
     Launch();
     Tap("GuestLogin");
-    ExpectNoticeText("You have logged in from a different device");
+    ExpectNoticeText(MachineTexts::Get(MachineTexts::Text::HeldElsewhere));
     EXPECT_FALSE(IsLoading() || CanTap("GuestLogin"));
 }
 
 TEST_F(SignIn, AnOldVersionAndMaintenanceOnlyLetThePlayerQuit) {
     struct Closure {
         server::Settings settings;
-        const char* message;
+        MachineTexts::Text message;
         const char* shot;
     };
     for (const auto& [closed, message, shot] :
-         {Closure{{.versionCode = "newer"}, "update the app", "title-update"},
-          Closure{{.maintenance = true}, "Checking the server.", "title-maintenance"}}) {
+         {Closure{{.versionCode = "newer"}, MachineTexts::Text::UpdateNeeded, "title-update"},
+          Closure{{.maintenance = true}, MachineTexts::Text::Maintenance, "title-maintenance"}}) {
         Server().ChangeSettings([&](server::Settings& settings) { settings = closed; });
         Launch();
         Tap("GuestLogin");
-        WaitFor(Target::Showing(message));
+        WaitFor(Target::Showing(MachineTexts::Get(message)));
         Shot(shot);
         EXPECT_FALSE(IsLoading());
         Tap("ForceQuitWindow/Quit");

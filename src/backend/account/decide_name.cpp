@@ -69,6 +69,11 @@ Routine NextStep(std::string playerName) {
     EnterBattle::TutorialBattle();
 }
 
+/// Pressing the button took the keyboard from the field; a refused name gives it back, so that typing mends it.
+void ReturnKeyboard() {
+    Part("SetNameInputField").Get<InputField>().Focus();
+}
+
 void SetConfirmed(bool confirmed) {
     isConfirm = confirmed;
     Part("SetNameButton").SetInteractable(!confirmed);
@@ -78,6 +83,7 @@ void NewPlayerDataServerCode(const std::string& playerName) {
     const auto letTryAgain = [] {
         Notices::Problem("문제발생");
         SetConfirmed(false);
+        ReturnKeyboard();
     };
     SetConfirmed(true);
     Calculator::ExecuteCloudScript("NewPlayerData", {.parameter = playerName,
@@ -92,6 +98,7 @@ void OnNameRefused(const BackendError& error) {
     if (!Calculator::TellMachineFault(error)) {
         Notices::Say(error.code == BackendError::Code::NameNotAvailable ? "닉중복" : "문제발생");
     }
+    ReturnKeyboard();
 }
 
 void SetPartyName() {
@@ -101,6 +108,7 @@ void SetPartyName() {
     const std::string name = Part("SetNameInputField").GetText();
     if (const std::string_view refusal = AccountNameRefusal(name); !refusal.empty()) {
         Notices::Problem(refusal);
+        ReturnKeyboard();
         return;
     }
     const auto onAccepted = [name](const Acknowledgement&) {

@@ -87,7 +87,7 @@ void SetUpSupportWindow() {
         ShowRegistered();
     }
     Objects::supportWindow.Child("mailText")
-        .SetText(fmt::format("{} : {}", Localize::Get("지원메일"), Calculator::GetVariousData("supmail")));
+        .SetText(Localize::Labelled(Localize::Get("지원메일"), Calculator::GetVariousData("supmail")));
 }
 
 const Objects::OnFill SetUp{SetUpSupportWindow};

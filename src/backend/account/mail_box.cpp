@@ -8,6 +8,7 @@
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
 #include "data/game.hpp"
+#include "data/numbers.hpp"
 #include "data/time_texts.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/text/rich_text.hpp"
@@ -41,7 +42,7 @@ struct Gift {
 };
 
 std::string AmountLabel(std::string_view unitKey, int amount) {
-    return fmt::format("{} {}", Localize::Get(unitKey), amount);
+    return Localize::Amount(Localize::Get(unitKey), Calculator::PointWrite(amount));
 }
 
 std::optional<Gift> GiftOf(const Mail& mail) {
@@ -98,9 +99,8 @@ void GetMail(std::size_t mailNumber) {
 /// The button only tells the notice's age.
 void DrawArenaNotice(Node row, const Mail& mail) {
     const bool lost = mail.arenaLose.has_value();
-    row.Child("text").SetText(fmt::format("{}{}{}", Localize::Get(lost ? "LoseArenaAlert" : "WinArenaAlert"),
-                                          Inert(lost ? *mail.arenaLose : mail.arenaWin.value_or("")),
-                                          Localize::Get("ArenaAlertEnd")));
+    row.Child("text").SetText(Localize::Pattern(lost ? "LoseArenaAlert" : "WinArenaAlert",
+                                                Inert(lost ? *mail.arenaLose : mail.arenaWin.value_or(""))));
     row.Child("tile/image").SetSprite(lost ? "emblem/defeat" : "emblem/victory");
     const Node button = row.Child("Button").SetInteractable(false).SetAlpha(0);
     button.SetText(Calculator::CompareDateTimeAndNowToString(mail.time)).Get<Control>().SetFeedback(false);
@@ -115,8 +115,8 @@ void DrawGift(Node row, const Mail& mail) {
         return;
     }
     const std::string expiry = mail.expireTime < Mail::Never ? Calculator::ExpireDateTimeString(mail.expireTime) : "";
-    std::string text = description.empty() ? "" : description + ", ";
-    text += fmt::format("<color=#e2b659>{}</color>", gift->label);
+    const std::string label = fmt::format("<color=#e2b659>{}</color>", gift->label);
+    std::string text = description.empty() ? label : Localize::Pattern("표시:목록", description, label);
     if (!expiry.empty()) {
         text += fmt::format("   <color=#a79fba>{}</color>", expiry);
     }

@@ -42,7 +42,7 @@ Routine LogoutProcess() {
 void DeleteAccount() {
     if (++deletionPresses < PressesToDelete) {
         SoundManager::Error();
-        Notification::Show(fmt::format("{},{}", PressesToDelete - deletionPresses, Localize::Get("삭제확인")));
+        Notification::Show(Localize::Pattern("삭제확인", PressesToDelete - deletionPresses));
         return;
     }
     deletionPresses = 0;

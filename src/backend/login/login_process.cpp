@@ -98,15 +98,13 @@ void Access() {
                                               .onFailure = AskToRetry});
 }
 
-/// Buttons that were disabled stay so: the player logs out on the other device and starts the game again.
+/// Buttons that were disabled stay so: the player waits for the other device, or signs in in a way that takes the
+/// account, and starts the game again.
 void OnOtherDevice() {
     signingIn = false;
     emailLogined = false;
     SoundManager::Error();
-    Notification::Show(
-        "다른 기기에서 접속했습니다. 마지막으로 접속한 기기에서 설정-지원-로그아웃 해 주세요.\n"
-        "You have logged in from a different device. Please log out from Settings - Support - Log Out on the last "
-        "device you used.");
+    Notification::Show(MachineTexts::Get(MachineTexts::Text::HeldElsewhere));
 }
 
 void OnLogin(const LoginResult& /*result*/) {

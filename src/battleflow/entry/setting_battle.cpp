@@ -92,8 +92,9 @@ void RenderEnemyView(BattleType type) {
     for (const CharacterPtr& enemy : shown) {
         AddEnemyCard(enemy, type == BattleType::ArenaRival || type == BattleType::ArenaPvP);
     }
+    // The caption says that the cards are the last wave, or a player takes them for the first.
     Objects::selectSortiePanel.Descendant("WaveCountText")
-        .SetText(waves.size() > 1 ? fmt::format("{} {}", Localize::Get("웨이브수"), waves.size()) : "");
+        .SetText(waves.size() > 1 ? fmt::format(fmt::runtime(Localize::Get("출전적:마지막웨이브")), waves.size()) : "");
 }
 
 /// `alertKey` names a line that informs the player and stops nothing.

@@ -10,6 +10,7 @@
 #include "battleflow/entry/party_card.hpp"
 #include "characters/characters_window.hpp"
 #include "data/game.hpp"
+#include "data/localize.hpp"
 #include "engine/scene/registry.hpp"
 #include "ui/notification.hpp"
 #include "ui/objects.hpp"
@@ -98,6 +99,9 @@ void ShowSortieCharacters() {
     for (auto slot = std::ssize(members); slot < MaxParty(); ++slot) {
         view.Child("EmptyCharacter").Clone().Show();
     }
+    // Places and speed numbers are only shown, and only explained, once there are two members to compare.
+    Objects::selectSortiePanel.Descendant("SlotLegendText")
+        .SetText(Localize::Get(members.size() > 1 ? "출전범례" : "출전범례:혼자"));
 }
 
 void ShowEffectFrame() {

@@ -199,7 +199,7 @@ void Retreat() {
 
 void RenderRetreatCount() {
     Objects::retreatButtonText.SetText(
-        fmt::format("{} : {}", Localize::Get("후퇴"), Exploration::MaxRetreats - exploration.retreatCount));
+        Localize::Labelled(Localize::Get("후퇴"), std::to_string(Exploration::MaxRetreats - exploration.retreatCount)));
 }
 
 void GainTrophy() {

@@ -7,6 +7,7 @@
 #include "battle/inputs.hpp"
 #include "battle/state.hpp"
 #include "battleflow/explore/explore.hpp"
+#include "battleflow/results/repeat_battle.hpp"
 #include "data/localize.hpp"
 #include "data/time_texts.hpp"
 #include "engine/scene/registry.hpp"
@@ -34,6 +35,12 @@ void Surrender(Node button) {
 void ConfirmSurrender(Node button) {
     Surrender(button);
     StartRoutine(SetActiver::DownSizingEffect(Objects::battleQuitWindow));
+}
+
+/// The window speaks of a repeat run only while one is going.
+void ExplainSurrender() {
+    Objects::battleQuitWindow.Descendant("BattleQuitMessage")
+        .SetText(Localize::Get(RepeatBattle::IsOn() ? "전투포기확인" : "전투포기확인:반복없음"));
 }
 
 void AskToSurrender(Node button) {
@@ -65,11 +72,9 @@ void SetNextTarget(int value) {
 }
 
 const Handlers ControlHandlers{
-    {"SurrenderButton.OnClick", AskToSurrender},
-    {"Surrender.OnClick", ConfirmSurrender},
-    {"Retreat.OnClick", AskToRetreat},
-    {"TimerClick.OnClick", ShowTimer},
-    {"TemporaryBattleSetting.SetNextTarget", SetNextTarget},
+    {"SurrenderButton.OnClick", AskToSurrender}, {"Surrender.OnClick", ConfirmSurrender},
+    {"Surrender.Explain", ExplainSurrender},     {"Retreat.OnClick", AskToRetreat},
+    {"TimerClick.OnClick", ShowTimer},           {"TemporaryBattleSetting.SetNextTarget", SetNextTarget},
 };
 
 }  // namespace

@@ -59,7 +59,7 @@ ExpRow AddExpRow(const Character& character, int gain) {
     row.card.Child("Name").SetLiteralText(character.name);
     row.card.Descendant("ExpFaceExpGauge").SetFill(share(character.exp));
     if (row.levelUp) {
-        Notification::AddRecords(fmt::format("{},{}", Inert(character.name), Localize::Get("레벨업")));
+        Notification::AddRecords(Localize::Pattern("레벨업알림", Inert(character.name)));
     }
     return row;
 }

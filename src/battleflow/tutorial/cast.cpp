@@ -51,7 +51,8 @@ CharacterPtr Make(const Sheet& sheet, std::string name = {}) {
 }  // namespace
 
 Wave TutorialSetAlly() {
-    return {Make(Ethan, "Ethan"), Make(Lily, "Lily"), Make(Noah, "Noah")};
+    return {Make(Ethan, Localize::Get("튜토리얼영웅1")), Make(Lily, Localize::Get("튜토리얼영웅2")),
+            Make(Noah, Localize::Get("튜토리얼영웅3"))};
 }
 
 CharacterPtr TutorialSetGreatAlly() {

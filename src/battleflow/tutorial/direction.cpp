@@ -26,10 +26,28 @@ Routine Say(Keys lines) {
     }
 }
 
+namespace {
+
+/// A frame around a card's bar reaches over the level and the name beside it, so it goes beneath the card's figures,
+/// where it still rings the bar and covers no text.
+Node Frame(Node target, bool enlarged) {
+    const Node frame = EmphasisObjectUse::Use(target, enlarged);
+    Node figures = target;
+    while (figures && figures.Name() != "Figures") {
+        figures = figures.Parent();
+    }
+    if (figures) {
+        frame.Parent().LayOutNow();
+        frame.SetParent(figures.Parent()).SetSiblingIndex(figures.SiblingIndex());
+    }
+    return frame;
+}
+
+}  // namespace
+
 Routine PointAt(std::vector<Node> targets, bool enlarged, std::string_view line) {
     std::vector<Node> frames(targets.size());
-    std::ranges::transform(targets, frames.begin(),
-                           [enlarged](Node target) { return EmphasisObjectUse::Use(target, enlarged); });
+    std::ranges::transform(targets, frames.begin(), [enlarged](Node target) { return Frame(target, enlarged); });
     co_await Say({line});
     std::ranges::for_each(frames, &Node::Destroy);
 }

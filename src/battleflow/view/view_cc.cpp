@@ -42,7 +42,7 @@ void Render() {
     const Node rows = Objects::ccPanelObject.Parent();
     Calculator::ResetObjectList(rows);
     for (const auto& [label, value, beneficial] : lines) {
-        const Node row = AddRow(rows).SetText(fmt::format("{} : {}", Localize::Get(label), value));
+        const Node row = AddRow(rows).SetText(Localize::Labelled(Localize::Get(label), fmt::to_string(value)));
         if (beneficial) {
             row.SetColor(BlueColor);
         }

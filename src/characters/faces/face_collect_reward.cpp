@@ -45,7 +45,7 @@ void ShowGradeReward(int grade) {
     std::vector<std::string> entries;
     for (const auto& [code, count] : FaceRewards::GradeReward(grade)) {
         if (code == "gold") {
-            entries.push_back(fmt::format("{} Gold", count));
+            entries.push_back(Calculator::GoldSpoil(std::to_string(count)));
         } else {
             entries.push_back(count == 1 ? std::string{code} : fmt::format("{}:{}", code, count));
         }

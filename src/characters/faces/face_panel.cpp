@@ -95,8 +95,9 @@ void DrawHeaders(Node sections) {
     for (int grade = 2; grade <= FaceInven::GradeCount; ++grade) {
         const Node header = sections.Child(fmt::format("FaceGrade{}", grade));
         header.Child("text")
-            .SetText(fmt::format("{} ( {} / {} )", Localize::Get(fmt::format("외렙{}", grade)),
-                                 Game::player->faceInven.GetHavingCount(grade), CellCount(grade)))
+            .SetText(Localize::Pattern(
+                "표시:괄호", Localize::Get(fmt::format("외렙{}", grade)),
+                fmt::format("{} / {}", Game::player->faceInven.GetHavingCount(grade), CellCount(grade))))
             .SetColor(Calculator::ShowFaceFrameColor(grade));
         if (grade <= FaceRewards::LastRewardedGrade) {
             DrawGradeReward(header.Child("collectionReward"), grade);

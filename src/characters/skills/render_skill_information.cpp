@@ -31,8 +31,8 @@ void DrawSkillSheet(Node sheet, const Skill& skill) {
     sheet.Child("skillimage").SetSprite(Calculator::GetSkillIcon(skill));
     sheet.Child("class/icon").SetSprite(Calculator::GetClassIcon(skill.skillClass));
     sheet.Child("class").SetText(skill.GetClassLanguage()).SetShown(IsPlayerClass(skill.skillClass));
-    sheet.Child("cooldown").SetText(fmt::format("{} : {}", Localize::Get("쿨다운"), skill.cooldown));
-    sheet.Child("mana").SetText(fmt::format("{} : {}", Localize::Get("마나소모량"), skill.needMana));
+    sheet.Child("cooldown").SetText(Localize::Labelled(Localize::Get("쿨다운"), std::to_string(skill.cooldown)));
+    sheet.Child("mana").SetText(Localize::Labelled(Localize::Get("마나소모량"), std::to_string(skill.needMana)));
     sheet.Child("explanation").SetText(skill.GetExplanationLanguage());
 }
 

@@ -65,7 +65,7 @@ Node TierOf(Node group, int tier) {
 }
 
 std::string Labelled(std::string_view key, int number) {
-    return fmt::format("{} : {}", Localize::Get(key), number);
+    return Localize::Labelled(Localize::Get(key), std::to_string(number));
 }
 
 /// Points a skill button or a used-skill row at a skill.
@@ -149,7 +149,8 @@ void DrawSkillSlots(Node rows, int used, const Character& character) {
     rows.Nearest("plus").SetShown(used < slots);
     rows.Nearest("nextSkillCountIncreaseLevel")
         .SetShown(nextLevel > 0)
-        .SetText(fmt::format("{} {} : {}", Localize::Get("레벨"), nextLevel, Localize::Get("스킬사용개수증가")));
+        .SetText(Localize::Labelled(fmt::format("{} {}", Localize::Get("레벨"), nextLevel),
+                                    Localize::Get("스킬사용개수증가")));
 }
 
 void SwitchRenderSkillKind() {

@@ -45,9 +45,9 @@ void Claim(const Achievement& achievement, Node button) {
 
 void FillRow(Node row, const Achievement& achievement, Standing standing) {
     const bool claimed = standing == Standing::Claimed;
-    const std::string mark = claimed ? " " + QuestLooks::CompletedMark("green") : "";
+    const std::string title = Localize::Get(fmt::format("업퀘{}", achievement.number));
     row.Child("text")
-        .SetText(Localize::Get(fmt::format("업퀘{}", achievement.number)) + mark)
+        .SetText(claimed ? QuestLooks::MarkedCompleted(title, "green") : title)
         .SetColor(claimed ? ClaimedText : OpenText);
     row.Child("rewardImage/text").SetText(Calculator::PointWrite(achievement.Crystals()));
     row.Child("claimedMark").SetShown(claimed);

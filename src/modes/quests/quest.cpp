@@ -107,8 +107,7 @@ void ShowGoal(Group chain, const QuestGoal& goal) {
     QuestLooks::ShowProgress(goal.claimed, goal.steps);
     Part("questEmblem").SetSprite(fmt::format("emblem/{}", goal.emblem));
     Part("questDoneMark").SetShown(goal.complete);
-    const std::string mark = goal.complete ? " " + QuestLooks::CompletedMark("green") : "";
-    ShowText("questTitleText", goal.title + mark);
+    ShowText("questTitleText", goal.complete ? QuestLooks::MarkedCompleted(goal.title, "green") : goal.title);
     ShowText("questText", goal.explanation);
     ShowText("questMiniText", goal.note);
 
@@ -142,12 +141,22 @@ void Render(Group group) {
     }
 }
 
+/// What a locked group waits for, in the words of the home screen's lock marks.
+std::string UnlockHint(Group group) {
+    if (group == Group::Contents) {
+        return fmt::format(fmt::runtime(Localize::Get("홈:퀘스트조건")),
+                           Calculator::GetIntVariousData("contentsQuestUnlock"));
+    }
+    return fmt::format(fmt::runtime(Localize::Get("홈:컨텐츠조건")), ContentsSteps);
+}
+
 void SelectGroup(Group group) {
     SoundManager::Click();
     if (IsOpen(group)) {
         Render(group);
     } else {
-        Notification::NotifyErrorSound("현재사용불가");
+        SoundManager::Error();
+        Notification::Show(UnlockHint(group), true);
     }
 }
 

@@ -8,7 +8,11 @@
 namespace quorvane::QuestLooks {
 
 std::string CompletedMark(std::string_view color) {
-    return fmt::format("<color={}>({})</color>", color, Localize::Get("완료"));
+    return fmt::format("<color={}>{}</color>", color, Localize::Get("완료표시"));
+}
+
+std::string MarkedCompleted(std::string_view title, std::string_view color) {
+    return Localize::Pattern("표시:완료됨", title, CompletedMark(color));
 }
 
 void ShowClaimable(Node button, bool claimable) {

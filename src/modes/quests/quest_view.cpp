@@ -26,11 +26,13 @@ std::string RowText(const QuestGoal& goal) {
 }
 
 void ShowMainQuest(Node tracker) {
-    QuestGoal goal = Quest::MainGoal();
-    if (Quest::GetQuestData() == Quest::FirstQuest) {
-        goal.title = Localize::Get("첫퀘스트ViewQuest문구");
-    }
-    AddTrackerRow(tracker, RowText(goal), FastMove::QuestPanel);
+    const QuestGoal goal = Quest::MainGoal();
+    // The first quest is an invitation to open the window, and once it is done, to come and claim it.
+    const bool first = Quest::GetQuestData() == Quest::FirstQuest;
+    const std::string text = !first          ? RowText(goal)
+                             : goal.complete ? Localize::Get("첫퀘스트ViewQuest완료")
+                                             : Localize::Get("첫퀘스트ViewQuest문구");
+    AddTrackerRow(tracker, text, FastMove::QuestPanel);
 }
 
 /// Names the stage that opens the next boss, while the player is between the two.
@@ -42,7 +44,7 @@ void ShowNextBounty(Node tracker, const PlayerData& player) {
     const int previous = Game::bossStageDB.GetRequireClearStage(boss);
     const int next = Game::bossStageDB.GetRequireClearStage(boss + 1);
     if (previous <= player.clearedStage && player.clearedStage < next) {
-        const std::string text = Localize::Get("다음현상금오픈") + " " + Calculator::GetStageNumberName(next);
+        const std::string text = Localize::Pattern("다음현상금오픈", Calculator::GetStageNumberName(next));
         AddTrackerRow(tracker, text, FastMove::Stage);
     }
 }

@@ -51,6 +51,11 @@ void OpenLabyrinth() {
     }
 }
 
+/// As the player would, so that a locked tile still says what opens it.
+void PressTile(std::string_view tile) {
+    Objects::mainPanel.Descendant(tile).Click();
+}
+
 struct Shortcut {
     std::string_view word;
     HomePart part;
@@ -61,8 +66,8 @@ constexpr auto Shortcuts = std::to_array<Shortcut>({
     {"Characters", HomePart::CharactersOrInven, SetCharacterData::LoadPanelFunction},
     {"CharactersMiniPanel", HomePart::CharactersOrInven, [] { StartRoutine(OpenMiniMenu()); }},
     {"Inventory", HomePart::CharactersOrInven, InventoryButton::OnInventory},
-    {"Shop", HomePart::ShopOrCrafting},
-    {"Crafting", HomePart::ShopOrCrafting},
+    {"Shop", HomePart::ShopOrCrafting, [] { PressTile("ShopButton"); }},
+    {"Crafting", HomePart::ShopOrCrafting, [] { PressTile("CraftingButton"); }},
     {"Stage", HomePart::Battle, [] { OnPanel(Objects::stageViewPanel); }},
     {"BossStage", HomePart::Battle, [] { OnPanel(Objects::bossStageViewPanel); }},
     {"arena", HomePart::Contents, OpenArena},

@@ -5,12 +5,14 @@
 #include <cstdlib>
 
 #include <fmt/format.h>
+#include <utf8cpp/utf8.h>
 
 #include "engine/frame_loop.hpp"
 #include "engine/graphics/renderer.hpp"
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/drawing.hpp"
+#include "engine/text/rich_text.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "platform/device.hpp"
 #include "platform/profile.hpp"
@@ -40,6 +42,38 @@ struct Shape {
 constexpr std::array OtherShapes{Shape{"4x3", {1200, 900}}, Shape{"21x9", {2100, 900}}};
 /// Frames for the layout and whatever follows the screen's edges to settle after a change of shape.
 constexpr int ReshapeFrames = 3;
+
+/// Han, kana and the full-width marks among them.
+bool IsHanOrKana(char32_t letter) {
+    return (letter >= U'\u3000' && letter <= U'\u30ff') || (letter >= U'\u3400' && letter <= U'\u9fff') ||
+           (letter >= U'\uf900' && letter <= U'\ufaff') || (letter >= U'\uff00' && letter <= U'\uff60');
+}
+
+/// Japanese and Chinese write their colons, commas and brackets full-width, and Japanese its middle dot too. A
+/// half-width one beside their letters, or one space away, was glued in by shared code. Gives the first such place.
+std::string HalfWidthMarkAmongHan(const std::string& text, bool japanese) {
+    const std::u32string letters = utf8::utf8to32(WithoutTags(text));
+    const std::u32string_view marks = japanese ? U",:;()\u00b7" : U",:;()";
+    const auto isHanAt = [&](std::size_t index, int step) {
+        for (int moved = 0; moved < 2; ++moved) {
+            index += static_cast<std::size_t>(step);
+            if (index >= letters.size()) {
+                return false;
+            }
+            if (letters[index] != U' ') {
+                return IsHanOrKana(letters[index]);
+            }
+        }
+        return false;
+    };
+    for (std::size_t index = 0; index < letters.size(); ++index) {
+        if (marks.find(letters[index]) != std::u32string_view::npos && (isHanAt(index, -1) || isHanAt(index, 1))) {
+            const std::size_t from = index < 3 ? 0 : index - 3;
+            return utf8::utf32to8(letters.substr(from, index - from + 4));
+        }
+    }
+    return {};
+}
 
 InputEvent Pointer(EventType type, Vec2 position) {
     return {.type = type, .position = position};
@@ -266,9 +300,15 @@ std::vector<std::string> PlayTest::ScreenProblems(const std::string& name) {
     for (const std::string& text : SpilledTexts()) {
         problems.push_back(text + " spills out of a row, column or grid");
     }
+    const std::string language = ShotLanguage();
+    const bool hanOrKana = language == "Japanese" || language == "Chinese";
     for (const std::string& text : SeenTexts()) {
         if (std::ranges::any_of(UntranslatedMarks, [&](const char* mark) { return text.find(mark) != text.npos; })) {
             problems.push_back(fmt::format(R"(untranslated text "{}")", text));
+        }
+        if (const std::string mark = hanOrKana ? HalfWidthMarkAmongHan(text, language == "Japanese") : "";
+            !mark.empty()) {
+            problems.push_back(fmt::format(R"(a half-width mark at "{}" in "{}")", mark, text));
         }
     }
     return problems;

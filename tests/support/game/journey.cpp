@@ -120,7 +120,12 @@ std::string Journey::Notice() {
 }
 
 void Journey::ExpectNotice(std::string_view key, Place place) {
-    ExpectNoticeText(WithoutTags(Localize::Get(key)), place);
+    // Of a pattern, the longest of the pieces that stand between its values.
+    std::string expected;
+    for (const std::string& piece : Split(WithoutTags(Localize::Get(key)), "{}")) {
+        expected = piece.size() > expected.size() ? piece : expected;
+    }
+    ExpectNoticeText(expected, place);
 }
 
 void Journey::ExpectNoticeText(const std::string& text, Place place) {

@@ -66,7 +66,8 @@ protected:
     static Character& Hero(std::size_t index = 0) { return *Game::player->characters.at(index); }
     /// What the notification line says, without tags; empty while it is hidden.
     static std::string Notice();
-    /// Wait until the line contains the text of a language key, or a text as it stands.
+    /// Wait until the line contains the text of a language key (of a pattern, its longest fixed piece), or a text as it
+    /// stands.
     void ExpectNotice(std::string_view key, Place place = Place::current());
     void ExpectNoticeText(const std::string& text, Place place = Place::current());
     static bool IsLoading();
