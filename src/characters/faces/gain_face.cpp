@@ -90,7 +90,7 @@ void Open() {
 void SetUpButtons() {
     for (const auto& [name, draw] : DrawButtons) {
         const Node button = Part(name).OnClick([draw] { Buy(draw); });
-        button.Child("count").SetText(Localize::Counted(Localize::Get("외형뽑기"), std::to_string(draw.portraits)));
+        button.Child("count").SetText(Localize::Pattern("뽑기:횟수", Localize::Get("외형뽑기"), draw.portraits));
         button.Child("price").SetText(Calculator::PointWrite(draw.price));
     }
 }
