@@ -17,6 +17,7 @@
 #include "characters/set_character_data.hpp"
 #include "data/face_rewards.hpp"
 #include "data/game.hpp"
+#include "data/numbers.hpp"
 #include "modes/quests/quest.hpp"
 #include "platform/log.hpp"
 #include "protocol/messages.hpp"
@@ -72,7 +73,7 @@ void AfterBattleResult(std::string_view line) {
     }
     if (Contains(line, "dropGold:")) {
         const std::string_view gold = After(line, "dropGold:");
-        AddSpoil(Calculator::GoldSpoil(gold), Localize::Amount(Localize::Get("골드"), gold));
+        AddSpoil(Calculator::GoldSpoil(gold), Localize::Amount(Localize::Get("골드"), Calculator::PointWrite(gold)));
     }
     if (Contains(line, "spoil:")) {
         const std::string code{After(line, "spoil:")};

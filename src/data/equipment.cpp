@@ -161,9 +161,13 @@ std::string Equipment::GetNameAndNextUpgradeValue() const {
 }
 
 std::string Equipment::GetJewelNameAndUpgrade(bool nextUpgrade) const {
-    const std::string prefix = specialJewelStat == SpecialJewelStat::None ? "" : GetJewelPrefixName() + " ";
     const std::string jewel = Calculator::CheckJewel(*this) ? Localize::Get(EnumName(type)) : "";
-    return WithUpgrade(prefix + jewel, nextUpgrade ? upgrade + 1 : upgrade);
+    // Japanese and Chinese set the prefix against the name, without a space.
+    const std::string named =
+        specialJewelStat == SpecialJewelStat::None
+            ? jewel
+            : fmt::format(fmt::runtime(Localize::Get("보석:수식이름")), GetJewelPrefixName(), jewel);
+    return WithUpgrade(named, nextUpgrade ? upgrade + 1 : upgrade);
 }
 
 std::string Equipment::GetJewelPrefixName() const {

@@ -16,7 +16,7 @@ std::string Counted(std::int64_t count, std::string_view unitKey) {
     return fmt::format("{}{}", count, Localize::Get(unitKey));
 }
 
-std::string Left(std::int64_t count, std::string_view patternKey) {
+std::string Filled(std::int64_t count, std::string_view patternKey) {
     return fmt::format(fmt::runtime(Localize::Get(patternKey)), count);
 }
 
@@ -40,12 +40,12 @@ std::string Calculator::ExpireDateTimeString(UtcTime expireTime) {
         return Localize::Get("expire soon");
     }
     if (left < hours{1}) {
-        return Left(floor<minutes>(left).count(), "남은시간:분");
+        return Filled(floor<minutes>(left).count(), "남은시간:분");
     }
     if (left < days{1}) {
-        return Left(floor<hours>(left).count(), "남은시간:시간");
+        return Filled(floor<hours>(left).count(), "남은시간:시간");
     }
-    return Left(floor<days>(left).count(), "남은시간:일");
+    return Filled(floor<days>(left).count(), "남은시간:일");
 }
 
 std::string Calculator::CompareDateTimeAndNowToString(UtcTime time) {
@@ -66,8 +66,7 @@ std::string Calculator::CompareDateTimeAndNowToString(UtcTime time) {
 }
 
 std::string Calculator::GetDaysText(int day) {
-    return CurrentLanguage() == GameLanguage::English ? fmt::format("{} {}", Localize::Get("일째"), day)
-                                                      : Counted(day, "일째");
+    return Filled(day, "날짜:몇번째");
 }
 
 }  // namespace quorvane

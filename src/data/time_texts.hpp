@@ -18,6 +18,7 @@ std::string ConvertIntToTime(int time);
 std::string ExpireDateTimeString(UtcTime expireTime);
 /// How long ago, in the game language.
 std::string CompareDateTimeAndNowToString(UtcTime time);
+/// The n-th day of a run of days, such as "Day 3", in the game language; not a count of days.
 std::string GetDaysText(int day);
 
 }  // namespace Calculator

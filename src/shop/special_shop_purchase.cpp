@@ -96,7 +96,7 @@ void LoadPanel(const Question& question, std::function<void()> confirm) {
     Calculator::OnPanel(Panel());
     Panel().Child("Text").SetText(fmt::format("{}\n{}", Localize::Get("구매확인"), question.what));
     Panel().Child("Picture").SetSprite(question.picture);
-    Panel().Child("Count").SetText("x" + Calculator::PointWrite(question.count)).SetShown(question.count > 1);
+    Panel().Child("Count").SetText("×" + Calculator::PointWrite(question.count)).SetShown(question.count > 1);
     Panel().Child("Price/Value").SetText(question.price);
     Panel().Child("Price/Currency").SetSprite(question.currency).SetShown(static_cast<bool>(question.currency));
 }

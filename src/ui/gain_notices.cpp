@@ -36,7 +36,7 @@ void NotifyAmount(int value, std::string_view currencyKey) {
 std::string SpoilText(std::string_view entry) {
     // The battle's records name gold in one word for every language; the player reads it in theirs.
     if (const std::size_t gold = entry.find(GoldMark); gold != std::string_view::npos) {
-        return Acquired(Localize::Amount(Localize::Get("골드"), entry.substr(0, gold)));
+        return Acquired(Localize::Amount(Localize::Get("골드"), PointWrite(entry.substr(0, gold))));
     }
     if (entry == "labyrinthKey2") {
         return Acquired(Localize::Get("미궁열쇠"));

@@ -128,6 +128,24 @@ std::vector<std::string> SpacesAfterFullWidthMarks(const std::string& text) {
     return found;
 }
 
+/// A Chinese text with its tokens filled in as the game shows it, since a mark beside a token is beside what it reads.
+std::string ExpandedChinese(std::string text) {
+    for (int pass = 0; pass < 20; ++pass) {
+        const std::size_t open = text.find('[');
+        const std::size_t close = text.find(']', open);
+        if (close == std::string::npos) {
+            break;
+        }
+        const std::string token = text.substr(open + 1, close - open - 1);
+        const std::string value =
+            token.starts_with("i-")   ? Content().itemDB.GetNameLanguage(token.substr(2), GameLanguage::Chinese)
+            : token.starts_with("c-") ? "名字"
+                                      : Content().localizeDB.RenderString(token, GameLanguage::Chinese);
+        text.replace(open, close - open + 1, value);
+    }
+    return text;
+}
+
 TEST(LanguageTable, ChineseTextsUseFullWidthMarks) {
     EXPECT_THAT(HalfWidthMarksBesideHan("胜利!"), testing::ElementsAre("利!"));
     EXPECT_THAT(HalfWidthMarksBesideHan("(对手: "), testing::SizeIs(2));
@@ -136,7 +154,8 @@ TEST(LanguageTable, ChineseTextsUseFullWidthMarks) {
     EXPECT_THAT(SpacesAfterFullWidthMarks("降低1级。 连续强化，直到+10。"), testing::ElementsAre("级。 "));
     const Localize& table = Content().localizeDB;
     for (int row = 1; row < table.LineSize(); ++row) {
-        EXPECT_THAT(HalfWidthMarksBesideHan(table.Cell(row, "Chinese")), testing::IsEmpty()) << table.Cell(row, 0);
+        EXPECT_THAT(HalfWidthMarksBesideHan(ExpandedChinese(table.Cell(row, "Chinese"))), testing::IsEmpty())
+            << table.Cell(row, 0);
         EXPECT_THAT(SpacesAfterFullWidthMarks(table.Cell(row, "Chinese")), testing::IsEmpty()) << table.Cell(row, 0);
     }
 }

@@ -85,10 +85,16 @@ TEST_F(Pieces, JewelsShowTheirPrefixAndMainStat) {
     jewel.specialJewelStat = Equipment::SpecialJewelStat::DEX6;
     Calculator::AddJewelSpecialStat(jewel);
 
-    EXPECT_EQ(jewel.GetNameAndUpgradeValue(), "{jdex6} {Jewel4} +3");
     EXPECT_EQ(jewel.GetJewelPrefixStatInfo(), "{DEX} +6");
     EXPECT_EQ(jewel.RenderEquipmentDataOnlyOption(), "{DEX}   6\n{ccResist}   16\n\n");
     EXPECT_EQ(jewel.RenderJewelUpgradeOption(nullptr), "{ccResist}   16\n\n");
+
+    Load("Language",
+         "key|Korean|English|Japanese|Chinese|Spanish\n"
+         "보석:수식이름|{0} {1}|{0} {1}|{0}{1}\njdex6|날랜|Deft|俊敏な\nJewel4|페리도트|Peridot|ペリドット\n");
+    EXPECT_EQ(jewel.GetNameAndUpgradeValue(), "Deft Peridot +3");
+    Game::gameLanguage = GameLanguage::Japanese;
+    EXPECT_EQ(jewel.GetNameAndUpgradeValue(), "俊敏なペリドット +3") << "Japanese sets the prefix against the name";
 }
 
 TEST(UpgradeCosts, FollowKindGradeAndLevel) {

@@ -47,8 +47,9 @@ TEST_F(Helpers, DrawsTakeAnyArguments) {
 
 TEST_F(Helpers, TimeTextsChangeUnitAtTheBoundaries) {
     std::string rows =
-        "key|Korean|English|Japanese|Chinese|Spanish\n남은시간:분|{}m\n남은시간:시간|{}h\n남은시간:일|{}d\n";
-    for (const char* key : {"expire soon", "방금전", "분전", "1시간전", "시간전", "1일전", "일전", "오래전", "일째"}) {
+        "key|Korean|English|Japanese|Chinese|Spanish\n남은시간:분|{}m\n남은시간:시간|{}h\n남은시간:일|{}d\n"
+        "날짜:몇번째|{}일째|Day {}\n";
+    for (const char* key : {"expire soon", "방금전", "분전", "1시간전", "시간전", "1일전", "일전", "오래전"}) {
         rows += fmt::format("{0}|{{{0}}}\n", key);
     }
     Load("Language", rows);
@@ -71,9 +72,9 @@ TEST_F(Helpers, TimeTextsChangeUnitAtTheBoundaries) {
     }
 
     EXPECT_EQ(ConvertIntToTime(65), "1:05");
-    EXPECT_EQ(GetDaysText(3), "{일째} 3");
+    EXPECT_EQ(GetDaysText(3), "Day 3");
     Game::gameLanguage = GameLanguage::Korean;
-    EXPECT_EQ(GetDaysText(3), "3{일째}");
+    EXPECT_EQ(GetDaysText(3), "3일째");
 }
 
 TEST(Naming, AccountNamesAreRefusedForTheFirstReasonThatApplies) {

@@ -228,7 +228,7 @@ TEST_F(BattleField, NumbersTellWhatKindOfHitItWas) {
              {{1000, 2000}, {.value = 3600}, "3600", "#ffffff"},
              {{1000, 2000}, {.value = 3601}, "3601", "#ffffff", 130},
              {{1, 2}, {.value = 500, .critical = true, .heal = true}, "500", "#4fffc2"},
-             {{}, {.value = 5, .miss = true, .targetInvincible = true}, "MISS", "#ff8b8b"},
+             {{}, {.value = 5, .miss = true, .targetInvincible = true}, Localize::Get("전투:빗나감"), "#ff8b8b"},
              {{}, {.value = 5, .targetInvincible = true}, "0", "#ffffff"},
          }) {
         state.averageEnemyDeal = recent;

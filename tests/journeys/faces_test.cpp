@@ -148,7 +148,7 @@ TEST_F(FaceJourney, DrawsArePaidForRevealedAndKept) {
     OpenFaces();
     Tap("FaceGainButton");
     WaitFor("GainFacePanel");
-    EXPECT_EQ(Named("AdDailyGetFaceButton").Child("countImage").GetText(), "x4");
+    EXPECT_EQ(Named("AdDailyGetFaceButton").Child("countImage").GetText(), "×4");
     Tap("Seal1");
     WaitUntilGone("Seal1");
     Shot("face-draw");

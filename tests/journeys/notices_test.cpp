@@ -88,7 +88,7 @@ TEST_F(Shell, GainsAreAnnouncedAndLootPopsUpInTurn) {
     EXPECT_EQ(LootTexts().size(), 1U);
     spoils = {"the next battle's"};
     Advance(Settled);
-    EXPECT_THAT(LootTexts(), ElementsAre(Localize::Received(Localize::Amount(gold, "1500")),
+    EXPECT_THAT(LootTexts(), ElementsAre(Localize::Received(Localize::Amount(gold, "1,500")),
                                          Localize::Received(Localize::Get("미궁열쇠")),
                                          Localize::Received(Localize::Counted(fruit, "3")), Localize::Received(fruit)));
     EXPECT_THAT(spoils, IsEmpty());

@@ -64,7 +64,7 @@ TEST_F(Settings, TheTitleSpeaksTheChosenLanguageAfterARestartAndAfterQuitting) {
     const std::map<std::string, std::string> startGames{{"ko", "게임 시작"},
                                                         {"en", "Start Game"},
                                                         {"ja", "ゲームを開始"},
-                                                        {"zh", "游戏开始"},
+                                                        {"zh", "开始游戏"},
                                                         {"es", "Comenzar juego"}};
     const std::string& startGame = startGames.at(chosen);
     const std::map<std::string, std::string> retries{{"ko", "다시 시도해 주세요."},

@@ -17,7 +17,8 @@ namespace {
 
 constexpr float ButtonAlpha = 127.0F / 255;
 
-/// The language table comes from the back end, so this scene has texts of its own.
+/// The language table comes from the back end, so this scene has texts of its own. They name things with the words
+/// that the table uses, so that the title and the game agree.
 struct Captions {
     std::string_view language;
     const char* guest;
@@ -32,17 +33,17 @@ struct Captions {
 };
 
 constexpr std::array<Captions, 5> AllCaptions{{
-    {"en", "Start Game", "Login with existing account", "Game services", "Enter email address", "Enter password",
-     "Auto login", "Log in", "Quit", "Gather your company. The night is long."},
+    {"en", "Start Game", "Log in with an existing account", "Game services", "Enter your e-mail address",
+     "Enter your password", "Auto login", "Log in", "Quit", "Gather your company. The night is long."},
     {"ko", "게임 시작", "기존 계정으로 로그인", "게임 서비스", "이메일 주소 입력", "비밀번호 입력", "자동 로그인",
      "로그인", "종료", "동료를 모아라. 밤은 길다."},
     {"ja", "ゲームを開始", "既存のアカウントでログイン", "ゲームサービス", "メールアドレスを入力", "パスワードを入力",
      "自動ログイン", "ログイン", "終了", "仲間を集めよ。夜は長い。"},
-    {"zh", "游戏开始", "使用现有帐户登录", "游戏服务", "输入电子邮件地址", "输入密码", "自动登录", "登录", "退出",
+    {"zh", "开始游戏", "使用已有账号登录", "游戏服务", "输入邮箱地址", "输入密码", "自动登录", "登录", "退出",
      "召集你的伙伴。长夜漫漫。"},
-    {"es", "Comenzar juego", "Iniciar sesión con cuenta existente", "Servicios de juego",
-     "Ingrese la dirección de correo electrónico", "Ingrese la contraseña", "Inicio de sesión automático",
-     "Iniciar sesión", "Salir", "Reúne a tu compañía. La noche es larga."},
+    {"es", "Comenzar juego", "Iniciar sesión con una cuenta existente", "Servicios de juego",
+     "Escribe tu correo electrónico", "Escribe tu contraseña", "Inicio de sesión automático", "Iniciar sesión", "Salir",
+     "Reúne a tu compañía. La noche es larga."},
 }};
 
 /// Those of the language that the player chose, else of the system's.

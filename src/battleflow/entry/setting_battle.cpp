@@ -61,7 +61,7 @@ void ShowModeButtons(const BattleMode& mode) {
     const bool seasoned = level >= Repeat50AndBoosterLevel;
     Objects::repeatBattleButton.SetShown(mode.Repeats() && level >= RepeatLevel)
         .Child("text2")
-        .SetText(fmt::format("x{}", mode.repeatRun));
+        .SetText(fmt::format("×{}", mode.repeatRun));
     Objects::repeatBattle50Button.SetShown(mode.repeat50Run > mode.repeatRun && seasoned);
     Objects::expBoosterButton.SetShown(mode.Repeats() && !isDungeon && seasoned);
     Objects::noTicketStopButton.SetShown(isDungeon);

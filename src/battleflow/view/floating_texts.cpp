@@ -198,7 +198,8 @@ void CardView::RenderDealText(Battler& battler, const DealText& text) {
     const bool big = !text.heal && IsBigHit(battler, text.value);
     const float seconds = big ? BigDealTextMovingDuration : DealTextMovingDuration;
     const Vec2 jitter{VisualRandom().Between(-Jitter, Jitter), 0};
-    const std::string words = text.miss ? "MISS" : std::to_string(text.targetInvincible ? 0 : text.value);
+    const std::string words =
+        text.miss ? Localize::Get("전투:빗나감") : std::to_string(text.targetInvincible ? 0 : text.value);
     const Node number = FloatOver(card, words, jitter, ColorOf(text), big ? BigNumberSize : NumberSize, seconds);
     (text.heal ? Rise(number, HealRise, seconds) : Tween::Scale(number, EndScale, seconds)).Ease(Ease::InExpo);
 }

@@ -90,7 +90,7 @@ void Open() {
 void SetUpButtons() {
     for (const auto& [name, draw] : DrawButtons) {
         const Node button = Part(name).OnClick([draw] { Buy(draw); });
-        button.Child("count").SetText(fmt::format("{} x{}", Localize::Get("외형뽑기"), draw.portraits));
+        button.Child("count").SetText(Localize::Counted(Localize::Get("외형뽑기"), std::to_string(draw.portraits)));
         button.Child("price").SetText(Calculator::PointWrite(draw.price));
     }
 }
@@ -114,7 +114,7 @@ void GainFacePanelButton::ReshowingGainFacePanel() {
     Part("dailyGetFaceIncreaseWayText")
         .SetText(portraits < FaceDraws::MostDailyPortraits ? Localize::Get(fmt::format("외획늘리기{}", nextStep)) : "");
     const Node daily = Part("AdDailyGetFaceButton").SetColor(player.dailyGetFace ? SpentTint : Colors::White);
-    daily.Child("countImage").SetText(fmt::format("x{}", portraits));
+    daily.Child("countImage").SetText(fmt::format("×{}", portraits));
 
     Part("stoneSummon").Descendant("countText").SetText(Calculator::PointWrite(player.itemList.faceStone));
     for (const auto& [name, draw] : DrawButtons) {

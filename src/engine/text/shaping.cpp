@@ -303,6 +303,15 @@ LineEnd WorstEnd(const ShapedText& text) {
     return worst;
 }
 
+/// Overrides the face of the language with the serif of Latin headings.
+void SetWordmarkFont(PangoLayout* layout) {
+    const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
+    pango_font_description_set_family(description.get(), "Vollkorn");
+    pango_font_description_set_weight(description.get(), PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(description.get(), PangoUnitsPerSize);
+    pango_layout_set_font_description(layout, description.get());
+}
+
 ShapedText ShapeText(std::string_view text, const TextStyle& style, const Wrapping& wrapping) {
     static const auto Context = MakeContext();
     const std::string valid = Utf8::Repaired(text);
@@ -311,6 +320,9 @@ ShapedText ShapeText(std::string_view text, const TextStyle& style, const Wrappi
     pango_context_set_language(Context.get(), pango_language_from_string(TextLanguage().c_str()));
     const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(Context.get()));
     SetFont(layout.get(), style.font);
+    if (style.wordmark) {
+        SetWordmarkFont(layout.get());
+    }
     pango_layout_set_text(layout.get(), rich.plain.c_str(), -1);
     SetAttributes(layout.get(), rich, wrapping);
     if (wrapping.width) {

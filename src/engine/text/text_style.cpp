@@ -21,6 +21,7 @@ void TextStyle::Configure(Attributes& attributes) {
     attributes.Read("wrap", wrap);
     attributes.Read("ellipsis", ellipsis);
     attributes.Read("literal", literal);
+    attributes.Read("wordmark", wordmark);
 }
 
 void TextLook::Configure(Attributes& attributes) {

@@ -33,6 +33,8 @@ struct TextStyle {
     bool ellipsis = false;
     /// Tags are shown instead of obeyed.
     bool literal = false;
+    /// Set in bold Vollkorn in every language, as the game's own name is wherever it is shown.
+    bool wordmark = false;
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

@@ -26,7 +26,7 @@ void ShowPlayersView(bool players) {
     Part("RefreshButton").SetShown(players);
     Part("ViewTitle").SetText(Localize::Get(players ? "투기장:대전" : "라이벌"));
     Part("ViewHint").SetText(Localize::Get(players ? "투기장:대전설명" : "투기장:라이벌설명"));
-    Part("LoadArenaUserButton").SetText(players ? Localize::Get("라이벌") : "PvP");
+    Part("LoadArenaUserButton").SetText(Localize::Get(players ? "라이벌" : "투기장:대전버튼"));
 }
 
 void LoadArenaUser() {

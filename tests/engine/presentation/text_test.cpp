@@ -170,6 +170,43 @@ TEST(TextLayout, EveryFontHasEveryScriptAndDamagedTextIsSurvived) {
     }
 }
 
+/// The faces of a line's glyphs, spaces not counted, in order and without repeats.
+std::vector<Typeface*> FacesOf(const ShapedText::Line& line) {
+    std::vector<Typeface*> faces;
+    for (const ShapedText::Glyph& glyph : line.glyphs) {
+        const bool space = line.text.at(Utf8::Offset(line.text, glyph.character)) == ' ';
+        if (!space && std::ranges::find(faces, glyph.typeface) == faces.end()) {
+            faces.push_back(glyph.typeface);
+        }
+    }
+    return faces;
+}
+
+TEST(TextLayout, HeadingsSetLatinInsideCjkInTheFaceOfItsLetters) {
+    const struct {
+        std::string_view language, text;
+        std::size_t faces;
+    } cases[] = {
+        {"ja", "レベル 5 ・ 1-4 Lv", 1}, {"zh", "第1天 1-4 Lv", 1}, {"ko", "레벨 5 1-4 Lv", 1}, {"en", "レベル 5", 2}};
+    for (const auto& [language, text, faces] : cases) {
+        SetTextLanguage(language);
+        for (const Font font : {Font::Heading, Font::Body}) {
+            const ShapedText shaped = ShapeText(text, {.font = font}, {});
+            ASSERT_EQ(shaped.lines.size(), 1);
+            EXPECT_EQ(FacesOf(shaped.lines[0]).size(), font == Font::Heading ? faces : 1) << language << ": " << text;
+        }
+    }
+    // The game's name keeps the serif face of the Latin headings in every language.
+    const auto faceOf = [](std::string_view language, const TextStyle& style) {
+        SetTextLanguage(language);
+        return FacesOf(ShapeText("Quorvane", style, {}).lines.at(0));
+    };
+    const std::vector<Typeface*> serif = faceOf("en", {.font = Font::Heading});
+    EXPECT_NE(faceOf("ja", {.font = Font::Heading}), serif);
+    EXPECT_EQ(faceOf("ja", {.font = Font::Heading, .wordmark = true}), serif);
+    SetTextLanguage("en");
+}
+
 using Texts = PresentationTest;
 
 TEST_F(Texts, ATextFitsItsPreferredSizeUnshrunk) {
