@@ -4,6 +4,7 @@
 
 #include "data/data_error.hpp"
 #include "data/game.hpp"
+#include "data/localize.hpp"
 #include "data/numbers.hpp"
 #include "items/item_icons.hpp"
 #include "platform/log.hpp"
@@ -57,7 +58,7 @@ std::optional<PackEntry> PackEntry::Parse(std::string_view token) {
     }
     if (Contains(token, "i-")) {
         PackEntry entry = Goods(Game::itemDB, token);
-        entry.text += " x " + Calculator::PointWrite(ValueOf(token, 2));
+        entry.text = Localize::Counted(entry.text, Calculator::PointWrite(ValueOf(token, 2)));
         return entry;
     }
     if (Contains(token, "eq-")) {

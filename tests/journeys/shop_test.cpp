@@ -261,7 +261,7 @@ TEST_F(Shops, APackIsCancelledBoughtAndCreditedOnceWhateverGetsLost) {
     OpenTab("StarterPacks");
     Tap(Card("wc1").Child("box/pack"));
     WaitFor("PackInfoPanel");
-    EXPECT_TRUE(SeesText(Game::itemDB.GetNameLanguage("upgradeStone") + " x 100"));
+    EXPECT_TRUE(SeesText(Localize::Counted(Game::itemDB.GetNameLanguage("upgradeStone"), "100")));
     Back();
 
     Press("wc1");
