@@ -47,15 +47,6 @@ public:
     void OnDestroy() override { std::erase(spots, Owner()); }
 };
 
-bool IsWithin(Node node, Node ancestor) {
-    for (; node; node = node.Parent()) {
-        if (node == ancestor) {
-            return true;
-        }
-    }
-    return false;
-}
-
 /// The spot of the window in front, if it has one: nothing of another window lies over the spot's middle.
 std::optional<Rect> FrontSpot() {
     for (const Node spot : spots) {
@@ -67,7 +58,8 @@ std::optional<Rect> FrontSpot() {
             window = window.Parent();
         }
         const Rect place = spot.CanvasRect();
-        if (IsWithin(Input::HitTest(Canvas::ToScreen(place.Center())), window)) {
+        const Node hit = Input::HitTest(Canvas::ToScreen(place.Center()));
+        if (hit && hit.IsInside(window)) {
             return place;
         }
     }
