@@ -15,6 +15,7 @@
 #include "server/services/devices.hpp"
 #include "server/services/services.hpp"
 #include "server/storage/logs.hpp"
+#include "server/storage/records.hpp"
 
 namespace quorvane::server {
 namespace {
@@ -30,8 +31,12 @@ const std::string& DecoyHash() {
     return Hash;
 }
 
+/// A claim whose transaction finds no replay of its battle asks for one outside the queue and is tried again, this many
+/// times in all; at the last try it is refused without one.
+constexpr int MostClaimTries = 3;
+
 /// The caller's player decoded on this thread from the records last noted for its session, or null.
-std::unique_ptr<Player::Loaded> DecodeAhead(const RecentRecords& recent, std::string_view token, const Tables& tables) {
+std::unique_ptr<Player::Loaded> DecodeAhead(RecentRecords& recent, std::string_view token, const Tables& tables) {
     std::optional<KeyedTexts> records = recent.OfSession(token);
     if (!records) {
         return nullptr;
@@ -86,6 +91,7 @@ typename Request::Response Backend::Serve(const Request& request, const Envelope
 Backend::Backend(Options options)
     : content_(options.content ? std::move(options.content) : std::make_shared<Content>(Content::Load(AssetFolder()))),
       logRepeatsPerMinute_(options.settings.logRepeatsPerMinute),
+      battlePace_(options.settings.battlePace),
       settings_(std::move(options.settings)),
       database_(options.folder),
       tellsStorageFaults_(options.tellsStorageFaults) {
@@ -177,18 +183,56 @@ Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope
 }
 
 FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Envelope& envelope) {
+    ClaimReplay claim{.claimedAt = Clock::UtcNow()};
+    const bool claims = request.battle && Registry::Get().ClaimsABattle(request.name);
     // Decoding the player is much of a call's work, so it is done here, in parallel with the queue's.
     std::unique_ptr<Player::Loaded> decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
-    // So is the replay of a claim's battle.
-    if (decodedAhead && request.battle) {
-        decodedAhead->replayedAhead = ReplayAhead(*decodedAhead, *request.battle, content_->tables);
+    if (claims && !decodedAhead) {
+        NoteRecords(envelope.token);
+        decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
     }
-    return Transact([&](const World& world) {
-        Caller caller = Authenticate(world, envelope.token);
-        const Log::Source source(fmt::format("session {}", caller.session.id), world.settings.logRepeatsPerMinute,
-                                 logRepeats_);
-        recentRecords_.NoteSession(envelope.token, caller.account.id);
-        return server::Serve(world, caller, request, std::move(decodedAhead));
+    // So is the replay of a claim's battle, which the transaction never makes.
+    if (claims && decodedAhead) {
+        claim.replayed = ReplayOnce(PendingText(*decodedAhead), *request.battle, claim.claimedAt);
+    }
+    for (int tries = 1;; ++tries) {
+        claim.mayAsk = tries < MostClaimTries;
+        try {
+            return Transact([&](const World& world) {
+                Caller caller = Authenticate(world, envelope.token);
+                const Log::Source source(fmt::format("session {}", caller.session.id),
+                                         world.settings.logRepeatsPerMinute, logRepeats_);
+                recentRecords_.NoteSession(envelope.token, caller.account.id);
+                return server::Serve(world, caller, request, std::move(decodedAhead), claim);
+            });
+        } catch (const ReplayNeeded& needed) {
+            // The records that the transaction read have been noted, and the battle that it found is replayed here.
+            claim.replayed = ReplayOnce(needed.PendingText(), needed.Proof(), claim.claimedAt);
+            decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
+        }
+    }
+}
+
+void Backend::NoteRecords(const std::string& token) {
+    try {
+        WithWorld([&](const World& world) {
+            const Caller caller = Authenticate(world, token);
+            recentRecords_.NoteSession(token, caller.account.id);
+            recentRecords_.Note(caller.account.id, Records::All(world.database, caller.account.id));
+        });
+    } catch (const std::exception&) {
+        // The call's own transaction meets the same fault, and answers it.
+    }
+}
+
+std::shared_ptr<const ReplayedAhead> Backend::ReplayOnce(std::string_view pendingText,
+                                                         const request::BattleProof& proof, UtcTime claimedAt) {
+    const bool pace = battlePace_;
+    if (!IsWorthAReplay(pendingText, proof, claimedAt, pace)) {
+        return nullptr;
+    }
+    return claimReplays_.Once(proof.id, proof.inputs, [&] {
+        return ReplayAhead(pendingText, proof, content_->tables, claimedAt, pace);
     });
 }
 
@@ -243,6 +287,7 @@ void Backend::ChangeSettings(const std::function<void(Settings&)>& change) {
     queue_.Run([&] {
         change(settings_);
         logRepeatsPerMinute_ = settings_.logRepeatsPerMinute;
+        battlePace_ = settings_.battlePace;
     });
 }
 

@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.hpp"
 #include "platform/log.hpp"
 #include "protocol/requests.hpp"
 #include "protocol/transport.hpp"
+#include "server/claim_replays.hpp"
 #include "server/recent_records.hpp"
 #include "server/services/throttle.hpp"
 #include "server/settings.hpp"
@@ -76,6 +78,12 @@ private:
     LoginResult Serve(const request::LoginWithEmail& request, const Envelope& envelope);
     Acknowledgement Serve(const request::LinkEmail& request, const Envelope& envelope);
     FunctionResult Serve(const request::ExecuteFunction& request, const Envelope& envelope);
+    /// A claim's replay of the pending battle `pendingText`, made on this thread or by another request for the same
+    /// battle and inputs; null when the claim is not worth one or the battle has had its replays.
+    /// Notes the records of the session's player without decoding them in the queue, so that this thread can.
+    void NoteRecords(const std::string& token);
+    std::shared_ptr<const ReplayedAhead> ReplayOnce(std::string_view pendingText, const request::BattleProof& proof,
+                                                    UtcTime claimedAt);
     [[nodiscard]] BackendError StorageFault(const StorageError& problem) const;
 
     std::shared_ptr<const Content> content_;
@@ -86,6 +94,9 @@ private:
     /// A copy of the setting, for use outside the queue.
     std::atomic<int> logRepeatsPerMinute_;
     RecentRecords recentRecords_;
+    ClaimReplays claimReplays_;
+    /// A copy of the setting, for the replays made outside the queue.
+    std::atomic<bool> battlePace_;
     /// These two are used only inside the queue.
     Settings settings_;
     Database database_;

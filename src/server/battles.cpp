@@ -11,6 +11,7 @@
 #include "battle/inputs.hpp"
 #include "data/json_mapping.hpp"
 #include "data/strings.hpp"
+#include "data/tower_rules.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "server/call.hpp"
@@ -26,6 +27,15 @@ constexpr std::size_t IdBytes = 8;
 /// A claim may seem a little quicker than its battle: the clocks tick apart, and the game may run late.
 constexpr double PaceShare = 0.9;
 constexpr double PaceSpareSeconds = 0.5;
+/// Every battle begins with the pause of its set-up, in which nobody acts; none ends sooner, a surrender included.
+constexpr double LeastSeconds = 2;
+/// No battle but the tower has a timer: on screen one goes on until a side wins or the player gives up. Its replay
+/// stops here, where no honest fight is still going.
+constexpr float MostSecondsUntimed = 600;
+/// The tower's timer stops between floors: its set-up, and at most this long at each floor for entering it and
+/// letting summoned friends go.
+constexpr float TowerSetUpSeconds = 2;
+constexpr float MostSecondsAtATowerFloor = 5;
 
 Random& SeedSource() {
     thread_local Random source;
@@ -119,10 +129,12 @@ std::string ReadableShown(std::string_view shown) {
     return IsShownOutcome(outcome) && isHex ? std::string(shown) : "unreadable";
 }
 
-/// The battle as fixed, played with the player's inputs.
-Battle::MatchResult Play(const PendingBattle& battle, const Battle::Inputs& inputs, const Tables& tables) {
+/// The battle as fixed, played with the player's inputs for at most `timeLimit` of game time.
+Battle::MatchResult Play(const PendingBattle& battle, const Battle::Inputs& inputs, const Tables& tables,
+                         float timeLimit) {
     Battle::Match match{.waves = Battle::WavesOf(battle.fixture, tables),
                         .type = battle.fixture.kind,
+                        .timeLimit = timeLimit,
                         .seed = battle.fixture.seed,
                         .tables = &tables};
     for (const PendingBattle::Member& member : battle.party) {
@@ -131,8 +143,39 @@ Battle::MatchResult Play(const PendingBattle& battle, const Battle::Inputs& inpu
     return Battle::Replay(std::move(match), inputs);
 }
 
+/// What a claim is checked against before anything is replayed.
+struct Heading {
+    std::string id;
+    BattleType kind = BattleType::Stage;
+    std::string target;
+    UtcTime fixedAt;
+};
+
+Heading ReadHeading(std::string_view text) {
+    const Json stored = Json::parse(text);
+    return {.id = stored.at("id").get<std::string>(),
+            .kind = ParseEnum<BattleType>(stored.at("kind").get<std::string>()).value(),
+            .target = stored.at("target").get<std::string>(),
+            .fixedAt = UtcTime{std::chrono::milliseconds{stored.value("fixedAt", std::int64_t{0})}}};
+}
+
+Seconds Waited(UtcTime fixedAt, UtcTime claimedAt) {
+    return claimedAt - fixedAt;
+}
+
+/// No battle lasts less than its set-up, so a claim that comes sooner is refused before any replay.
+bool CameAfterTheLeast(UtcTime fixedAt, UtcTime claimedAt, bool pace) {
+    return !pace || Waited(fixedAt, claimedAt).count() + PaceSpareSeconds >= LeastSeconds * PaceShare;
+}
+
+/// The most game time that a claim come after this wait can have watched.
+double MostWatched(UtcTime fixedAt, UtcTime claimedAt) {
+    return (Waited(fixedAt, claimedAt).count() + PaceSpareSeconds) / PaceShare;
+}
+
+/// What the client showed does not change the replay.
 bool IsSame(const request::BattleProof& one, const request::BattleProof& other) {
-    return one.id == other.id && one.inputs == other.inputs && one.shown == other.shown;
+    return one.id == other.id && one.inputs == other.inputs;
 }
 
 void CompareWithShown(const Call& call, const PendingBattle& battle, const Battle::MatchResult& result,
@@ -145,13 +188,45 @@ void CompareWithShown(const Call& call, const PendingBattle& battle, const Battl
 }
 
 /// No one watches a battle faster than the game plays it, so a claim that comes sooner was never watched.
-bool CameInTime(const Call& call, const PendingBattle& battle, const Battle::MatchResult& result) {
+bool CameInTime(const Call& call, const ReplayedAhead& ahead) {
     if (!call.settings.battlePace) {
         return true;
     }
-    const double shortest = static_cast<double>(result.seconds) * PaceShare;
-    const Seconds waited = Clock::UtcNow() - battle.fixedAt;
-    return waited.count() + PaceSpareSeconds >= shortest;
+    const double shortest = static_cast<double>(ahead.replayed.result.seconds) * PaceShare;
+    return !ahead.cutByPace &&
+           Waited(ahead.replayed.battle.fixedAt, ahead.claimedAt).count() + PaceSpareSeconds >= shortest;
+}
+
+/// The replay made outside the queue for this call, if it is of the battle that the transaction reads.
+const ReplayedAhead* UsableReplay(const Call& call, std::string_view stored) {
+    const ReplayedAhead* const ahead = call.claimReplay.replayed.get();
+    return ahead != nullptr && call.battle && ahead->pendingText == stored && IsSame(ahead->proof, *call.battle)
+               ? ahead
+               : nullptr;
+}
+
+/// Why the claim is refused whatever its replay would give, if it is.
+std::optional<std::string_view> RefusalBeforeReplay(const Call& call, std::string_view stored, BattleType kind,
+                                                    std::string_view target) {
+    if (stored.empty() || !call.battle) {
+        return BattleReason::Unknown;
+    }
+    const Heading heading = ReadHeading(stored);
+    if (call.battle->id != heading.id) {
+        return BattleReason::Unknown;
+    }
+    if (heading.kind != kind || heading.target != target) {
+        return BattleReason::Mismatch;
+    }
+    try {
+        static_cast<void>(Battle::ParseInputs(call.battle->inputs));
+    } catch (const std::invalid_argument&) {
+        return BattleReason::BadInputs;
+    }
+    if (!CameAfterTheLeast(heading.fixedAt, call.claimReplay.claimedAt, call.settings.battlePace)) {
+        return BattleReason::TooSoon;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -182,50 +257,73 @@ Answer FixBattle(Call& call, PendingBattle battle) {
     return Done().Line(fmt::format("battle:{}", battle.id)).Line(fmt::format("seed:{}", battle.fixture.seed));
 }
 
-std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, const request::BattleProof& proof,
-                                                 const Tables& tables) {
-    const auto pending = decoded.state.find(PendingKey);
-    if (pending == decoded.state.end()) {
-        return nullptr;
+float MostSeconds(BattleType kind) {
+    if (kind == BattleType::Tower) {
+        return TowerSetUpSeconds + static_cast<float>(TowerRules::Seconds) +
+               (static_cast<float>(TowerRules::LastFloor) * MostSecondsAtATowerFloor);
     }
+    return MostSecondsUntimed;
+}
+
+std::string PendingText(const Player::Loaded& decoded) {
+    const auto pending = decoded.state.find(PendingKey);
+    return pending == decoded.state.end() ? std::string() : pending->second;
+}
+
+bool IsWorthAReplay(std::string_view pendingText, const request::BattleProof& proof, UtcTime claimedAt, bool pace) {
     try {
-        PendingBattle battle = Read(pending->second, tables);
-        if (battle.id != proof.id) {
-            return nullptr;
-        }
-        // The replay is given its own copy, which it may change.
-        const Battle::MatchResult result =
-            Play(Read(pending->second, tables), Battle::ParseInputs(proof.inputs), tables);
-        return std::make_shared<const ReplayedAhead>(
-            ReplayedAhead{.pendingText = pending->second,
-                          .proof = proof,
-                          .replayed = {.battle = std::move(battle), .result = result}});
+        const Heading heading = ReadHeading(pendingText);
+        static_cast<void>(Battle::ParseInputs(proof.inputs));
+        return heading.id == proof.id && CameAfterTheLeast(heading.fixedAt, claimedAt, pace);
     } catch (const std::exception&) {
         // The transaction finds the same fault, and answers it.
+        return false;
+    }
+}
+
+std::shared_ptr<const ReplayedAhead> ReplayAhead(std::string_view pendingText, const request::BattleProof& proof,
+                                                 const Tables& tables, UtcTime claimedAt, bool pace) {
+    try {
+        PendingBattle battle = Read(pendingText, tables);
+        const float most = MostSeconds(battle.fixture.kind);
+        const auto watched = static_cast<float>(pace ? MostWatched(battle.fixedAt, claimedAt) : most);
+        const float timeLimit = std::min(most, watched);
+        // The replay is given its own copy, which it may change.
+        const Battle::MatchResult result =
+            Play(Read(pendingText, tables), Battle::ParseInputs(proof.inputs), tables, timeLimit);
+        return std::make_shared<const ReplayedAhead>(
+            ReplayedAhead{.pendingText = std::string(pendingText),
+                          .proof = proof,
+                          .claimedAt = claimedAt,
+                          .cutByPace = watched < most && !result.outcome && result.seconds >= timeLimit,
+                          .replayed = {.battle = std::move(battle), .result = result}});
+    } catch (const std::exception&) {
         return nullptr;
     }
 }
 
 Replayed ReplayClaim(Call& call, BattleType kind, std::string_view target) {
-    const std::string stored = call.UseUp(PendingKey);
-    Require(!stored.empty() && call.battle.has_value(), BattleReason::Unknown);
-    const ReplayedAhead* ahead = call.player.AheadReplay();
-    const bool isAhead = ahead != nullptr && ahead->pendingText == stored && IsSame(ahead->proof, *call.battle);
-    PendingBattle battle = isAhead ? ahead->replayed.battle : Read(stored, call.tables);
-    Require(call.battle->id == battle.id, BattleReason::Unknown);
-    Require(battle.fixture.kind == kind && battle.fixture.target == target, BattleReason::Mismatch);
-
-    Battle::Inputs inputs;
-    try {
-        inputs = Battle::ParseInputs(call.battle->inputs);
-    } catch (const std::invalid_argument&) {
-        throw Refusal(Refuse({BattleReason::BadInputs}));
+    if (!call.claimReplay.isClaim) {
+        throw std::logic_error("A server function claims a battle without being registered as a claim");
     }
-    const Battle::MatchResult result = isAhead ? ahead->replayed.result : Play(battle, inputs, call.tables);
+    const std::string stored = call.player.State(PendingKey);
+    const std::optional<std::string_view> refusal = RefusalBeforeReplay(call, stored, kind, target);
+    const ReplayedAhead* const ahead = UsableReplay(call, stored);
+    if (!refusal && ahead == nullptr && call.claimReplay.mayAsk) {
+        throw ReplayNeeded(stored, *call.battle);
+    }
+    call.UseUp(PendingKey);
+    if (refusal) {
+        throw Refusal(Refuse({*refusal}));
+    }
+    // Left without a replay only when the battle has been replayed as often as one is, for other inputs.
+    Require(ahead != nullptr, BattleReason::BadInputs);
+    // A replay cut short by the pace has inputs left over that tell nothing.
+    Require(CameInTime(call, *ahead), BattleReason::TooSoon);
+    const Battle::MatchResult& result = ahead->replayed.result;
     Require(!result.inputsPastEnd, BattleReason::BadInputs);
-    Require(CameInTime(call, battle, result), BattleReason::TooSoon);
-    CompareWithShown(call, battle, result, call.battle->shown);
-    return {.battle = std::move(battle), .result = result};
+    CompareWithShown(call, ahead->replayed.battle, result, call.battle->shown);
+    return ahead->replayed;
 }
 
 Replayed ReplayWin(Call& call, BattleType kind, std::string_view target) {
