@@ -1,6 +1,7 @@
 #include "server/battles.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "platform/random.hpp"
 #include "server/call.hpp"
 #include "server/secrets.hpp"
+#include "server/storage/commit_queue.hpp"
 
 namespace quorvane::server {
 namespace {
@@ -129,6 +131,26 @@ std::string ReadableShown(std::string_view shown) {
     return IsShownOutcome(outcome) && isHex ? std::string(shown) : "unreadable";
 }
 
+struct Tally {
+    std::atomic<std::uint64_t> replays;
+    std::atomic<std::uint64_t> steps;
+    std::atomic<std::uint64_t> insideTheQueue;
+};
+
+Tally& TheTally() {
+    static Tally tally;
+    return tally;
+}
+
+void Count(const Battle::MatchResult& result) {
+    Tally& tally = TheTally();
+    tally.replays.fetch_add(1, std::memory_order_relaxed);
+    tally.steps.fetch_add(result.steps, std::memory_order_relaxed);
+    if (CommitQueue::IsWorkingHere()) {
+        tally.insideTheQueue.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
 /// The battle as fixed, played with the player's inputs for at most `timeLimit` of game time.
 Battle::MatchResult Play(const PendingBattle& battle, const Battle::Inputs& inputs, const Tables& tables,
                          float timeLimit) {
@@ -140,7 +162,9 @@ Battle::MatchResult Play(const PendingBattle& battle, const Battle::Inputs& inpu
     for (const PendingBattle::Member& member : battle.party) {
         match.party.push_back({.character = member.character, .rosterIndex = member.rosterIndex});
     }
-    return Battle::Replay(std::move(match), inputs);
+    Battle::MatchResult result = Battle::Replay(std::move(match), inputs);
+    Count(result);
+    return result;
 }
 
 /// What a claim is checked against before anything is replayed.
@@ -255,6 +279,13 @@ Answer FixBattle(Call& call, PendingBattle battle) {
     battle.fixedAt = Clock::UtcNow();
     call.player.SetState(PendingKey, Write(battle));
     return Done().Line(fmt::format("battle:{}", battle.id)).Line(fmt::format("seed:{}", battle.fixture.seed));
+}
+
+ReplayTally ReplaysSoFar() {
+    const Tally& tally = TheTally();
+    return {.replays = tally.replays.load(std::memory_order_relaxed),
+            .steps = tally.steps.load(std::memory_order_relaxed),
+            .insideTheQueue = tally.insideTheQueue.load(std::memory_order_relaxed)};
 }
 
 float MostSeconds(BattleType kind) {

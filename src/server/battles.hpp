@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -127,6 +128,15 @@ bool IsWorthAReplay(std::string_view pendingText, const request::BattleProof& pr
 /// most game time that the wait from its fixing to `claimedAt` allows. Null when the text or the inputs do not read.
 std::shared_ptr<const ReplayedAhead> ReplayAhead(std::string_view pendingText, const request::BattleProof& proof,
                                                  const Tables& tables, UtcTime claimedAt, bool pace);
+
+/// What the replays of claims have cost since the process started, for tests and benches.
+struct ReplayTally {
+    std::uint64_t replays = 0;
+    std::uint64_t steps = 0;
+    /// Replays made while the commit queue waited for them.
+    std::uint64_t insideTheQueue = 0;
+};
+ReplayTally ReplaysSoFar();
 
 /// Takes the pending battle, which the claim uses up whatever its answer, and pays by the replay made for the call
 /// outside the queue (`Call::claimReplay`); throws `ReplayNeeded` when that is missing or stale and the call may ask.
