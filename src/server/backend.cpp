@@ -231,9 +231,8 @@ std::shared_ptr<const ReplayedAhead> Backend::ReplayOnce(std::string_view pendin
     if (!IsWorthAReplay(pendingText, proof, claimedAt, pace)) {
         return nullptr;
     }
-    return claimReplays_.Once(proof.id, proof.inputs, [&] {
-        return ReplayAhead(pendingText, proof, content_->tables, claimedAt, pace);
-    });
+    return claimReplays_.Once(proof.id, proof.inputs,
+                              [&] { return ReplayAhead(pendingText, proof, content_->tables, claimedAt, pace); });
 }
 
 Backend::FormOutcome Backend::RecordWebForm(std::string_view text, const std::string& peer) {

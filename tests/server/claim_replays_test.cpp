@@ -1,13 +1,14 @@
 // What the replays of claims cost the server, whatever a script sends: one replay for each pending battle, never
 // longer than its kind or the wait since its start allows, and never while the commit queue waits for it.
 
+#include "server/claim_replays.hpp"
+
 #include <future>
 #include <latch>
 
 #include <fmt/format.h>
 
 #include "server/battles.hpp"
-#include "server/claim_replays.hpp"
 #include "server/recent_records.hpp"
 #include "server/storage/records.hpp"
 #include "support/server/function_test.hpp"
@@ -47,10 +48,11 @@ protected:
             answers.push_back(std::async(std::launch::async, [&, copy] {
                 BlockingClient connection = client;
                 start.arrive_and_wait();
-                return connection.Ask(request::ExecuteFunction{.requestId = client.LastRequestId() + 1000 + static_cast<std::int64_t>(copy),
-                                                               .name = std::string(name),
-                                                               .parameter = std::string(parameter),
-                                                               .battle = proofs[copy]});
+                return connection.Ask(request::ExecuteFunction{
+                    .requestId = client.LastRequestId() + 1000 + static_cast<std::int64_t>(copy),
+                    .name = std::string(name),
+                    .parameter = std::string(parameter),
+                    .battle = proofs[copy]});
             }));
         }
         std::vector<FunctionResult> results;

@@ -33,9 +33,12 @@ int ClearLevel(Call& call, const Dungeon& dungeon, BattleType kind) {
 }
 
 void AddLootDungeon(Registry& registry, const Dungeon& dungeon, BattleType kind, std::string_view rowPrefix) {
-    registry.Add(std::string(dungeon.rewardFunction), [&dungeon, kind, rowPrefix](Call& call) {
-        return PayLoot(call, "DungeonReward", fmt::format("{}{}", rowPrefix, ClearLevel(call, dungeon, kind)));
-    }, ClaimsBattle{});
+    registry.Add(
+        std::string(dungeon.rewardFunction),
+        [&dungeon, kind, rowPrefix](Call& call) {
+            return PayLoot(call, "DungeonReward", fmt::format("{}{}", rowPrefix, ClearLevel(call, dungeon, kind)));
+        },
+        ClaimsBattle{});
 }
 
 const Registration LootDungeons{[](Registry& registry) {
