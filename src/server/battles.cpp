@@ -175,6 +175,10 @@ struct Heading {
     UtcTime fixedAt;
 };
 
+Heading HeadingOf(const PendingBattle& battle) {
+    return {.id = battle.id, .kind = battle.fixture.kind, .target = battle.fixture.target, .fixedAt = battle.fixedAt};
+}
+
 Heading ReadHeading(std::string_view text) {
     const Json stored = Json::parse(text);
     return {.id = stored.at("id").get<std::string>(),
@@ -230,12 +234,14 @@ const ReplayedAhead* UsableReplay(const Call& call, std::string_view stored) {
 }
 
 /// Why the claim is refused whatever its replay would give, if it is.
-std::optional<std::string_view> RefusalBeforeReplay(const Call& call, std::string_view stored, BattleType kind,
+std::optional<std::string_view> RefusalBeforeReplay(const Call& call, std::string_view stored,
+                                                    const ReplayedAhead* ahead, BattleType kind,
                                                     std::string_view target) {
     if (stored.empty() || !call.battle) {
         return BattleReason::Unknown;
     }
-    const Heading heading = ReadHeading(stored);
+    // The replay's battle was read from this very text.
+    const Heading heading = ahead != nullptr ? HeadingOf(ahead->replayed.battle) : ReadHeading(stored);
     if (call.battle->id != heading.id) {
         return BattleReason::Unknown;
     }
@@ -338,8 +344,8 @@ Replayed ReplayClaim(Call& call, BattleType kind, std::string_view target) {
         throw std::logic_error("A server function claims a battle without being registered as a claim");
     }
     const std::string stored = call.player.State(PendingKey);
-    const std::optional<std::string_view> refusal = RefusalBeforeReplay(call, stored, kind, target);
     const ReplayedAhead* const ahead = UsableReplay(call, stored);
+    const std::optional<std::string_view> refusal = RefusalBeforeReplay(call, stored, ahead, kind, target);
     if (!refusal && ahead == nullptr && call.claimReplay.mayAsk) {
         throw ReplayNeeded(stored, *call.battle);
     }
