@@ -204,6 +204,35 @@ TEST_F(Storage, AnUnwritableDatabaseOrFolderRefusesToOpenWithThatReason) {
     EXPECT_NO_THROW(Open());
 }
 
+TEST_F(Storage, AnOlderDatabaseKeysItsNamesByTheirLookAndTheOlderOfTwoLookAlikesKeepsItsName) {
+    auto backend = Open();
+    const std::string first = CreatePlayer(*backend, "a device", "Tester");
+    const std::string second = CreatePlayer(*backend, "another device", "Someone");
+    backend->WithWorld([&](const World& world) {
+        // As the version before wrote it, which took "Теster" with a Cyrillic Т for another name.
+        world.database.Run("UPDATE accounts SET display_name = 'Теster', name_key = 'теster' WHERE id = ?", {second});
+        world.database.Run("DROP INDEX logs_by_time");
+        world.database.Run("PRAGMA user_version = 3");
+    });
+    backend.reset();
+
+    backend = Open();
+    const auto keys = [&] {
+        std::vector<std::string> found;
+        backend->WithWorld([&](const World& world) {
+            for (const auto& row : world.database.Run("SELECT display_name, name_key FROM accounts WHERE NOT computer"
+                                                      " ORDER BY rowid")) {
+                found.push_back(row.Text(0) + "=" + row.Text(1));
+            }
+        });
+        return found;
+    };
+    EXPECT_THAT(keys(), ::testing::ElementsAre("Tester=tester", "Теster=")) << "both keep their names";
+    BlockingClient third(backend);
+    third.EnterAsGuest("a third device", Game::VersionCode);
+    EXPECT_THROW(third.Ask(request::SetDisplayName{"TESTER"}), BackendFailure);
+}
+
 TEST_F(Storage, CallsThatShareACommitSucceedOrFailEachByItself) {
     const auto backend = Open();
     const std::string id = CreatePlayer(*backend, "a device", "Player");

@@ -3,7 +3,7 @@
 namespace quorvane::server {
 
 /// Raise it with every change below, and teach Database::Prepare the step from the version before.
-inline constexpr int SchemaVersion = 3;
+inline constexpr int SchemaVersion = 5;
 
 /// Times are seconds since 1970 in UTC. Columns named *_hash hold digests, never the secret itself.
 inline constexpr const char* Schema = R"sql(
@@ -85,6 +85,8 @@ CREATE TABLE logs (
     text       TEXT NOT NULL
 );
 CREATE INDEX logs_by_source ON logs (account_id, kind);
+-- Old entries are deleted by age.
+CREATE INDEX logs_by_time ON logs (time);
 
 CREATE TABLE marks (
     name TEXT PRIMARY KEY,
@@ -98,6 +100,11 @@ inline constexpr const char* SchemaSteps[] = {
     "ALTER TABLE answers ADD COLUMN kept INTEGER NOT NULL DEFAULT 0",
     // Answers are forgotten by age without reading all of a session's.
     "CREATE INDEX answers_by_age ON answers (session_id, kept)",
+    // Old log entries are deleted by age.
+    "CREATE INDEX logs_by_time ON logs (time)",
+    // Names are keyed by their confusable skeleton (name_key() is Database's). Of two names that now share a key, the
+    // older account keeps it.
+    "UPDATE accounts SET name_key = NULL; UPDATE OR IGNORE accounts SET name_key = name_key(display_name)",
 };
 
 }  // namespace quorvane::server
