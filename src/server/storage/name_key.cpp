@@ -34,7 +34,8 @@ std::string NameKey(std::string_view name) {
     if (!utf8::is_valid(name)) {
         throw std::invalid_argument("A name is not UTF-8");
     }
-    icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int>(name.size())));
+    icu::UnicodeString text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int>(name.size())));
     icu::UnicodeString skeleton;
     UErrorCode status = U_ZERO_ERROR;
     uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, text, skeleton, &status);
