@@ -210,7 +210,10 @@ TEST_F(Storage, AnOlderDatabaseKeysItsNamesByTheirLookAndTheOlderOfTwoLookAlikes
     const std::string second = CreatePlayer(*backend, "another device", "Someone");
     backend->WithWorld([&](const World& world) {
         // As the version before wrote it, which took "Теster" with a Cyrillic Т for another name.
+        world.database.Run("ALTER TABLE accounts ADD COLUMN name_key TEXT");
+        world.database.Run("UPDATE accounts SET name_key = lower(display_name)");
         world.database.Run("UPDATE accounts SET display_name = 'Теster', name_key = 'теster' WHERE id = ?", {second});
+        world.database.Run("DROP TABLE name_keys");
         world.database.Run("DROP INDEX logs_by_time");
         world.database.Run("PRAGMA user_version = 3");
     });
@@ -220,14 +223,18 @@ TEST_F(Storage, AnOlderDatabaseKeysItsNamesByTheirLookAndTheOlderOfTwoLookAlikes
     const auto keys = [&] {
         std::vector<std::string> found;
         backend->WithWorld([&](const World& world) {
-            for (const auto& row : world.database.Run("SELECT display_name, name_key FROM accounts WHERE NOT computer"
-                                                      " ORDER BY rowid")) {
+            for (const auto& row : world.database.Run(
+                     "SELECT display_name, group_concat(key) FROM accounts LEFT JOIN name_keys ON account_id = id"
+                     " WHERE NOT computer GROUP BY id ORDER BY accounts.rowid")) {
                 found.push_back(row.Text(0) + "=" + row.Text(1));
             }
         });
         return found;
     };
-    EXPECT_THAT(keys(), ::testing::ElementsAre("Tester=tester", "Теster=")) << "both keep their names";
+    // The second keeps the key of its small letters alone, which reads like no one else's.
+    EXPECT_THAT(keys(), ::testing::ElementsAre("Tester=tester", AllOf(::testing::StartsWith("Теster="),
+                                                                      Not(HasSubstr("tester")), Not(HasSubstr(",")))))
+        << "both keep their names";
     BlockingClient third(backend);
     third.EnterAsGuest("a third device", Game::VersionCode);
     EXPECT_THROW(third.Ask(request::SetDisplayName{"TESTER"}), BackendFailure);

@@ -80,10 +80,20 @@ std::vector<std::string> HumanIds(Database& database) {
 }
 
 bool TrySetDisplayName(Database& database, std::string_view id, std::string_view name) {
-    return !database
-                .Run("UPDATE OR IGNORE accounts SET display_name = ?, name_key = ? WHERE id = ? RETURNING id",
-                     {name, NameKey(name), id})
-                .empty();
+    const std::vector<std::string> keys = NameKeys(name);
+    for (const std::string& key : keys) {
+        if (!database.Run("SELECT 1 FROM name_keys WHERE key = ? AND account_id != ?", {key, id}).empty()) {
+            return false;
+        }
+    }
+    if (database.Run("UPDATE accounts SET display_name = ? WHERE id = ? RETURNING id", {name, id}).empty()) {
+        return false;
+    }
+    database.Run("DELETE FROM name_keys WHERE account_id = ?", {id});
+    for (const std::string& key : keys) {
+        database.Run("INSERT INTO name_keys (key, account_id) VALUES (?, ?)", {key, id});
+    }
+    return true;
 }
 
 void SetEmail(Database& database, const Account& account, std::string_view userName) {

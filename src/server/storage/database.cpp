@@ -60,7 +60,7 @@ bool IsReadFault(int extendedCode) {
            extendedCode == SQLITE_IOERR_DATA;
 }
 
-/// `name_key(text)` in SQL, for the schema step that keys the names anew.
+/// `name_key(name, which)` in SQL: the first or the last of the name's keys, for the schema step that keys the names.
 void NameKeyFunction(sqlite3_context* context, int /*count*/, sqlite3_value** values) {
     const unsigned char* text = sqlite3_value_text(values[0]);
     if (text == nullptr) {
@@ -68,8 +68,9 @@ void NameKeyFunction(sqlite3_context* context, int /*count*/, sqlite3_value** va
         return;
     }
     try {
-        const std::string key =
-            NameKey({reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(values[0]))});
+        const std::vector<std::string> keys =
+            NameKeys({reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(values[0]))});
+        const std::string& key = sqlite3_value_int(values[1]) == 0 ? keys.front() : keys.back();
         sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     } catch (const std::invalid_argument&) {
         // A name that cannot be keyed reserves nothing.
@@ -214,7 +215,7 @@ void Database::Prepare() {
     sqlite.exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
         "PRAGMA temp_store = MEMORY");
-    sqlite3_create_function_v2(sqlite.getHandle(), "name_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+    sqlite3_create_function_v2(sqlite.getHandle(), "name_key", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                NameKeyFunction, nullptr, nullptr, nullptr);
     if (sqlite.execAndGet("PRAGMA user_version").getInt() == 0) {
         Transaction transaction(*this);

@@ -28,14 +28,7 @@ const USpoofChecker& SpoofChecker() {
     return *Shared;
 }
 
-}  // namespace
-
-std::string NameKey(std::string_view name) {
-    if (!utf8::is_valid(name)) {
-        throw std::invalid_argument("A name is not UTF-8");
-    }
-    icu::UnicodeString text =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int>(name.size())));
+std::string FoldedSkeleton(const icu::UnicodeString& text) {
     icu::UnicodeString skeleton;
     UErrorCode status = U_ZERO_ERROR;
     uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, text, skeleton, &status);
@@ -45,6 +38,23 @@ std::string NameKey(std::string_view name) {
     std::string key;
     skeleton.foldCase().toUTF8String(key);
     return key;
+}
+
+}  // namespace
+
+std::vector<std::string> NameKeys(std::string_view name) {
+    if (!utf8::is_valid(name)) {
+        throw std::invalid_argument("A name is not UTF-8");
+    }
+    icu::UnicodeString text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int>(name.size())));
+    // A capital may look like a letter of another alphabet that its small letter does not: neither key alone tells
+    // both kinds of likeness.
+    std::vector<std::string> keys{FoldedSkeleton(text)};
+    if (std::string folded = FoldedSkeleton(text.foldCase()); folded != keys.front()) {
+        keys.push_back(std::move(folded));
+    }
+    return keys;
 }
 
 }  // namespace quorvane::server

@@ -2,12 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvane::server {
 
-/// The form under which display names are compared, so that a name is taken by every name that reads like it: the
-/// confusable skeleton of the name, case-folded. "Tester", "TESTER" and "Теster" with a Cyrillic Т and е share one.
-/// Throws std::invalid_argument for text that is not UTF-8.
-std::string NameKey(std::string_view name);
+/// The keys under which display names are compared: a name is taken by every name that shares a key with it. They
+/// are the confusable skeleton of the name and that of the name case-folded, each case-folded, so that "TESTER" and
+/// "Теster" with a Cyrillic Т read like "Tester", and "ОЛЬГА" like "Ольга". One or two keys, without repeats. Throws
+/// std::invalid_argument for text that is not UTF-8.
+std::vector<std::string> NameKeys(std::string_view name);
 
 }  // namespace quorvane::server

@@ -12,12 +12,18 @@ CREATE TABLE accounts (
     computer      INTEGER NOT NULL,
     reset_day     INTEGER NOT NULL,
     display_name  TEXT,
-    name_key      TEXT UNIQUE,
     user_name     TEXT,
     email         TEXT UNIQUE COLLATE NOCASE,
     password_hash TEXT,
     device_hash   TEXT
 );
+
+-- The keys under which display names are compared (see NameKeys): each is held by one account.
+CREATE TABLE name_keys (
+    key        TEXT PRIMARY KEY,
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE
+);
+CREATE INDEX name_keys_by_account ON name_keys (account_id);
 
 CREATE TABLE logins (
     secret_hash TEXT PRIMARY KEY,
@@ -102,9 +108,15 @@ inline constexpr const char* SchemaSteps[] = {
     "CREATE INDEX answers_by_age ON answers (session_id, kept)",
     // Old log entries are deleted by age.
     "CREATE INDEX logs_by_time ON logs (time)",
-    // Names are keyed by their confusable skeleton (name_key() is Database's). Of two names that now share a key, the
-    // older account keeps it.
-    "UPDATE accounts SET name_key = NULL; UPDATE OR IGNORE accounts SET name_key = name_key(display_name)",
+    // Names are compared by their look (name_key() is Database's), no longer by accounts.name_key, which stays empty.
+    // Of two names that now share a key, the older account keeps it.
+    "CREATE TABLE name_keys (key TEXT PRIMARY KEY, account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE);"
+    "CREATE INDEX name_keys_by_account ON name_keys (account_id);"
+    "INSERT OR IGNORE INTO name_keys SELECT name_key(display_name, 0), id FROM accounts"
+    " WHERE display_name IS NOT NULL ORDER BY rowid;"
+    "INSERT OR IGNORE INTO name_keys SELECT name_key(display_name, 1), id FROM accounts"
+    " WHERE display_name IS NOT NULL ORDER BY rowid;"
+    "UPDATE accounts SET name_key = NULL",
 };
 
 }  // namespace quorvane::server
