@@ -90,9 +90,11 @@ private:
     Throttle throttle_;
     RateLimit newAccounts_;
     RateLimit webForms_;
+    RateLimit reports_;
     Log::Repeats logRepeats_;
-    /// A copy of the setting, for use outside the queue.
+    /// Copies of the settings, for use outside the queue.
     std::atomic<int> logRepeatsPerMinute_;
+    std::atomic<int> reportsPerAddressPerDay_;
     RecentRecords recentRecords_;
     ClaimReplays claimReplays_;
     /// A copy of the setting, for the replays made outside the queue.
