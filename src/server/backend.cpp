@@ -228,15 +228,12 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& sent, const Envelo
 }
 
 void Backend::NoteRecords(const std::string& token) {
-    try {
-        WithWorld([&](const World& world) {
-            const Caller caller = Authenticate(world, token);
-            recentRecords_.NoteSession(token, caller.account.id);
-            recentRecords_.Note(caller.account.id, Records::All(world.database, caller.account.id));
-        });
-    } catch (const std::exception&) {
-        // The call's own transaction meets the same fault, and answers it.
-    }
+    // A session that does not open is refused here as the call's own transaction would refuse it.
+    WithWorld([&](const World& world) {
+        const Caller caller = Authenticate(world, token);
+        recentRecords_.NoteSession(token, caller.account.id);
+        recentRecords_.Note(caller.account.id, Records::All(world.database, caller.account.id));
+    });
 }
 
 std::shared_ptr<const ReplayedAhead> Backend::ReplayOnce(std::string_view pendingText,
