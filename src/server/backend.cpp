@@ -190,6 +190,8 @@ Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope
 
 FunctionResult Backend::Serve(const request::ExecuteFunction& sent, const Envelope& envelope) {
     ClaimReplay claim{.claimedAt = Clock::UtcNow()};
+    // An account's calls take turns, whatever sessions send them; a session not yet noted takes turns by itself.
+    const AccountTurns::Turn turn(turns_, recentRecords_.AccountOf(envelope.token).value_or(Digest(envelope.token)));
     // A report past its address's budget for the day is answered as if kept, and not kept.
     std::optional<request::ExecuteFunction> dropped;
     if (IsReport(sent.name) &&

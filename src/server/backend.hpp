@@ -13,6 +13,7 @@
 #include "platform/log.hpp"
 #include "protocol/requests.hpp"
 #include "protocol/transport.hpp"
+#include "server/account_turns.hpp"
 #include "server/claim_replays.hpp"
 #include "server/recent_records.hpp"
 #include "server/services/throttle.hpp"
@@ -97,6 +98,7 @@ private:
     std::atomic<int> reportsPerAddressPerDay_;
     RecentRecords recentRecords_;
     ClaimReplays claimReplays_;
+    AccountTurns turns_;
     /// A copy of the setting, for the replays made outside the queue.
     std::atomic<bool> battlePace_;
     /// These two are used only inside the queue.

@@ -66,6 +66,13 @@ void RecentRecords::Note(std::string_view accountId, const KeyedTexts& records) 
     records_.Keep(std::string(accountId), std::move(copy));
 }
 
+std::optional<std::string> RecentRecords::AccountOf(std::string_view token) {
+    const std::string digest = Digest(token);
+    const std::scoped_lock lock(mutex_);
+    const std::string* const account = accounts_.Find(digest);
+    return account == nullptr ? std::nullopt : std::optional(*account);
+}
+
 std::optional<KeyedTexts> RecentRecords::OfSession(std::string_view token) {
     const std::string digest = Digest(token);
     const std::scoped_lock lock(mutex_);

@@ -24,6 +24,8 @@ public:
     /// Remembers whose session a token opens.
     void NoteSession(std::string_view token, std::string_view accountId);
     void Note(std::string_view accountId, const KeyedTexts& records);
+    /// The account of the token's session, if noted.
+    [[nodiscard]] std::optional<std::string> AccountOf(std::string_view token);
     /// The texts last noted for the account of the token's session, if any.
     [[nodiscard]] std::optional<KeyedTexts> OfSession(std::string_view token);
 

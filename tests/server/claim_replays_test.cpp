@@ -165,7 +165,7 @@ TEST(RecentRecordsTest, TheBusyPlayerKeepsItsRecordsWhileManyOthersComeAndGo) {
         recent.Note(account, {{"PlayerData", account}});
         ASSERT_EQ(recent.OfSession("busy token"), busy) << other;
     }
-    EXPECT_EQ(recent.OfSession("idle token"), std::nullopt);
+    EXPECT_FALSE(recent.OfSession("idle token").has_value());
 }
 
 TEST(RecentRecordsTest, RecordsThatWeighMoreThanTheNotesHoldPushOutTheLeastRecentlyUsed) {
@@ -175,9 +175,9 @@ TEST(RecentRecordsTest, RecordsThatWeighMoreThanTheNotesHoldPushOutTheLeastRecen
         recent.NoteSession(account, account);
         recent.Note(account, {{"PlayerData", large}});
     }
-    EXPECT_EQ(recent.OfSession("first"), std::nullopt);
-    EXPECT_NE(recent.OfSession("second"), std::nullopt);
-    EXPECT_NE(recent.OfSession("third"), std::nullopt);
+    EXPECT_FALSE(recent.OfSession("first").has_value());
+    EXPECT_TRUE(recent.OfSession("second").has_value());
+    EXPECT_TRUE(recent.OfSession("third").has_value());
 }
 
 }  // namespace
