@@ -226,7 +226,8 @@ constexpr double TargetClaimMilliseconds = 100;
 constexpr std::chrono::hours WatchedForAnHour{1};
 /// The honest claims beside the hostile account: fewer accounts, each client claiming at a steady beat.
 constexpr int QuietAccountsPerClient = 15;
-constexpr int QuietRounds = 4;
+/// Quiet rounds, and rounds beside the hostile account.
+constexpr int RoundsEach = 4;
 constexpr std::chrono::milliseconds HonestBeat{100};
 constexpr int HostileConnections = 32;
 constexpr double MostHostileSlowdown = 2;
@@ -349,6 +350,12 @@ Timings ClaimAll(std::vector<Group>& groups, std::optional<std::chrono::millisec
     return timings;
 }
 
+/// Adds a run's times to those of others.
+void Gather(Timings& into, const Timings& run) {
+    std::ranges::copy(run.milliseconds, std::back_inserter(into.milliseconds));
+    std::ranges::sort(into.milliseconds);
+}
+
 /// Rounds of fixing every account's battle, an hour passing, and the claims, of which only the claims are timed.
 Timings ClaimRoundsOf(std::vector<Group>& groups, const Tables& tables, VirtualClock& clock, int rounds,
                       std::optional<std::chrono::milliseconds> beat = std::nullopt,
@@ -459,20 +466,22 @@ int MeasureClaimsBesideAHostileAccount(const std::filesystem::path& folder) {
     std::vector<Group> groups = MakeClaimants(backend, host, Clients * QuietAccountsPerClient);
     HostileAccount hostile(backend, host);
 
-    const Timings quiet = ClaimRoundsOf(groups, content->tables, clock, QuietRounds, HonestBeat);
-    std::vector<std::jthread> connections;
-    // Its first battle is as old as the honest ones, so that its claims pass the pace check.
-    hostile.Begin();
-    for (int connection = 0; connection < HostileConnections; ++connection) {
-        connections.emplace_back(
-            [&hostile, connection](const std::stop_token& stop) { hostile.Run(stop, connection); });
+    // Quiet rounds and rounds beside the hostile account take turns, so that both meet the machine as it is.
+    Timings quiet;
+    Timings attacked;
+    for (int round = 0; round < RoundsEach; ++round) {
+        Gather(quiet, ClaimRoundsOf(groups, content->tables, clock, 1, HonestBeat));
+        std::vector<std::jthread> connections;
+        const auto attack = [&] {
+            // Its battle is as old as the honest ones, so that its first claims pass the pace check.
+            hostile.Begin();
+            for (int connection = 0; connection < HostileConnections; ++connection) {
+                connections.emplace_back(
+                    [&hostile, connection](const std::stop_token& stop) { hostile.Run(stop, connection); });
+            }
+        };
+        Gather(attacked, ClaimRoundsOf(groups, content->tables, clock, 1, HonestBeat, attack));
     }
-    const Timings attacked = ClaimRoundsOf(groups, content->tables, clock, QuietRounds, HonestBeat);
-    for (std::jthread& connection : connections) {
-        connection.request_stop();
-    }
-    connections.clear();
-
     bench::Scorecard card;
     fmt::print("Honest claims, {} clients at one each {} ms, beside one account on {} connections:\n", Clients,
                HonestBeat.count(), HostileConnections);
