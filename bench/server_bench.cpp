@@ -224,11 +224,12 @@ constexpr int ClaimRounds = 2;
 constexpr double TargetClaimsPerSecond = 1500;
 constexpr double TargetClaimMilliseconds = 100;
 constexpr std::chrono::hours WatchedForAnHour{1};
-/// The honest claims beside the hostile account: fewer accounts, each client claiming at a steady beat.
+/// The honest claims beside the hostile account: fewer accounts, each client claiming at a steady beat that leaves
+/// the server room.
 constexpr int QuietAccountsPerClient = 15;
 /// Quiet rounds, and rounds beside the hostile account.
 constexpr int RoundsEach = 4;
-constexpr std::chrono::milliseconds HonestBeat{100};
+constexpr std::chrono::milliseconds HonestBeat{250};
 constexpr int HostileConnections = 32;
 constexpr double MostHostileSlowdown = 2;
 /// A party of the highest level that only retreats neither wins nor dies.
