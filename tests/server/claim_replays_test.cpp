@@ -3,11 +3,14 @@
 
 #include "server/claim_replays.hpp"
 
+#include <atomic>
 #include <future>
 #include <latch>
+#include <thread>
 
 #include <fmt/format.h>
 
+#include "server/account_turns.hpp"
 #include "server/battles.hpp"
 #include "server/recent_records.hpp"
 #include "server/storage/records.hpp"
@@ -150,6 +153,32 @@ TEST_F(ClaimReplaysTest, AClaimWhoseRecordsWereNotedStaleIsReplayedOutsideTheQue
     EXPECT_EQ(meter.Spent().insideTheQueue, 0);
     EXPECT_GT(Stored().money, gold);
     ClaimRefused("AfterBattleGetExp", StageOne, won.proof, "battleUnknown");
+}
+
+TEST(AccountTurnsTest, OneAccountsCallsTakeTurnsWhileAnotherAccountsGoOn) {
+    AccountTurns turns;
+    std::atomic<int> inside{0};
+    std::atomic<bool> overlapped{false};
+    std::vector<std::future<void>> calls;
+    for (int call = 0; call < Copies; ++call) {
+        calls.push_back(std::async(std::launch::async, [&] {
+            const AccountTurns::Turn turn(turns, "busy");
+            if (++inside > 1) {
+                overlapped = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            --inside;
+        }));
+    }
+    {
+        const AccountTurns::Turn busy(turns, "busy");
+        auto other = std::async(std::launch::async, [&] { const AccountTurns::Turn turn(turns, "other"); });
+        EXPECT_EQ(other.wait_for(std::chrono::seconds{10}), std::future_status::ready);
+    }
+    for (auto& call : calls) {
+        call.get();
+    }
+    EXPECT_FALSE(overlapped);
 }
 
 TEST(RecentRecordsTest, TheBusyPlayerKeepsItsRecordsWhileManyOthersComeAndGo) {
