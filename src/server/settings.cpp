@@ -94,6 +94,16 @@ constexpr auto Entries = std::to_array<Entry>({
     {"busyIdleSeconds", &Settings::busyIdleSeconds, "2", "The same while more than half of the connections are held."},
     {"requestThreads", &Settings::requestThreads, "128",
      "Requests carried out at once; more wait their turn. Waiting connections never take one."},
+    {"requestQueue", &Settings::requestQueue, "1024",
+     "Requests that may wait for one of those threads. Further ones are answered 503 and their connections closed."},
+    {"queueSeconds", &Settings::queueSeconds, "5", "A request that waited this long for a thread is answered 503."},
+    {"bodyMegabytes", &Settings::bodyMegabytes, "64",
+     "What the bodies of all requests being read or carried out may take at once; a request past it is answered "
+     "503. One body takes at most 1 MB."},
+    {"passwordQueue", &Settings::passwordQueue, "256",
+     "Password checks that may wait for a hashing thread at once; a sign-in past it is asked to try again in a "
+     "minute. The server hashes on as many threads as half its cores and a quarter of its memory allow."},
+    {"passwordQueuePerAddress", &Settings::passwordQueuePerAddress, "32", "The same for one address."},
 });
 
 std::chrono::sys_seconds ParseTime(std::string_view text) {
