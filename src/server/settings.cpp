@@ -60,13 +60,14 @@ constexpr auto Entries = std::to_array<Entry>({
      " X-Forwarded-For stands for the player's; every other peer is taken as it is. One line for each."},
     {"signInMinutes", &Settings::signInMinutes, "5", "How long the failed password sign-ins below are counted."},
     {"signInFailuresPerAccount", &Settings::signInFailuresPerAccount, "5",
-     "After this many, the account takes no password for that time except from addresses that it signed in from"
-     " before."},
+     "After this many on one account, an address may not try it again for that time. And after this many on one"
+     " account from addresses that it does not know, it takes its password only from those that it knows; an address"
+     " adds to this count only until it has once used up its own budget on the account."},
     {"signInFailuresPerAddress", &Settings::signInFailuresPerAddress, "20",
-     "After this many, an address may sign in for that time only to the accounts that it signed in to before."},
+     "After failing on this many accounts, an address may sign in for that time only to the accounts that know it."},
     {"knownAddressDays", &Settings::knownAddressDays, "30",
-     "How long an address that signed in to an account with its password, or linked its e-mail to it, stays known"
-     " to it."},
+     "How long an address that signed in to an account with its password, linked its e-mail to it, or signed in"
+     " from a device that held a session of it, stays known to it."},
     {"newAccountsPerMinute", &Settings::newAccountsPerMinute, "5", "New accounts that one address may make a minute."},
     {"webFormsPerMinute", &Settings::webFormsPerMinute, "10", "Web-log forms that one address may post a minute."},
     {"answerMinutes", &Settings::answerMinutes, "10",
