@@ -389,7 +389,6 @@ int MeasureUnderAttack(const std::filesystem::path& folder) {
     return card.ExitCode();
 }
 
-
 // A crowd of e-mail sign-ins, each from an address of its own and each sent again as soon as it is answered, so that
 // 200 wait at once for their passwords to be checked, while honest guests play on kept connections.
 
@@ -438,8 +437,7 @@ bool SignInOnce(int port, const std::string& source, const std::string& email) {
     const std::string body =
         fmt::format(R"({{"service":"LoginWithEmail","body":{{"email":"{}","password":"{}"}}}})", email, CrowdPassword);
     const std::string request = fmt::format(
-        "POST /api HTTP/1.1\r\nHost: quorvane\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(),
-        body);
+        "POST /api HTTP/1.1\r\nHost: quorvane\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body);
     send(socket, request.data(), request.size(), MSG_NOSIGNAL);
     std::string answer;
     std::array<char, 4096> buffer{};

@@ -451,8 +451,9 @@ TEST_F(Host, PasswordChecksHoldNoRequestThread) {
     std::vector<Socket> signingIn;
     for (int count = 0; count < SignIns; ++count) {
         signingIn.emplace_back(host.Port(), "127.0.0.2");
-        signingIn.back().Send(Post(
-            "/api", R"({"service":"LoginWithEmail","body":{"email":"me@example.org","password":"the right password"}})"));
+        signingIn.back().Send(
+            Post("/api",
+                 R"({"service":"LoginWithEmail","body":{"email":"me@example.org","password":"the right password"}})"));
     }
     std::this_thread::sleep_for(50ms);
     const Socket guest(host.Port(), "127.0.0.3");
@@ -474,9 +475,8 @@ TEST_F(Host, RequestsWaitForAThreadOnlySoManyAndSoLong) {
                         }));
     // The one request thread waits for the database, which the test holds.
     std::promise<void> release;
-    std::jthread holder([&, released = release.get_future()] {
-        backend.WithWorld([&](const World& /*world*/) { released.wait(); });
-    });
+    std::jthread holder(
+        [&, released = release.get_future()] { backend.WithWorld([&](const World& /*world*/) { released.wait(); }); });
     std::this_thread::sleep_for(50ms);
     const Socket busy(host.Port());
     busy.Send(Post("/api", R"({"service":"LoginWithCustomId","body":{"customId":"a guest's device"}})"));

@@ -241,11 +241,10 @@ TEST_F(HostilePlayers, RightPasswordsSentAtOnceAreAllTaken) {
 TEST_F(HostilePlayers, AGuesserCannotLockTheOwnerOutForEver) {
     AddPlayer("me@example.org");
     const std::string home = "198.51.100.7";
-    const auto session = nlohmann::json::parse(
-        backend->Handle(nlohmann::json{{"service", "LoginWithEmail"},
-                                       {"body", {{"email", "me@example.org"}, {"password", Password}}}}
-                            .dump(),
-                        home));
+    const auto session = nlohmann::json::parse(backend->Handle(
+        nlohmann::json{{"service", "LoginWithEmail"}, {"body", {{"email", "me@example.org"}, {"password", Password}}}}
+            .dump(),
+        home));
     const std::string token = session.at("result").at("token");
     for (int round = 0; round < 3; ++round) {
         for (int guess = 0; guess < 5; ++guess) {

@@ -70,7 +70,8 @@ bool FramedClearly(const http::fields& header) {
     }
     if (lengths == 1) {
         const std::string_view length = header[http::field::content_length];
-        return !length.empty() && std::ranges::all_of(length, [](unsigned char letter) { return std::isdigit(letter); });
+        return !length.empty() &&
+               std::ranges::all_of(length, [](unsigned char letter) { return std::isdigit(letter); });
     }
     return codings == 0 || beast::iequals(header[http::field::transfer_encoding], "chunked");
 }

@@ -118,7 +118,7 @@ bool Throttle::Decide(const Sign& sign, Admit& admit, Instant now, Decided& deci
         try {
             RefuseFor(judgement.wait);
         } catch (const BackendFailure&) {
-            decided.push_back({std::move(admit), {nullptr, std::current_exception()}});
+            decided.emplace_back(std::move(admit), std::pair{std::shared_ptr<Attempt>(), std::current_exception()});
         }
         return true;
     }
@@ -138,7 +138,7 @@ bool Throttle::Decide(const Sign& sign, Admit& admit, Instant now, Decided& deci
     }
     // Not made with make_shared: its constructor is private.
     std::shared_ptr<Attempt> attempt(new Attempt(*this, sign.email, sign.address, judgement.counts, now));
-    decided.push_back({std::move(admit), {std::move(attempt), nullptr}});
+    decided.emplace_back(std::move(admit), std::pair{std::move(attempt), std::exception_ptr()});
     return true;
 }
 
