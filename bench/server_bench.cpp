@@ -464,7 +464,7 @@ int MeasureSignInCrowd(const std::filesystem::path& folder) {
     });
     std::vector<BlockingClient> guests;
     for (int number = 0; number < HonestGuests; ++number) {
-        const std::string device = fmt::format("guest {}", number);
+        const std::string device = fmt::format("honest guest {}", number);
         backend.WithPlayer(backend.AccountOfDevice(device), Furnish);
         guests.emplace_back(ConnectTo(host.Url())).EnterAsGuest(device, Game::VersionCode);
     }

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <sodium.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace quorvane::server {
@@ -18,8 +19,11 @@ namespace {
 constexpr std::size_t HashBytes = crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE;
 /// Of the machine's memory, what the hashes at once may take.
 constexpr std::size_t MemoryShare = 4;
-/// Of its cores: the others serve the requests.
-constexpr unsigned CoreShare = 2;
+/// Of its cores. A hash is bound by the memory's speed more than by a core's: past this share, more threads check no
+/// more passwords a second and slow every request down.
+constexpr unsigned CoreShare = 4;
+/// The hashing threads' nice value: where they meet request threads on a core, the requests go first.
+constexpr int HashingNice = 10;
 
 void StartSodium() {
     static const bool Started = sodium_init() >= 0;
@@ -132,6 +136,8 @@ void PasswordChecks::Run(std::shared_ptr<Place> place, std::function<void()> che
 
 void PasswordChecks::Work() {
     StartSodium();
+    // On Linux a thread has a nice value of its own.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), HashingNice);
     std::unique_lock lock(mutex_);
     while (true) {
         ++idle_;

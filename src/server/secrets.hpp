@@ -22,9 +22,10 @@ std::string Digest(std::string_view secret);
 std::string HashPassword(std::string_view password);
 bool VerifyPassword(const std::string& hash, std::string_view password);
 
-/// The threads that hash passwords: as many as half the cores, and as a quarter of the memory holds at one hash's
-/// memory each. Those that wait for them are limited in all and for each address, from the moment a request takes a
-/// place until its check is done, so that no request thread waits for a hash. Safe to use from any thread.
+/// The threads that hash passwords: as many as a quarter of the cores, and as a quarter of the memory holds at one
+/// hash's memory each. They yield to the request threads. Those that wait for them are limited in all and for each
+/// address, from the moment a request takes a place until its check is done, so that no request thread waits for a
+/// hash. Safe to use from any thread.
 class PasswordChecks {
 public:
     struct Limits {

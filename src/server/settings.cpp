@@ -103,7 +103,7 @@ constexpr auto Entries = std::to_array<Entry>({
      "503. One body takes at most 1 MB."},
     {"passwordQueue", &Settings::passwordQueue, "256",
      "Password checks that may wait for a hashing thread at once; a sign-in past it is asked to try again in a "
-     "minute. The server hashes on as many threads as half its cores and a quarter of its memory allow."},
+     "minute. The server hashes on as many threads as a quarter of its cores and of its memory allow."},
     {"passwordQueuePerAddress", &Settings::passwordQueuePerAddress, "32", "The same for one address."},
 });
 
