@@ -3,7 +3,7 @@
 namespace quorvane::server {
 
 /// Makes SQLite's writes fail as the system fails them, with the `errno` of a disk that has turned read-only, is full
-/// or fails. Only databases opened while it lives write through it, and they must be closed before it ends.
+/// or fails. Only databases opened while it lives write through it.
 class FailingWrites {
 public:
     FailingWrites();
