@@ -206,11 +206,12 @@ TEST_F(MachineFaults, ADiskThatTurnsReadOnlyWhilePlayingIsToldAsReadOnly) {
 
 /// Whatever the width of the line, a folder in a notice lies whole on one line.
 TEST(MachinePaths, AFolderIsNeverBrokenInside) {
-    const std::string folder = "/home/player-one/.local/share/quorvane test/profiles/second-profile";
+    const std::string folder = "/home/player one/.local/share/quorvane-2";
     const std::string text =
         MachineTexts::ForError({.code = BackendError::Code::ReadOnlyDisk, .message = {}, .details = folder});
     const TextStyle style{.size = 30};
-    for (float width = 1300; width <= 2600; width += 10) {
+    // From a line that just holds the folder to one that holds the whole text.
+    for (float width = 650; width <= 2000; width += 10) {
         const TextLayout layout = TextLayout::Fit(text, style, {width, TextLayout::Unbounded});
         EXPECT_TRUE(std::ranges::any_of(layout.shaped->lines, [&](const ShapedText::Line& line) {
             return Joined(line.text).find(folder) != std::string::npos;
