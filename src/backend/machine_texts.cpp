@@ -26,16 +26,20 @@ struct Language {
 // In the order of `Text`.
 constexpr std::array<Language, 5> Languages{{
     {"en",
-     {"This machine's guest account could not be found.", "This machine's game-services account could not be found.",
-      "Start anew", "The disk is full, so nothing more can be saved in {0}. Make room on the disk and try again.",
+     {"This machine's guest account could not be found.",
+      "This machine's game-services account could not be found.",
+      "Start anew",
+      "The disk is full, so nothing more can be saved in {0}. Make room on the disk and try again.",
       "The save folder {0} cannot be written. Check that it may be written and try again.",
       "The save file in {0} cannot be read: it is damaged, or the disk fails. Restore it from a copy or check the "
       "disk, and start the game again.",
       "The server's certificate is not trusted. To trust a server's own certificate, start the game with "
       "SSL_CERT_FILE=chain.pem.",
       "The server does not answer. Check the connection and try again.",
-      "This account is now played on another device, so this game has ended its session.", "Quorvane cannot start",
-      "Please try again.", "The e-mail address or the password is wrong.",
+      "This account is now played on another device, so this game has ended its session.",
+      "Quorvane cannot start",
+      "Please try again.",
+      "The e-mail address or the password is wrong.",
       "This version of the game is out of date. Update the game to play.",
       "The server is closed for maintenance. Please come back a little later.",
       "This account is being played on another device. Start the game again once that device has quit or been idle "
@@ -51,16 +55,20 @@ constexpr std::array<Language, 5> Languages{{
       "The disk that holds {0} failed a write, so what was just done is not saved. Check the disk, and start the game "
       "again."}},
     {"ko",
-     {"이 기기의 게스트 계정을 찾을 수 없습니다.", "이 기기의 게임 서비스 계정을 찾을 수 없습니다.",
-      "새로 시작", "디스크가 가득 차서 {0}에 더 이상 저장할 수 없습니다. 디스크 공간을 확보한 뒤 다시 시도해 주세요.",
+     {"이 기기의 게스트 계정을 찾을 수 없습니다.",
+      "이 기기의 게임 서비스 계정을 찾을 수 없습니다.",
+      "새로 시작",
+      "디스크가 가득 차서 {0}에 더 이상 저장할 수 없습니다. 디스크 공간을 확보한 뒤 다시 시도해 주세요.",
       "저장 폴더 {0}에 쓸 수 없습니다. 쓰기 권한을 확인한 뒤 다시 시도해 주세요.",
       "{0}의 저장 파일을 읽을 수 없습니다. 파일이 손상되었거나 디스크에 문제가 있습니다. 사본으로 복원하거나 "
       "디스크를 확인한 뒤 게임을 다시 시작해 주세요.",
       "서버의 인증서를 신뢰할 수 없습니다. 서버 자체 인증서를 신뢰하려면 SSL_CERT_FILE=chain.pem 으로 게임을 "
       "시작해 주세요.",
       "서버가 응답하지 않습니다. 연결을 확인한 뒤 다시 시도해 주세요.",
-      "이 계정은 이제 다른 기기에서 플레이 중이므로 이 게임의 접속이 종료되었습니다.", "Quorvane을 시작할 수 없습니다",
-      "다시 시도해 주세요.", "이메일 주소 또는 비밀번호가 올바르지 않습니다.",
+      "이 계정은 이제 다른 기기에서 플레이 중이므로 이 게임의 접속이 종료되었습니다.",
+      "Quorvane을 시작할 수 없습니다",
+      "다시 시도해 주세요.",
+      "이메일 주소 또는 비밀번호가 올바르지 않습니다.",
       "게임 버전이 오래되었습니다. 게임을 업데이트한 뒤 플레이해 주세요.",
       "서버 점검 중입니다. 잠시 후에 다시 접속해 주세요.",
       "이 계정은 다른 기기에서 플레이 중입니다. 그 기기에서 게임을 종료하거나 몇 분이 지난 뒤 게임을 다시 시작해 "
@@ -76,7 +84,8 @@ constexpr std::array<Language, 5> Languages{{
       "{0} 폴더가 있는 디스크에 쓰지 못해 방금 한 일이 저장되지 않았습니다. 디스크를 점검한 뒤 게임을 다시 시작해 "
       "주세요."}},
     {"ja",
-     {"この端末のゲストアカウントが見つかりません。", "この端末のゲームサービスアカウントが見つかりません。",
+     {"この端末のゲストアカウントが見つかりません。",
+      "この端末のゲームサービスアカウントが見つかりません。",
       "新しく始める",
       "ディスクがいっぱいのため、{0} にこれ以上保存できません。ディスクの空きを作ってから、もう一度お試しください。",
       "保存フォルダー {0} に書き込めません。書き込みの権限を確認してから、もう一度お試しください。",
@@ -85,8 +94,10 @@ constexpr std::array<Language, 5> Languages{{
       "サーバーの証明書が信頼されていません。サーバー独自の証明書を信頼するには、SSL_CERT_FILE=chain.pem を付けて"
       "ゲームを起動してください。",
       "サーバーが応答しません。接続を確認してから、もう一度お試しください。",
-      "このアカウントは別の端末でプレイされているため、このゲームの接続は終了しました。", "Quorvane を起動できません",
-      "もう一度お試しください。", "メールアドレスまたはパスワードが正しくありません。",
+      "このアカウントは別の端末でプレイされているため、このゲームの接続は終了しました。",
+      "Quorvane を起動できません",
+      "もう一度お試しください。",
+      "メールアドレスまたはパスワードが正しくありません。",
       "ゲームのバージョンが古くなっています。ゲームを更新してからプレイしてください。",
       "サーバーはメンテナンス中です。しばらくしてから、もう一度お越しください。",
       "このアカウントは別の端末でプレイされています。その端末でゲームを終了するか、数分たってから、ゲームを起動し"
@@ -104,13 +115,20 @@ constexpr std::array<Language, 5> Languages{{
       "起動し直してください。"},
      "、"},
     {"zh",
-     {"找不到本机的游客账号。", "找不到本机的游戏服务账号。",
-      "重新开始", "磁盘已满，无法再向 {0} 保存。请腾出磁盘空间后重试。",
+     {"找不到本机的游客账号。",
+      "找不到本机的游戏服务账号。",
+      "重新开始",
+      "磁盘已满，无法再向 {0} 保存。请腾出磁盘空间后重试。",
       "无法写入存档文件夹 {0}。请检查写入权限后重试。",
       "无法读取 {0} 中的存档文件：文件已损坏，或磁盘出现故障。请从副本恢复或检查磁盘后重新启动游戏。",
       "服务器的证书不受信任。要信任服务器自己的证书，请以 SSL_CERT_FILE=chain.pem 启动游戏。",
-      "服务器没有响应。请检查连接后重试。", "此账号正在另一台设备上游玩，因此本游戏的连接已结束。", "Quorvane 无法启动",
-      "请重试。", "电子邮件地址或密码错误。", "游戏版本已过旧。请更新游戏后再玩。", "服务器正在维护，请稍后再来。",
+      "服务器没有响应。请检查连接后重试。",
+      "此账号正在另一台设备上游玩，因此本游戏的连接已结束。",
+      "Quorvane 无法启动",
+      "请重试。",
+      "电子邮件地址或密码错误。",
+      "游戏版本已过旧。请更新游戏后再玩。",
+      "服务器正在维护，请稍后再来。",
       "此账号正在另一台设备上游玩。请在该设备退出游戏或闲置几分钟后重新启动游戏；用该账号的电子邮件地址或游戏服务"
       "登录，可立即在本设备上游玩。",
       "{2}指向该账号的文件已损坏。损坏的文件以 {1} 保存在 {0}。",
@@ -133,7 +151,9 @@ constexpr std::array<Language, 5> Languages{{
       "el juego con SSL_CERT_FILE=chain.pem.",
       "El servidor no responde. Comprueba la conexión y vuelve a intentarlo.",
       "Esta cuenta se está jugando ahora en otro dispositivo, así que este juego ha cerrado su sesión.",
-      "Quorvane no puede iniciarse", "Vuelve a intentarlo.", "La dirección de correo o la contraseña no es correcta.",
+      "Quorvane no puede iniciarse",
+      "Vuelve a intentarlo.",
+      "La dirección de correo o la contraseña no es correcta.",
       "Esta versión del juego está anticuada. Actualiza el juego para jugar.",
       "El servidor está cerrado por mantenimiento. Vuelve dentro de un rato.",
       "Esta cuenta se está jugando en otro dispositivo. Vuelve a iniciar el juego cuando ese dispositivo haya salido o "
@@ -177,8 +197,7 @@ constexpr std::string_view NoBreakSpace = "\u00A0";
 }  // namespace
 
 std::string Get(Text text, std::string_view detail, std::string_view second, std::string_view third) {
-    return fmt::format(fmt::runtime(CurrentLanguage().texts.at(static_cast<std::size_t>(text))), detail, second,
-                       third);
+    return fmt::format(fmt::runtime(CurrentLanguage().texts.at(static_cast<std::size_t>(text))), detail, second, third);
 }
 
 std::string Unbroken(std::string_view path) {
@@ -221,11 +240,11 @@ std::string ForLoss(std::string_view name, const Device::SecretLoss& loss, const
 std::string ForError(const BackendError& error) {
     using Code = BackendError::Code;
     static constexpr std::array<std::pair<Code, Text>, 6> Faults{{{Code::DiskFull, Text::DiskFull},
-                                                                 {Code::CannotWrite, Text::CannotWrite},
-                                                                 {Code::CannotRead, Text::CannotRead},
-                                                                 {Code::ReadOnlyDisk, Text::ReadOnlyDisk},
-                                                                 {Code::DiskFails, Text::DiskFails},
-                                                                 {Code::UntrustedServer, Text::UntrustedServer}}};
+                                                                  {Code::CannotWrite, Text::CannotWrite},
+                                                                  {Code::CannotRead, Text::CannotRead},
+                                                                  {Code::ReadOnlyDisk, Text::ReadOnlyDisk},
+                                                                  {Code::DiskFails, Text::DiskFails},
+                                                                  {Code::UntrustedServer, Text::UntrustedServer}}};
     const auto* const found = std::ranges::find(Faults, error.code, &std::pair<Code, Text>::first);
     return found == Faults.end() ? std::string{} : Get(found->second, Unbroken(error.details));
 }

@@ -55,8 +55,8 @@ struct BackendError {
         CannotRead,       ///< The back end inside the game cannot read its database: the file is damaged or the disk
                           ///< fails. The details name the folder.
         DeviceTaken,      ///< Another device has taken the account from this session's; nothing was read or changed.
-        ReadOnlyDisk,     ///< The disk of the back end inside the game has turned read-only. The details name the folder.
-        DiskFails,        ///< Its disk failed a write. The details name the folder.
+        ReadOnlyDisk,  ///< The disk of the back end inside the game has turned read-only. The details name the folder.
+        DiskFails,     ///< Its disk failed a write. The details name the folder.
     };
 
     Code code = Code::Unreachable;

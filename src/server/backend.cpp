@@ -56,10 +56,10 @@ BackendError Backend::StorageFault(const StorageError& problem) const {
         return {.code = Code::ServerFault, .message = "The server could not carry out the request"};
     }
     static constexpr std::array<std::pair<StorageError::Kind, Code>, 5> Codes{{{DiskFull, Code::DiskFull},
-                                                                              {CannotWrite, Code::CannotWrite},
-                                                                              {CannotRead, Code::CannotRead},
-                                                                              {ReadOnlyDisk, Code::ReadOnlyDisk},
-                                                                              {DiskFails, Code::DiskFails}}};
+                                                                               {CannotWrite, Code::CannotWrite},
+                                                                               {CannotRead, Code::CannotRead},
+                                                                               {ReadOnlyDisk, Code::ReadOnlyDisk},
+                                                                               {DiskFails, Code::DiskFails}}};
     const auto* const found = std::ranges::find(Codes, problem.GetKind(), &std::pair<StorageError::Kind, Code>::first);
     return {.code = found->second, .message = problem.what(), .details = problem.Folder().string()};
 }

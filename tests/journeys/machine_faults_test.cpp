@@ -65,8 +65,9 @@ protected:
 
     /// Whether the path lies whole on one line of the text node.
     static bool OnOneLine(const Node& text, const std::string& path) {
-        return std::ranges::any_of(text.Get<Text>().CurrentLayout().shaped->lines,
-                                   [&](const ShapedText::Line& line) { return Joined(line.text).find(path) != std::string::npos; });
+        return std::ranges::any_of(text.Get<Text>().CurrentLayout().shaped->lines, [&](const ShapedText::Line& line) {
+            return Joined(line.text).find(path) != std::string::npos;
+        });
     }
 
     void EnterName(const std::string& name) {
@@ -152,7 +153,8 @@ TEST_F(MachineFaults, TwoIdFilesThatDisagreeAreToldAndLeftAsTheyAre) {
     Shot("title-guest-ids-disagree");
     EXPECT_EQ(ReadFile(profile.Path() / "device-id"), primary);
     EXPECT_EQ(ReadFile(profile.Path() / "device-id.copy"), copy);
-    EXPECT_FALSE(fs::exists(profile.Path() / "device-id.damaged") || fs::exists(profile.Path() / "device-id.copy.damaged"));
+    EXPECT_FALSE(fs::exists(profile.Path() / "device-id.damaged") ||
+                 fs::exists(profile.Path() / "device-id.copy.damaged"));
     EXPECT_TRUE(log.Take("name different accounts"));
 
     // As the window advises: the wrong one deleted, the game started again.

@@ -256,7 +256,8 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
         return Fetch(statement);
     } catch (const SQLite::Exception& problem) {
         const int seenError = errno;
-        StorageError failure = Failure("The database failed", problem.getExtendedErrorCode(), problem.what(), seenError);
+        StorageError failure =
+            Failure("The database failed", problem.getExtendedErrorCode(), problem.what(), seenError);
         connection_->statements.erase(sql);
         throw failure;
     }

@@ -101,8 +101,7 @@ private:
     void Prepare();
     /// Tells a full, read-only or failing disk, an unwritable file and an unreadable one from other failures.
     /// `seenError` is the `errno` that the system last set while SQLite worked, or 0.
-    [[nodiscard]] StorageError Failure(std::string_view doing, int extendedCode, const char* what,
-                                       int seenError) const;
+    [[nodiscard]] StorageError Failure(std::string_view doing, int extendedCode, const char* what, int seenError) const;
 
     std::filesystem::path folder_;
     std::unique_ptr<Connection> connection_;
