@@ -243,6 +243,7 @@ TEST_F(MachineFaults, TheWayToTheServerIsToldAsWhatGoesWrong) {
     Launch();
     Tap("GuestLogin");
     ExpectNoticeText(MachineTexts::Get(UntrustedServer));
+    EXPECT_TRUE(log.Take("SSL_CERT_FILE=chain.pem (")) << "the warning reads as one line, its details in brackets";
     Shot("title-untrusted");
     EXPECT_TRUE(CanTap("GuestLogin"));
 
