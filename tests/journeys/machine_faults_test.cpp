@@ -18,6 +18,7 @@
 #include "server/host/http_host.hpp"
 #include "support/full_disk.hpp"
 #include "support/game/journey.hpp"
+#include "support/permissions.hpp"
 #include "support/server/certificate.hpp"
 #include "support/server/failing_writes.hpp"
 #include "ui/objects.hpp"
@@ -109,6 +110,25 @@ TEST_F(MachineFaults, ALostIdIsToldBeforeANewStartIsOffered) {
         << "one damaged file";
     Tap("StartAnew");
     WaitForMainScene();
+}
+
+/// A damaged id that cannot be mended, in a folder that may not be written, is told, and the buttons stay usable.
+TEST_F(MachineFaults, AnIdThatCannotBeMendedIsToldAndTheButtonsStay) {
+    Prepare(saves::Level12);
+    Damage("device-id");
+    {
+        const HeldToPermissions asAPlayer;
+        const fs::perms before = fs::status(profile.Path()).permissions();
+        fs::permissions(profile.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        Launch();
+        ExpectNoticeText(MachineTexts::Get(CannotWrite, Unbroken(profile.Path().string())));
+        EXPECT_TRUE(log.Take("Reading the device id"));
+        fs::permissions(profile.Path(), before);
+    }
+    Tap("GuestLogin");
+    WaitForMainScene();
+    EXPECT_EQ(Game::player->backendID, AccountId());
+    log.Take("was damaged");
 }
 
 TEST_F(MachineFaults, AGuestWhoseIdFilesAreGoneWhileTheSavesHoldItIsToldAsLost) {
