@@ -48,6 +48,11 @@ std::unique_ptr<Player::Loaded> DecodeAhead(const RecentRecords& recent, std::st
     }
 }
 
+/// The functions that store what the game reports of itself.
+bool IsReport(std::string_view function) {
+    return function == "LogSaving" || function == "ErrorCount";
+}
+
 }  // namespace
 
 BackendError Backend::StorageFault(const StorageError& problem) const {
@@ -93,6 +98,7 @@ typename Request::Response Backend::Serve(const Request& request, const Envelope
 Backend::Backend(Options options)
     : content_(options.content ? std::move(options.content) : std::make_shared<Content>(Content::Load(AssetFolder()))),
       logRepeatsPerMinute_(options.settings.logRepeatsPerMinute),
+      reportsPerAddressPerDay_(options.settings.reportsPerAddressPerDay),
       settings_(std::move(options.settings)),
       database_(options.folder),
       tellsStorageFaults_(options.tellsStorageFaults) {
@@ -183,7 +189,15 @@ Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope
     return {};
 }
 
-FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Envelope& envelope) {
+FunctionResult Backend::Serve(const request::ExecuteFunction& sent, const Envelope& envelope) {
+    // A report past its address's budget for the day is answered as if kept, and not kept.
+    std::optional<request::ExecuteFunction> dropped;
+    if (IsReport(sent.name) &&
+        !reports_.Take(LimitKey(envelope.peer), reportsPerAddressPerDay_, std::chrono::days{1}, Now())) {
+        dropped = sent;
+        dropped->parameter.reset();
+    }
+    const request::ExecuteFunction& request = dropped ? *dropped : sent;
     // Decoding the player is much of a call's work, so it is done here, in parallel with the queue's.
     std::unique_ptr<Player::Loaded> decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
     // So is the replay of a claim's battle.
@@ -207,7 +221,7 @@ Backend::FormOutcome Backend::RecordWebForm(std::string_view text, const std::st
                 outcome = FormOutcome::TooMany;
                 return;
             }
-            Logs::AddWebForm(world.database, text, world.now);
+            Logs::AddWebForm(world.database, text, world.now, std::chrono::days{world.settings.reportDays});
             outcome = FormOutcome::Stored;
         });
     });
@@ -254,6 +268,7 @@ void Backend::ChangeSettings(const std::function<void(Settings&)>& change) {
     queue_.Run([&] {
         change(settings_);
         logRepeatsPerMinute_ = settings_.logRepeatsPerMinute;
+        reportsPerAddressPerDay_ = settings_.reportsPerAddressPerDay;
     });
 }
 

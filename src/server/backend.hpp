@@ -84,9 +84,11 @@ private:
     Throttle throttle_;
     RateLimit newAccounts_;
     RateLimit webForms_;
+    RateLimit reports_;
     Log::Repeats logRepeats_;
-    /// A copy of the setting, for use outside the queue.
+    /// Copies of the settings, for use outside the queue.
     std::atomic<int> logRepeatsPerMinute_;
+    std::atomic<int> reportsPerAddressPerDay_;
     RecentRecords recentRecords_;
     /// These two are used only inside the queue.
     Settings settings_;

@@ -1,4 +1,5 @@
 #include "data/game.hpp"
+#include "data/naming.hpp"
 #include "server/storage/logs.hpp"
 #include "support/server/function_test.hpp"
 
@@ -212,6 +213,19 @@ TEST_F(AccountFunctions, NewPlayerDataGrantsOnceAndThenOnlyRenames) {
     EXPECT_EQ(Stored().money, first.money);
     EXPECT_EQ(Stored().firstPlay, first.firstPlay);
     EXPECT_EQ(client.Ask(request::GetAccountInfo{}).displayName, "Second");
+}
+
+TEST_F(AccountFunctions, ANameThatReadsLikeATakenOneIsTaken) {
+    BlockingClient other = AddPlayer("Someone");
+    // Another case; Cyrillic Т, Е and е or Greek Τ among Latin letters; later a digit one for an l.
+    for (const char* lookalike : {"TESTER", "\u0422ester", "T\u0435st\u0435r", "\u03A4ester", "\u0422\u0415STER"}) {
+        ASSERT_TRUE(AccountNameRefusal(lookalike).empty()) << lookalike << " is a name that could be taken";
+        EXPECT_THROW(other.Ask(request::SetDisplayName{lookalike}), BackendFailure) << lookalike;
+    }
+    EXPECT_NO_THROW(other.Ask(request::SetDisplayName{"Testers"}));
+    EXPECT_NO_THROW(other.Ask(request::SetDisplayName{"Ярослава"})) << "a name in another alphabet of its own";
+    client.Ask(request::SetDisplayName{"Hollow1"});
+    EXPECT_THROW(other.Ask(request::SetDisplayName{"Hollowl"}), BackendFailure);
 }
 
 TEST_F(AccountFunctions, DeletionLeavesNothingOfTheAccount) {

@@ -241,6 +241,42 @@ TEST_F(Storage, AnUnwritableDatabaseOrFolderRefusesToOpenWithThatReason) {
     EXPECT_NO_THROW(Open());
 }
 
+TEST_F(Storage, AnOlderDatabaseKeysItsNamesByTheirLookAndTheOlderOfTwoLookAlikesKeepsItsName) {
+    auto backend = Open();
+    const std::string first = CreatePlayer(*backend, "a device", "Tester");
+    const std::string second = CreatePlayer(*backend, "another device", "Someone");
+    backend->WithWorld([&](const World& world) {
+        // As the version before wrote it, which took "Теster" with a Cyrillic Т for another name.
+        world.database.Run("ALTER TABLE accounts ADD COLUMN name_key TEXT");
+        world.database.Run("UPDATE accounts SET name_key = lower(display_name)");
+        world.database.Run("UPDATE accounts SET display_name = 'Теster', name_key = 'теster' WHERE id = ?", {second});
+        world.database.Run("DROP TABLE name_keys");
+        world.database.Run("DROP INDEX logs_by_time");
+        world.database.Run("PRAGMA user_version = 3");
+    });
+    backend.reset();
+
+    backend = Open();
+    const auto keys = [&] {
+        std::vector<std::string> found;
+        backend->WithWorld([&](const World& world) {
+            for (const auto& row : world.database.Run(
+                     "SELECT display_name, group_concat(key) FROM accounts LEFT JOIN name_keys ON account_id = id"
+                     " WHERE NOT computer GROUP BY id ORDER BY accounts.rowid")) {
+                found.push_back(row.Text(0) + "=" + row.Text(1));
+            }
+        });
+        return found;
+    };
+    // The second keeps the key of its small letters alone, which reads like no one else's.
+    EXPECT_THAT(keys(), ::testing::ElementsAre("Tester=tester", AllOf(::testing::StartsWith("Теster="),
+                                                                      Not(HasSubstr("tester")), Not(HasSubstr(",")))))
+        << "both keep their names";
+    BlockingClient third(backend);
+    third.EnterAsGuest("a third device", Game::VersionCode);
+    EXPECT_THROW(third.Ask(request::SetDisplayName{"TESTER"}), BackendFailure);
+}
+
 TEST_F(Storage, CallsThatShareACommitSucceedOrFailEachByItself) {
     const auto backend = Open();
     const std::string id = CreatePlayer(*backend, "a device", "Player");

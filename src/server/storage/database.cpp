@@ -13,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/statvfs.h>
 
+#include "server/storage/name_key.hpp"
 #include "server/storage/schema.hpp"
 
 namespace quorvane::server {
@@ -85,6 +86,24 @@ bool IsReadFault(int extendedCode) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || extendedCode == SQLITE_IOERR_READ ||
            extendedCode == SQLITE_IOERR_SHORT_READ || extendedCode == SQLITE_IOERR_CORRUPTFS ||
            extendedCode == SQLITE_IOERR_DATA;
+}
+
+/// `name_key(name, which)` in SQL: the first or the last of the name's keys, for the schema step that keys the names.
+void NameKeyFunction(sqlite3_context* context, int /*count*/, sqlite3_value** values) {
+    const unsigned char* text = sqlite3_value_text(values[0]);
+    if (text == nullptr) {
+        sqlite3_result_null(context);
+        return;
+    }
+    try {
+        const std::vector<std::string> keys =
+            NameKeys({reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(values[0]))});
+        const std::string& key = sqlite3_value_int(values[1]) == 0 ? keys.front() : keys.back();
+        sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    } catch (const std::invalid_argument&) {
+        // A name that cannot be keyed reserves nothing.
+        sqlite3_result_null(context);
+    }
 }
 
 void CreatePrivately(const std::filesystem::path& file) {
@@ -229,6 +248,8 @@ void Database::Prepare() {
     sqlite.exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
         "PRAGMA temp_store = MEMORY");
+    sqlite3_create_function_v2(sqlite.getHandle(), "name_key", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               NameKeyFunction, nullptr, nullptr, nullptr);
     if (sqlite.execAndGet("PRAGMA user_version").getInt() == 0) {
         Transaction transaction(*this);
         sqlite.exec(Schema);

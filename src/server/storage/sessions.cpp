@@ -72,11 +72,16 @@ std::optional<StoredAnswer> FindAnswer(Database& database, const Session& sessio
 }
 
 void KeepAnswer(Database& database, const Session& session, std::int64_t requestId, const StoredAnswer& answer,
-                Instant now, std::chrono::seconds keptFor) {
+                Instant now, std::chrono::seconds keptFor, std::int64_t answersKept) {
     database.Run("DELETE FROM answers WHERE session_id = ? AND kept <= ?", {session.id, now - keptFor});
     // The call may have deleted its own account, and the session with it.
     database.Run("INSERT INTO answers SELECT id, ?, ?, ?, ? FROM sessions WHERE id = ?",
                  {requestId, answer.callHash, answer.answer, now, session.id});
+    // So a session that calls without end keeps its latest answers only, and the oldest first go.
+    database.Run(
+        "DELETE FROM answers WHERE session_id = ?1 AND (kept, request_id) <= (SELECT kept, request_id FROM answers"
+        " WHERE session_id = ?1 ORDER BY kept DESC, request_id DESC LIMIT 1 OFFSET ?2)",
+        {session.id, answersKept});
 }
 
 }  // namespace quorvane::server::Sessions
