@@ -1,5 +1,9 @@
 #include "server/backend.hpp"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
@@ -56,10 +60,13 @@ BackendError Backend::StorageFault(const StorageError& problem) const {
     if (!tellsStorageFaults_ || problem.GetKind() == Other) {
         return {.code = Code::ServerFault, .message = "The server could not carry out the request"};
     }
-    const Code code = problem.GetKind() == DiskFull     ? Code::DiskFull
-                      : problem.GetKind() == CannotRead ? Code::CannotRead
-                                                        : Code::CannotWrite;
-    return {.code = code, .message = problem.what(), .details = problem.Folder().string()};
+    static constexpr std::array<std::pair<StorageError::Kind, Code>, 5> Codes{{{DiskFull, Code::DiskFull},
+                                                                               {CannotWrite, Code::CannotWrite},
+                                                                               {CannotRead, Code::CannotRead},
+                                                                               {ReadOnlyDisk, Code::ReadOnlyDisk},
+                                                                               {DiskFails, Code::DiskFails}}};
+    const auto* const found = std::ranges::find(Codes, problem.GetKind(), &std::pair<StorageError::Kind, Code>::first);
+    return {.code = found->second, .message = problem.what(), .details = problem.Folder().string()};
 }
 
 struct Backend::Envelope {
@@ -229,6 +236,10 @@ std::string Backend::AccountOfDevice(std::string_view deviceId) {
 
 std::vector<std::string> Backend::HumanAccounts() {
     return Transact([](const World& world) { return Accounts::HumanIds(world.database); });
+}
+
+bool Backend::MadeAccountForSecretOf(std::string_view loginKind) {
+    return Transact([&](const World& world) { return Accounts::MadeForSecretOf(world.database, loginKind); });
 }
 
 void Backend::WithPlayer(std::string_view accountId, const std::function<void(Player&)>& action) {

@@ -56,6 +56,8 @@ public:
     std::string AccountOfDevice(std::string_view deviceId);
     /// The ids of the accounts of people, oldest first.
     std::vector<std::string> HumanAccounts();
+    /// Whether an account was ever made here for a custom id (a guest) or a game-services code.
+    bool MadeAccountForSecretOf(std::string_view loginKind);
     /// Reads or changes an account's records. Call `Create` on a player that does not exist yet.
     void WithPlayer(std::string_view accountId, const std::function<void(Player&)>& action);
     void WithWorld(const std::function<void(const World&)>& action);
