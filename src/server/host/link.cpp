@@ -53,8 +53,10 @@ constexpr std::string_view ServerFull = "The server is full; try again later";
 /// The answer to a connection past every cap, as it is sent without a parser.
 const std::string& FullAnswer() {
     static const std::string Text = [] {
+        HttpResponse answer = TextAnswer(http::status::service_unavailable, Http11, ServerFull);
+        answer.keep_alive(false);
         std::ostringstream text;
-        text << TextAnswer(http::status::service_unavailable, Http11, ServerFull);
+        text << answer;
         return text.str();
     }();
     return Text;
