@@ -59,7 +59,8 @@ void Toughen(Player& player, std::int64_t exp = 50'000'000, int tier = 7) {
         member->constitution += share;
         member->awaken = Character::MaxAwaken;
         const char* weapon = member->mainClass == Skill::Class::Hunter ? "bow" : "sword";
-        for (const char* kind : {weapon, "helm", "mail", "greaves", "gauntlets", "sabatons", "belt", "ring", "amulet"}) {
+        for (const char* kind :
+             {weapon, "helm", "mail", "greaves", "gauntlets", "sabatons", "belt", "ring", "amulet"}) {
             const EquipmentPtr piece = player.AddEquipment(fmt::format("{}{}", kind, tier)).Copy();
             member->Slot(piece->type) = piece;
         }
@@ -84,7 +85,8 @@ public:
         SeedRandom(1);
         SeedBattleSeeds(1);
         for (int other = 0; other < others; ++other) {
-            others_.push_back(CreatePlayer(*backend_, fmt::format("device of other {}", other), fmt::format("Other{}", other),
+            others_.push_back(CreatePlayer(*backend_, fmt::format("device of other {}", other),
+                                           fmt::format("Other{}", other),
                                            [other](Player& player) { player.Data().arenaScore = 790 + other; }));
         }
         CreatePlayer(*backend_, CheaterDevice, "Cheater", prepare);
@@ -144,8 +146,8 @@ public:
 
     std::vector<std::string> ArenaList() {
         std::vector<std::string> ids;
-        for (const LeaderboardEntry& entry : client_.Ask(
-                 request::GetLeaderboardAroundPlayer{.name = std::string(ArenaLeaderboard), .count = 100})) {
+        for (const LeaderboardEntry& entry :
+             client_.Ask(request::GetLeaderboardAroundPlayer{.name = std::string(ArenaLeaderboard), .count = 100})) {
             if (entry.accountId != client_.AccountId()) {
                 ids.push_back(entry.accountId);
             }

@@ -55,8 +55,10 @@ std::optional<List> Read(Player& player) {
 void Write(Player& player, const List& list) {
     Json offers = Json::array();
     for (const LeaderboardEntry& entry : list.offers) {
-        offers.push_back(
-            {{"id", entry.accountId}, {"name", entry.displayName}, {"value", entry.value}, {"position", entry.position}});
+        offers.push_back({{"id", entry.accountId},
+                          {"name", entry.displayName},
+                          {"value", entry.value},
+                          {"position", entry.position}});
     }
     player.SetState(BattleKey::ArenaOffers, Json{{"drawnAt", list.drawnAt.time_since_epoch().count()},
                                                  {"offers", std::move(offers)},
@@ -102,8 +104,9 @@ Leaderboard Listed(const World& world, Player& player, int count, const Neighbou
 
 bool IsOffered(Player& player, std::string_view accountId) {
     const std::optional<List> list = Read(player);
-    return list && !list->IsBeaten(accountId) &&
-           std::ranges::any_of(list->offers, [&](const LeaderboardEntry& entry) { return entry.accountId == accountId; });
+    return list && !list->IsBeaten(accountId) && std::ranges::any_of(list->offers, [&](const LeaderboardEntry& entry) {
+               return entry.accountId == accountId;
+           });
 }
 
 void Withdraw(Player& player, std::string_view beaten) {

@@ -210,7 +210,8 @@ void CountDropped(Call& call) {
         if (IsKeyed(dropped.fixture.kind) || !term || term->seed != dropped.fixture.seed || term->renewAt) {
             return;
         }
-        term->renewAt = dropped.fixedAt + std::chrono::round<std::chrono::milliseconds>(LastingOf(dropped, call.tables));
+        term->renewAt =
+            dropped.fixedAt + std::chrono::round<std::chrono::milliseconds>(LastingOf(dropped, call.tables));
         call.player.SetState(key, WriteTerm(*term));
     } catch (const std::exception&) {
         // A battle that no longer reads leaves its term to the longest wait.

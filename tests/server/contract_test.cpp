@@ -242,9 +242,8 @@ TEST_P(Contract, LeaderboardsRankByValueThenByWhoWasFirst) {
     EXPECT_THAT(names(range("Tower", 0, 2)), ElementsAre("0 Top", "1 High"));
     EXPECT_THAT(names(Await<Leaderboard>(client, &BackendClient::GetLeaderboardAroundPlayer, "Tower", 3)),
                 ElementsAre("2 Early", "3 Late", "4 Low"));
-    EXPECT_THAT(
-        names(Await<Leaderboard>(Enter("Unranked"), &BackendClient::GetLeaderboardAroundPlayer, "Tower", 3)),
-        ElementsAre("3 Late", "4 Low", "5 Last"));
+    EXPECT_THAT(names(Await<Leaderboard>(Enter("Unranked"), &BackendClient::GetLeaderboardAroundPlayer, "Tower", 3)),
+                ElementsAre("3 Late", "4 Low", "5 Last"));
     EXPECT_EQ(range("Nothing", 0, 5).Failure(), Code::BadRequest);
     EXPECT_EQ(range("Tower", -1, 5).Failure(), Code::BadRequest);
     EXPECT_EQ(range("Tower", 0, 101).Failure(), Code::BadRequest);
