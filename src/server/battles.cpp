@@ -196,26 +196,34 @@ Seconds LastingOf(const PendingBattle& battle, const Tables& tables) {
     return Seconds{Play(battle, {}, tables).seconds};
 }
 
+/// The pending battle, or none when it no longer reads (it names a helper that the tables have lost), which leaves
+/// its term as it is.
+std::optional<PendingBattle> ReadPending(Call& call) {
+    const std::string stored = call.player.State(PendingKey);
+    if (stored.empty()) {
+        return std::nullopt;
+    }
+    try {
+        return Read(stored, call.tables);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 /// A battle replaced by a new "BeginBattle" before its claim counts as fought to its end: its seed renews no sooner
 /// than that end. A surrender is such a battle. Measured once for each seed, by a replay, since the term keeps it.
 void CountDropped(Call& call) {
-    const std::string stored = call.player.State(PendingKey);
-    if (stored.empty()) {
+    const std::optional<PendingBattle> dropped = ReadPending(call);
+    if (!dropped || IsKeyed(dropped->fixture.kind)) {
         return;
     }
-    try {
-        const PendingBattle dropped = Read(stored, call.tables);
-        const std::string key = SeedTermKey(dropped.fixture);
-        std::optional<SeedTerm> term = ReadTerm(call.player.State(key));
-        if (IsKeyed(dropped.fixture.kind) || !term || term->seed != dropped.fixture.seed || term->renewAt) {
-            return;
-        }
-        term->renewAt =
-            dropped.fixedAt + std::chrono::round<std::chrono::milliseconds>(LastingOf(dropped, call.tables));
-        call.player.SetState(key, WriteTerm(*term));
-    } catch (const std::exception&) {
-        // A battle that no longer reads leaves its term to the longest wait.
+    const std::string key = SeedTermKey(dropped->fixture);
+    std::optional<SeedTerm> term = ReadTerm(call.player.State(key));
+    if (!term || term->seed != dropped->fixture.seed || term->renewAt) {
+        return;
     }
+    term->renewAt = dropped->fixedAt + std::chrono::round<std::chrono::milliseconds>(LastingOf(*dropped, call.tables));
+    call.player.SetState(key, WriteTerm(*term));
 }
 
 /// The seed that the battle is fixed with: the term's while it lasts, else a new one that starts a term.

@@ -202,7 +202,7 @@ TEST_F(ArenaLists, ABeatenOpponentIsOfferedAgainOnlyInANewList) {
     Hold("arenaKey", 10);
     const std::vector<std::string> list = Listed();
     ASSERT_FALSE(list.empty());
-    const std::string victim = list.front();
+    const std::string& victim = list.front();
     Succeeds("ReduceArenaPvPKey", victim);
     const Fought won = Fight(BattleType::ArenaPvP, victim, "0,1,2");
     ASSERT_TRUE(won.result.Won());
