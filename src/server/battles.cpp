@@ -186,43 +186,55 @@ Seconds LongestBattle() {
     return Seconds{Battle::Match{}.timeLimit};
 }
 
-/// How long the battle would have lasted had it been fought to its end without a single input. A battle begun longer
-/// ago than any can last needs no replay.
-Seconds LastingOf(const PendingBattle& battle, const Tables& tables) {
-    const Seconds begunAgo = Clock::UtcNow() - battle.fixedAt;
-    if (begunAgo >= LongestBattle()) {
-        return begunAgo;
-    }
-    return Seconds{Play(battle, {}, tables).seconds};
-}
-
-/// The pending battle, or none when it no longer reads (it names a helper that the tables have lost), which leaves
-/// its term as it is.
-std::optional<PendingBattle> ReadPending(Call& call) {
-    const std::string stored = call.player.State(PendingKey);
+/// The pending battle, or none when there is none or it no longer reads (it names a helper that the tables have lost),
+/// which leaves its term as it is.
+std::optional<PendingBattle> ReadPending(const std::string& stored, const Tables& tables) {
     if (stored.empty()) {
         return std::nullopt;
     }
     try {
-        return Read(stored, call.tables);
+        return Read(stored, tables);
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
+/// Whether dropping the battle must measure how long it would have lasted: the first battle of a term, of a kind
+/// that no key buys, begun more recently than any battle can last.
+bool NeedsLasting(const PendingBattle& dropped, const std::optional<SeedTerm>& term) {
+    return !IsKeyed(dropped.fixture.kind) && term && term->seed == dropped.fixture.seed && !term->renewAt &&
+           Clock::UtcNow() - dropped.fixedAt < LongestBattle();
+}
+
+/// How long the dropped battle would have lasted had it been fought to its end without a single input: the replay
+/// made ahead if there is one of this very battle, otherwise one made here.
+Seconds LastingOf(Call& call, const PendingBattle& dropped, const std::string& stored) {
+    const ReplayedAhead* ahead = call.player.AheadReplay();
+    if (ahead != nullptr && ahead->pendingText == stored && ahead->proof.inputs.empty()) {
+        return Seconds{ahead->replayed.result.seconds};
+    }
+    return Seconds{Play(dropped, {}, call.tables).seconds};
+}
+
 /// A battle replaced by a new "BeginBattle" before its claim counts as fought to its end: its seed renews no sooner
-/// than that end. A surrender is such a battle. Measured once for each seed, by a replay, since the term keeps it.
+/// than that end. A surrender is such a battle. Measured once for each seed, by a replay, since the term keeps it;
+/// a battle begun longer ago than any can last needs none.
 void CountDropped(Call& call) {
-    const std::optional<PendingBattle> dropped = ReadPending(call);
-    if (!dropped || IsKeyed(dropped->fixture.kind)) {
+    const std::string stored = call.player.State(PendingKey);
+    const std::optional<PendingBattle> dropped = ReadPending(stored, call.tables);
+    if (!dropped) {
         return;
     }
     const std::string key = SeedTermKey(dropped->fixture);
     std::optional<SeedTerm> term = ReadTerm(call.player.State(key));
-    if (!term || term->seed != dropped->fixture.seed || term->renewAt) {
+    if (NeedsLasting(*dropped, term)) {
+        term->renewAt =
+            dropped->fixedAt + std::chrono::round<std::chrono::milliseconds>(LastingOf(call, *dropped, stored));
+    } else if (!IsKeyed(dropped->fixture.kind) && term && term->seed == dropped->fixture.seed && !term->renewAt) {
+        term->renewAt = Clock::UtcNow();
+    } else {
         return;
     }
-    term->renewAt = dropped->fixedAt + std::chrono::round<std::chrono::milliseconds>(LastingOf(*dropped, call.tables));
     call.player.SetState(key, WriteTerm(*term));
 }
 
@@ -331,6 +343,22 @@ std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, 
         // The transaction finds the same fault, and answers it.
         return nullptr;
     }
+}
+
+std::shared_ptr<const ReplayedAhead> ReplayDroppedAhead(const Player::Loaded& decoded, const Tables& tables) {
+    const auto pending = decoded.state.find(PendingKey);
+    if (pending == decoded.state.end()) {
+        return nullptr;
+    }
+    const std::optional<PendingBattle> dropped = ReadPending(pending->second, tables);
+    if (!dropped) {
+        return nullptr;
+    }
+    const auto term = decoded.state.find(SeedTermKey(dropped->fixture));
+    if (term == decoded.state.end() || !NeedsLasting(*dropped, ReadTerm(term->second))) {
+        return nullptr;
+    }
+    return ReplayAhead(decoded, {.id = dropped->id}, tables);
 }
 
 Replayed ReplayClaim(Call& call, BattleType kind, std::string_view target) {

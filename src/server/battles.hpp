@@ -94,6 +94,10 @@ struct ReplayedAhead {
 std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, const request::BattleProof& proof,
                                                  const Tables& tables);
 
+/// For "BeginBattle": replays, without inputs, the pending battle that it will drop, when the seed's term needs to know
+/// how long that battle would have lasted (see `FixBattle`); null otherwise.
+std::shared_ptr<const ReplayedAhead> ReplayDroppedAhead(const Player::Loaded& decoded, const Tables& tables);
+
 /// Takes the pending battle, which the claim uses up whatever its answer, and replays it from the call's proof.
 /// Refuses when no battle is pending, when the proof names another, when the battle is not of this kind and target,
 /// when the inputs are malformed or go past the battle's end, and when the claim comes sooner after the battle was
