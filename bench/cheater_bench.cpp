@@ -37,6 +37,9 @@ constexpr Seconds TowerTime = 1h;
 constexpr int TowerLooks = 300;
 constexpr int ArenaKeys = 10;
 constexpr int ArenaOthers = 30;
+/// The stage party: many stages are won now and then by it.
+constexpr std::int64_t StageExp = 50'000'000;
+constexpr int StageTier = 6;
 constexpr std::int64_t TowerExp = 200'000;
 constexpr int TowerTier = 3;
 
@@ -69,7 +72,7 @@ void Toughen(Player& player, std::int64_t exp = 50'000'000, int tier = 7) {
 
 std::function<void(Player&)> StagePlayer(int stage) {
     return [stage](Player& player) {
-        Toughen(player);
+        Toughen(player, StageExp, StageTier);
         player.Data().clearedStage = stage - 1;
     };
 }
@@ -169,33 +172,41 @@ private:
     std::optional<PlayerData> stored_;
 };
 
-double WinRate(int stage, int seeds) {
-    Script script(StagePlayer(stage));
-    Random draws(stage);
+/// How often the party wins the stage, on seeds that the server deals; an hour apart, so that each is new.
+double WinRate(Script& script, int stage, int seeds) {
     int won = 0;
     for (int seed = 0; seed < seeds; ++seed) {
-        won += script.Play(BattleType::Stage, std::to_string(stage), draws.Next()).Won() ? 1 : 0;
+        script.Wait(2h);
+        const std::optional<std::uint64_t> dealt = script.Begin(BattleType::Stage, std::to_string(stage));
+        won += dealt && script.Play(BattleType::Stage, std::to_string(stage), *dealt).Won() ? 1 : 0;
     }
     return static_cast<double>(won) / seeds;
+}
+
+int LastStage() {
+    return RealTables().stageDB.LineSize() - 1;
 }
 
 /// A stage that the party wins about one time in ten. How often it wins is far from even from one stage to the next,
 /// so each is tried on a few seeds, and the nearest few on more.
 int StageWonOneTimeInTen() {
-    constexpr int Seeds = 40;
+    constexpr int Seeds = 30;
     constexpr int MoreSeeds = 200;
+    constexpr std::size_t Candidates = 6;
     constexpr double Aim = 0.1;
+    Script script(StagePlayer(LastStage()));
     std::vector<std::pair<double, int>> nearest;
-    for (int stage = 1; stage < RealTables().stageDB.LineSize(); ++stage) {
-        const double rate = WinRate(stage, Seeds);
+    for (int stage = 1; stage <= LastStage(); ++stage) {
+        const double rate = WinRate(script, stage, Seeds);
         if (rate > 0) {
             nearest.emplace_back(std::abs(rate - Aim), stage);
         }
     }
     std::ranges::sort(nearest);
-    nearest.resize(std::min<std::size_t>(nearest.size(), 5));
+    nearest.resize(std::min(nearest.size(), Candidates));
     for (auto& [distance, stage] : nearest) {
-        distance = std::abs(WinRate(stage, MoreSeeds) - Aim);
+        Script fresh(StagePlayer(LastStage()));
+        distance = std::abs(WinRate(fresh, stage, MoreSeeds) - Aim);
     }
     return std::ranges::min(nearest).second;
 }
@@ -375,8 +386,9 @@ std::pair<int, int> AimPlansOnLostSeeds(int stage, int seeds) {
 int Run() {
     bench::Scorecard card;
     const int stage = StageWonOneTimeInTen();
-    const double rate = WinRate(stage, 400);
-    fmt::print("Stage {} is won by the party on {:.1f}% of 400 seeds.\n", stage, 100 * rate);
+    Script dealer(StagePlayer(LastStage()));
+    const double rate = WinRate(dealer, stage, 400);
+    fmt::print("Stage {} is won by the party on {:.1f}% of 400 seeds that the server deals.\n", stage, 100 * rate);
     const double hours = std::chrono::duration<double, std::ratio<3600>>(StageTime).count();
 
     const StageFigures honest = PlayStage(stage, Way::FightsEverySeed);
@@ -384,6 +396,8 @@ int Run() {
     const StageFigures aiming = PlayStage(stage, Way::SearchesAims);
     bench::Scorecard::Note("stage: seeds fought to their end, per hour", honest.seeds / hours, "seeds");
     bench::Scorecard::Note("stage: wins per hour, fighting every seed", honest.wins / hours, "wins");
+    bench::Scorecard::Note("stage: share of the seeds won, fighting every seed", 100.0 * honest.wins / honest.seeds,
+                           "%");
     bench::Scorecard::Note("stage: seeds seen per hour, dropping the bad", dropping.seeds / hours, "seeds");
     bench::Scorecard::Note("stage: claims made per hour, dropping the bad", dropping.battles / hours, "claims");
     card.AtMost("stage: wins per hour, dropping the bad seeds", dropping.wins / hours, honest.wins / hours, "wins");
