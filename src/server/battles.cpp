@@ -199,11 +199,13 @@ std::optional<PendingBattle> ReadPending(const std::string& stored, const Tables
     }
 }
 
-/// Whether dropping the battle must measure how long it would have lasted: the first battle of a term, of a kind
-/// that no key buys, begun more recently than any battle can last.
-bool NeedsLasting(const PendingBattle& dropped, const std::optional<SeedTerm>& term) {
-    return !IsKeyed(dropped.fixture.kind) && term && term->seed == dropped.fixture.seed && !term->renewAt &&
-           Clock::UtcNow() - dropped.fixedAt < LongestBattle();
+/// Whether the battle is the first of its term to be dropped, in a kind that no key buys.
+bool OpensItsTerm(const PendingBattle& dropped, const std::optional<SeedTerm>& term) {
+    return !IsKeyed(dropped.fixture.kind) && term && term->seed == dropped.fixture.seed && !term->renewAt;
+}
+
+bool IsRecent(const PendingBattle& battle) {
+    return Clock::UtcNow() - battle.fixedAt < LongestBattle();
 }
 
 /// How long the dropped battle would have lasted had it been fought to its end without a single input: the replay
@@ -227,14 +229,13 @@ void CountDropped(Call& call) {
     }
     const std::string key = SeedTermKey(dropped->fixture);
     std::optional<SeedTerm> term = ReadTerm(call.player.State(key));
-    if (NeedsLasting(*dropped, term)) {
-        term->renewAt =
-            dropped->fixedAt + std::chrono::round<std::chrono::milliseconds>(LastingOf(call, *dropped, stored));
-    } else if (!IsKeyed(dropped->fixture.kind) && term && term->seed == dropped->fixture.seed && !term->renewAt) {
-        term->renewAt = Clock::UtcNow();
-    } else {
+    if (!OpensItsTerm(*dropped, term)) {
         return;
     }
+    term->renewAt =
+        IsRecent(*dropped)
+            ? dropped->fixedAt + std::chrono::round<std::chrono::milliseconds>(LastingOf(call, *dropped, stored))
+            : Clock::UtcNow();
     call.player.SetState(key, WriteTerm(*term));
 }
 
@@ -246,7 +247,8 @@ std::uint64_t SeedOf(Call& call, const Battle::Fixture& fixture) {
     const std::string key = SeedTermKey(fixture);
     const UtcTime now = Clock::UtcNow();
     if (const std::optional<SeedTerm> term = ReadTerm(call.player.State(key))) {
-        // Without an end, the term's battle was used up by a claim that came too soon or named something else.
+        // Without an end, the term's battle was used up by a claim refused before its pace: its seed is still to be
+        // fought, and the next battle of it to be dropped sets the end.
         const UtcTime renewAt =
             term->renewAt.value_or(term->drawnAt + std::chrono::round<std::chrono::milliseconds>(LongestBattle()));
         if (now < renewAt) {
@@ -260,7 +262,7 @@ std::uint64_t SeedOf(Call& call, const Battle::Fixture& fixture) {
 
 /// A claim that has waited out its battle ends the term: the next battle of this kind and target gets a new seed.
 /// It ends so also when the claim is refused for the replay's outcome. A surrender is not the battle's end, and the
-/// game never claims one: it leaves the term to its longest wait.
+/// game never claims one: it leaves the term as it is, its seed still to be fought.
 void EndSeedTerm(Call& call, const Battle::Fixture& fixture, const Battle::MatchResult& result) {
     const std::string key = SeedTermKey(fixture);
     const std::optional<SeedTerm> term = ReadTerm(call.player.State(key));
@@ -355,7 +357,7 @@ std::shared_ptr<const ReplayedAhead> ReplayDroppedAhead(const Player::Loaded& de
         return nullptr;
     }
     const auto term = decoded.state.find(SeedTermKey(dropped->fixture));
-    if (term == decoded.state.end() || !NeedsLasting(*dropped, ReadTerm(term->second))) {
+    if (term == decoded.state.end() || !OpensItsTerm(*dropped, ReadTerm(term->second)) || !IsRecent(*dropped)) {
         return nullptr;
     }
     return ReplayAhead(decoded, {.id = dropped->id}, tables);
