@@ -4,13 +4,16 @@
 #include <array>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "data/dungeons.hpp"
 #include "data/enemy_db.hpp"
+#include "data/json_mapping.hpp"
 #include "data/labyrinth_enemies.hpp"
 #include "data/numbers.hpp"
 #include "data/player_data.hpp"
 #include "data/stage_tables.hpp"
+#include "platform/cipher.hpp"
 #include "platform/random.hpp"
 
 namespace quorvane {
@@ -40,6 +43,9 @@ constexpr int TwiceAwakenedLevel = 30;
 constexpr int HelperSkillCount = 5;
 /// A name that a fight replaces with one drawn by chance.
 constexpr std::string_view AnonymousName = "rn:1";
+constexpr std::uint64_t DigestStart = 0xCBF2'9CE4'8422'2325;
+constexpr std::uint64_t DigestPrime = 0x0000'0100'0000'01B3;
+
 /// Keeps the draws of the waves apart from those of the fight, which start from the same seed.
 constexpr std::uint64_t WaveSalt = 0x9E37'79B9'7F4A'7C15;
 
@@ -190,6 +196,45 @@ const Dungeon* DungeonOf(BattleType kind) {
         default:
             return nullptr;
     }
+}
+
+std::uint64_t PartyDigest(std::span<const CharacterPtr> party) {
+    std::uint64_t digest = DigestStart;
+    const auto add = [&digest](std::string_view text) {
+        for (const char letter : text) {
+            digest = (digest ^ static_cast<unsigned char>(letter)) * DigestPrime;
+        }
+    };
+    for (const CharacterPtr& member : party) {
+        add(ToJson(*member).dump());
+        add(std::to_string(static_cast<int>(member->temporaryTargeting)));
+    }
+    return digest;
+}
+
+std::string DefenceText(const Wave& team) {
+    nlohmann::json slots = nlohmann::json::array();
+    for (const CharacterPtr& defender : team) {
+        slots.push_back(defender ? ToJson(*defender) : nlohmann::json());
+    }
+    return Cipher::ToBase64(slots.dump());
+}
+
+std::optional<Wave> ReadDefence(std::string_view text, const Tables& tables) {
+    const std::optional<std::string> bytes = Cipher::FromBase64(text);
+    const nlohmann::json slots = bytes ? nlohmann::json::parse(*bytes, nullptr, false) : nlohmann::json();
+    if (!slots.is_array()) {
+        return std::nullopt;
+    }
+    Wave team;
+    try {
+        for (const nlohmann::json& defender : slots) {
+            team.push_back(defender.is_null() ? nullptr : ReadCharacter(defender, tables));
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return team;
 }
 
 CharacterPtr DungeonHelper(std::string_view id, const Tables& tables) {

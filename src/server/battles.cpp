@@ -40,11 +40,24 @@ std::uint64_t UnpredictableSeed() {
     return seed;
 }
 
+/// The aim rides beside the character, whose mapping resets it when read.
 Json MemberJson(const PendingBattle::Member& member) {
+    const int aim = static_cast<int>(member.character->temporaryTargeting);
     if (!member.rosterIndex) {
-        return {{"helper", member.character->id}};
+        return {{"helper", member.character->id}, {"aim", aim}};
     }
-    return {{"index", *member.rosterIndex}, {"character", ToJson(*member.character)}};
+    return {{"index", *member.rosterIndex}, {"character", ToJson(*member.character)}, {"aim", aim}};
+}
+
+/// A battle fixed before the server kept the aims fields each member with its own.
+void ReadAim(const Json& member, Character& character) {
+    if (const auto aim = member.find("aim"); aim != member.end()) {
+        const int number = aim->get<int>();
+        if (number < 0 || number >= Battle::AimCount) {
+            throw std::runtime_error("A pending battle holds an aim that is none");
+        }
+        character.temporaryTargeting = static_cast<Character::Targeting>(number);
+    }
 }
 
 std::string Write(const PendingBattle& battle) {
@@ -89,6 +102,7 @@ PendingBattle Read(std::string_view text, const Tables& tables) {
         if (!battle.party.back().character) {
             throw std::runtime_error("A pending battle names a helper that the tables no longer hold");
         }
+        ReadAim(member, *battle.party.back().character);
     }
     for (const Json& defender : stored.at("opponent")) {
         fixture.opponent.push_back(defender.is_null() ? nullptr : ReadCharacter(defender, tables));
@@ -154,6 +168,22 @@ bool CameInTime(const Call& call, const PendingBattle& battle, const Battle::Mat
     return waited.count() + PaceSpareSeconds >= shortest;
 }
 
+/// What the client needs to fight the very battle that its claim's replay will fight.
+Answer FixedLines(const PendingBattle& battle) {
+    std::vector<CharacterPtr> party;
+    for (const PendingBattle::Member& member : battle.party) {
+        party.push_back(member.character);
+    }
+    Answer answer = Done()
+                        .Line(fmt::format("battle:{}", battle.id))
+                        .Line(fmt::format("seed:{}", battle.fixture.seed))
+                        .Line(fmt::format("party:{:016x}", Battle::PartyDigest(party)));
+    if (battle.fixture.kind == BattleType::ArenaPvP) {
+        answer.Line(fmt::format("defence:{}", Battle::DefenceText(battle.fixture.opponent)));
+    }
+    return answer;
+}
+
 }  // namespace
 
 void SeedBattleSeeds(std::uint64_t seed) {
@@ -178,8 +208,9 @@ Answer FixBattle(Call& call, PendingBattle battle) {
     battle.id = RandomToken(IdBytes);
     battle.fixture.seed = UnpredictableSeed();
     battle.fixedAt = Clock::UtcNow();
-    call.player.SetState(PendingKey, Write(battle));
-    return Done().Line(fmt::format("battle:{}", battle.id)).Line(fmt::format("seed:{}", battle.fixture.seed));
+    const std::string stored = Write(battle);
+    call.player.SetState(PendingKey, stored);
+    return FixedLines(Read(stored, call.tables));
 }
 
 std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, const request::BattleProof& proof,

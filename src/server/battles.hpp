@@ -46,7 +46,8 @@ struct PendingBattle {
     struct Member {
         /// The place in the roster when the battle was fixed; none for a helper.
         std::optional<int> rosterIndex;
-        /// The character as it was stored then, or the helper.
+        /// The character as it was stored then, or the helper, with the aim that it starts the fight with as its
+        /// `temporaryTargeting`.
         CharacterPtr character;
     };
 
@@ -67,7 +68,9 @@ void SeedBattleSeeds(std::uint64_t seed);
 /// Whether the arena's list last offered this account to the caller.
 bool WasOffered(Call& call, std::string_view accountId);
 
-/// Keeps the battle as the account's only pending one, and answers "battle:<id>" and "seed:<decimal>".
+/// Keeps the battle as the account's only pending one, and answers "battle:<id>", "seed:<decimal>", "party:" and the
+/// `Battle::PartyDigest` of the party as the replay will field it and, for an arena player fight, "defence:" and the
+/// `Battle::DefenceText` of the stored defence team.
 Answer FixBattle(Call& call, PendingBattle battle);
 
 /// A claim's battle as the server has played it.
