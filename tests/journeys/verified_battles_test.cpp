@@ -13,6 +13,8 @@
 #include "battle/headless.hpp"
 #include "battleflow/entry/enter_battle.hpp"
 #include "battleflow/entry/setting_battle.hpp"
+#include "data/game.hpp"
+#include "engine/routines/game_time.hpp"
 #include "data/arena_rules.hpp"
 #include "data/dungeons.hpp"
 #include "data/labyrinth_map.hpp"
@@ -21,6 +23,7 @@
 #include "platform/device.hpp"
 #include "platform/files.hpp"
 #include "platform/profile.hpp"
+#include "protocol/blocking_client.hpp"
 #include "protocol/http_endpoint.hpp"
 #include "protocol/wire.hpp"
 #include "support/game/battle_journey.hpp"
@@ -75,13 +78,18 @@ private:
 
 class VerifiedBattles : public ModeJourney {
 protected:
-    /// This device's account, and a defender that the arena can offer, on a server program of their own.
-    void StartHosted(const Save& save) {
+    /// This device's account, and defenders that the arena can offer, on a server program of their own. `others`
+    /// may add accounts of its own.
+    void StartHosted(const Save& save, int computers = DefenderCount,
+                     const std::function<void(server::Backend&)>& others = {}) {
         {
             server::Backend database{
-                {.folder = data_.Path(), .content = server::SharedContent(), .computerAccounts = DefenderCount}};
+                {.folder = data_.Path(), .content = server::SharedContent(), .computerAccounts = computers}};
             server::CreatePlayer(database, Device::UniqueId(), std::string{saves::PlayerName},
                                  [&](server::Player& player) { Apply(save, player); });
+            if (others) {
+                others(database);
+            }
         }
         host_.emplace(data_.Path());
         wiretap_ = std::make_shared<Wiretap>(ConnectTo(host_->Url()));
@@ -90,6 +98,13 @@ protected:
     }
 
     Wiretap& Wire() { return *wiretap_; }
+
+    /// Another device's player on the same server program, as its own game would sign in.
+    BlockingClient SignInElsewhere(const std::string& deviceId) {
+        BlockingClient other{ConnectTo(host_->Url())};
+        other.EnterAsGuest(deviceId, Game::VersionCode);
+        return other;
+    }
 
     /// Stops the server program, and returns what it has logged.
     std::string ServerLog() {
@@ -103,13 +118,16 @@ protected:
         Settle();
     }
 
-    /// From the list, which opens on the group of the next stage.
-    void PlayNextStage() {
+    /// From the list, which opens on the group of the next stage, with the set-up window's aim button if one is named.
+    void PlayNextStage(const char* aim = nullptr) {
         Visit(4, "StageButton");
         WaitFor("GroupName");
         std::vector<Node> open = Named("DungeonViewContents").Children();
         std::erase_if(open, [](Node entry) { return !entry.IsShown() || !entry.IsInteractable(); });
         Tap(open.back());
+        if (aim != nullptr) {
+            Tap(aim);
+        }
         Fight();
         // A won stage opens the list again.
         Tap(WaitFor("StageView/CloseButton"));
@@ -118,7 +136,8 @@ protected:
 
     static Node ArenaFloor(int floor) { return Objects::arenaPanel.Descendant("ButtonBox").ChildAt(floor); }
 
-    void FightFirstOpponent() {
+    /// The rows of the arena's list of players, once it has them.
+    std::vector<Node> OpenOpponents() {
         Tap("LoadArenaUserButton");
         std::vector<Node> opponents;
         WaitUntil([&opponents] {
@@ -126,7 +145,11 @@ protected:
             std::erase_if(opponents, [](Node row) { return !row.IsShown() || row.IsBeingDestroyed(); });
             return !opponents.empty() && !IsLoading();
         });
-        Tap(opponents.front());
+        return opponents;
+    }
+
+    void FightFirstOpponent() {
+        Tap(OpenOpponents().front());
         Fight();
     }
 
@@ -186,21 +209,63 @@ protected:
 
 TEST_F(FixedBattles, ARefusedOrLostFixLeavesTheSetUpAsItWas) {
     StartAs(saves::Level12);
+    OpenBattleList("StageButton");
     SettingBattle::Stage("5");
-    Network().Inject("BeginBattle", Fault::AnswerFalse);
-    Tap("EnterBattleButton");
-    ExpectNotice("전투거절");
-    Settle();
+    // Refused while the curtain closes, and once it has closed.
+    for (const Seconds delay : {Seconds{0}, Seconds{3}}) {
+        SCOPED_TRACE(delay.count());
+        Network().Inject("BeginBattle", {.fault = Fault::AnswerFalse, .delay = delay});
+        Tap("EnterBattleButton");
+        ExpectNotice("전투거절");
+        WaitUntil([] { return CanTap(Objects::enterBattleButton); });
+        Settle();
+        EXPECT_TRUE(Objects::selectSortiePanel.IsShown());
+        EXPECT_TRUE(Objects::stageViewPanel.IsShown() && Objects::mainPanel.IsShown()) << "the list is behind it";
+        EXPECT_FALSE(Objects::battlePanel.IsShown() || Battle::state.battling);
+    }
     Shot("set-up-refused");
-    EXPECT_TRUE(Objects::selectSortiePanel.IsShown());
-    EXPECT_TRUE(CanTap(Objects::enterBattleButton));
-    EXPECT_FALSE(Objects::battlePanel.IsShown() || Battle::state.battling);
 
     Network().Inject("BeginBattle", Fault::LoseAnswer);
     Enter();
-    EXPECT_EQ(Network().CountSent("BeginBattle"), 3);
+    EXPECT_EQ(Network().CountSent("BeginBattle"), 4) << "two refused, one lost and the one sent again";
     EXPECT_NE(EnterBattle::battleId, "");
     EXPECT_EQ(Battle::state.seed, EnterBattle::battleSeed);
+}
+
+/// Game seconds from the press of Enter to `Process`, on a back end that answers "BeginBattle" after `delay`.
+class EntryTimes : public FixedBattles {
+protected:
+    double ProcessAfter(Seconds delay) {
+        const int sent = Network().CountSent("BeginBattle");
+        Network().Inject("BeginBattle", {.delay = delay});
+        // The press is handled in the frame that the tap ends with.
+        Tap("EnterBattleButton");
+        const double pressed = GameTime::Now();
+        EXPECT_EQ(Network().CountSent("BeginBattle"), sent + 1) << "it goes out when Enter is pressed";
+        WaitUntil([] { return EnterBattle::battleSeed && Battle::state.seed == *EnterBattle::battleSeed; }, 20);
+        return GameTime::Now() - pressed;
+    }
+
+    /// The time between two frames, and that of the press.
+    static double Slack() { return 3.0 / GameTime::FrameRate(); }
+};
+
+TEST_F(EntryTimes, TheCurtainClosesAtEnterAndTheFightWaitsOnlyForALateAnswer) {
+    constexpr double ProcessDue = 2.4;
+    StartAs(saves::Level12);
+    const int gold = Game::player->money;
+    SettingBattle::Stage("2");
+    EXPECT_NEAR(ProcessAfter(Seconds{1}), ProcessDue, Slack());
+    WaitUntilHome();
+
+    SettingBattle::Stage("2");
+    constexpr double Late = 3;
+    EXPECT_NEAR(ProcessAfter(Seconds{Late}), Late, Slack());
+    EXPECT_TRUE(Objects::battlePanel.IsShown() && !Objects::selectSortiePanel.IsShown());
+    WaitUntilHome();
+    Settle();
+    EXPECT_EQ(Network().CountSent("AfterBattleGetExp"), 2);
+    EXPECT_GT(Game::player->money, gold) << "the replays won too";
 }
 
 TEST_F(FixedBattles, ARunEndsWhenItsNextBattleIsRefused) {
@@ -310,6 +375,40 @@ TEST_F(VerifiedBattles, EachPayingBattleIsFixedByTheServerAndPaidForItsReplay) {
     }
     EXPECT_THAT(ServerLog(), AllOf(HasSubstr("Listening"), Not(HasSubstr("The replay of battle"))))
         << "every replay ended as the screen showed";
+}
+
+TEST_F(VerifiedBattles, EachAimOfTheSetUpIsFoughtAsTheServerReplaysIt) {
+    StartHosted(Seasoned());
+    for (const char* aim : {"TargetBack", "TargetSecond", "TargetFront", "TargetOwn"}) {
+        SCOPED_TRACE(aim);
+        const int cleared = Game::player->clearedStage;
+        PlayNextStage(aim);
+        EXPECT_EQ(Game::player->clearedStage, cleared + 1) << "the stage was paid";
+    }
+    EXPECT_THAT(ServerLog(), AllOf(HasSubstr("Listening"), Not(HasSubstr("The replay of battle"))))
+        << "every replay ended as the screen showed";
+}
+
+TEST_F(VerifiedBattles, ADefenderWhoChangesGearAfterTheListIsFoughtAsStored) {
+    static constexpr std::string_view DefenderDevice = "the defender's device";
+    StartHosted(Seasoned(), 0, [](server::Backend& database) {
+        Save defender = saves::Level30;
+        defender.characters = 1;
+        server::CreatePlayer(database, DefenderDevice, "Warden",
+                             [&](server::Player& player) { Apply(defender, player); });
+    });
+    Visit(5, "ArenaButton");
+    WaitFor("ArenaPanel");
+    const Node row = OpenOpponents().front();
+    ASSERT_EQ(SignInElsewhere(std::string(DefenderDevice)).Call("AllUnequip", "0").result, "True");
+
+    const int score = Game::player->arenaScore;
+    Tap(row);
+    Fight();
+    Reload();
+    EXPECT_GT(Game::player->arenaScore, score) << "the win was paid";
+    EXPECT_THAT(ServerLog(), AllOf(HasSubstr("Listening"), Not(HasSubstr("The replay of battle"))))
+        << "the fight was the defence as stored";
 }
 
 TEST_F(VerifiedBattles, AClaimThatTheReplayLosesPaysNothing) {
