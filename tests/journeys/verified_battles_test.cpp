@@ -81,14 +81,14 @@ protected:
     /// This device's account, and defenders that the arena can offer, on a server program of their own. `others`
     /// may add accounts of its own.
     void StartHosted(const Save& save, int computers = DefenderCount,
-                     const std::function<void(server::Backend&)>& others = {}) {
+                     const std::function<void(server::Backend&, const std::string& me)>& others = {}) {
         {
             server::Backend database{
                 {.folder = data_.Path(), .content = server::SharedContent(), .computerAccounts = computers}};
-            server::CreatePlayer(database, Device::UniqueId(), std::string{saves::PlayerName},
-                                 [&](server::Player& player) { Apply(save, player); });
+            const std::string me = server::CreatePlayer(database, Device::UniqueId(), std::string{saves::PlayerName},
+                                                        [&](server::Player& player) { Apply(save, player); });
             if (others) {
-                others(database);
+                others(database, me);
             }
         }
         host_.emplace(data_.Path());
@@ -98,6 +98,11 @@ protected:
     }
 
     Wiretap& Wire() { return *wiretap_; }
+
+    /// Lines of server.conf beside the one that every journey here needs.
+    void ConfigureServer(std::string_view lines) {
+        WriteFileAtomically(data_.Path() / "server.conf", fmt::format("battlePace = false\n{}", lines));
+    }
 
     /// Another device's player on the same server program, as its own game would sign in.
     BlockingClient SignInElsewhere(const std::string& deviceId) {
@@ -391,16 +396,35 @@ TEST_F(VerifiedBattles, EachAimOfTheSetUpIsFoughtAsTheServerReplaysIt) {
 
 TEST_F(VerifiedBattles, ADefenderWhoChangesGearAfterTheListIsFoughtAsStored) {
     static constexpr std::string_view DefenderDevice = "the defender's device";
-    StartHosted(Seasoned(), 0, [](server::Backend& database) {
-        Save defender = saves::Level30;
-        defender.characters = 1;
-        server::CreatePlayer(database, DefenderDevice, "Warden",
-                             [&](server::Player& player) { Apply(defender, player); });
+    static constexpr int Defenders = 2;
+    // The defender and this player lead the board, far from the computers' scores, and the list offers every
+    // neighbour of this player.
+    static constexpr int Leading = 5000;
+    ConfigureServer("arenaRange = 3\nshowingArenaPvP = 5\n");
+    StartHosted(Seasoned(), 0, [](server::Backend& database, const std::string& me) {
+        Save defence = saves::Level50;
+        defence.characters = Defenders;
+        server::CreatePlayer(database, DefenderDevice, "Warden", [&](server::Player& player) {
+            Apply(defence, player);
+            player.Data().arenaScore = Leading + 1;
+            for (int slot = 0; slot < Defenders; ++slot) {
+                player.Data().arenaDefenseDeck.at(slot) = player.Data().characters.at(slot)->id;
+            }
+        });
+        database.WithPlayer(me, [](server::Player& player) { player.Data().arenaScore = Leading; });
     });
     Visit(5, "ArenaButton");
     WaitFor("ArenaPanel");
-    const Node row = OpenOpponents().front();
-    ASSERT_EQ(SignInElsewhere(std::string(DefenderDevice)).Call("AllUnequip", "0").result, "True");
+    const std::vector<Node> rows = OpenOpponents();
+    const auto warden = std::ranges::find_if(
+        rows, [](Node row) { return row.Descendant("userNameText").GetText() == "Warden"; });
+    ASSERT_NE(warden, rows.end()) << "the list offers the defender";
+    const Node row = *warden;
+    // The list has the defence in its gear; then its player takes the gear off.
+    BlockingClient defender = SignInElsewhere(std::string(DefenderDevice));
+    for (int slot = 0; slot < Defenders; ++slot) {
+        ASSERT_EQ(defender.Call("AllUnequip", std::to_string(slot)).result, "True");
+    }
 
     const int score = Game::player->arenaScore;
     Tap(row);
