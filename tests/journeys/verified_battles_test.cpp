@@ -203,6 +203,11 @@ void ExpectRefused(const FunctionResult& answer, std::string_view reason) {
 /// On the back end inside the game.
 class FixedBattles : public BattleJourney {
 protected:
+    /// Until the curtain has opened again on the set-up window.
+    void WaitForTheSetUp() {
+        WaitUntil([] { return CanTap(Objects::enterBattleButton) && !Objects::transitionTop.IsShown(); });
+    }
+
     static std::vector<SimulatedTransport::SentRequest> SentOf(const std::vector<SimulatedTransport::SentRequest>& sent,
                                                                std::string_view name) {
         std::vector<SimulatedTransport::SentRequest> found;
@@ -222,7 +227,7 @@ TEST_F(FixedBattles, ARefusedOrLostFixLeavesTheSetUpAsItWas) {
         Network().Inject("BeginBattle", {.fault = Fault::AnswerFalse, .delay = delay});
         Tap("EnterBattleButton");
         ExpectNotice("전투거절");
-        WaitUntil([] { return CanTap(Objects::enterBattleButton); });
+        WaitForTheSetUp();
         Settle();
         EXPECT_TRUE(Objects::selectSortiePanel.IsShown());
         EXPECT_TRUE(Objects::stageViewPanel.IsShown() && Objects::mainPanel.IsShown()) << "the list is behind it";
@@ -235,6 +240,28 @@ TEST_F(FixedBattles, ARefusedOrLostFixLeavesTheSetUpAsItWas) {
     EXPECT_EQ(Network().CountSent("BeginBattle"), 4) << "two refused, one lost and the one sent again";
     EXPECT_NE(EnterBattle::battleId, "");
     EXPECT_EQ(Battle::state.seed, EnterBattle::battleSeed);
+}
+
+TEST_F(FixedBattles, APartyThatTheBackEndHoldsOtherwiseIsToldBeforeTheFight) {
+    StartAs(saves::Level12);
+    SettingBattle::Stage("2");
+    // Another device of the same player has fought with the hero since this one loaded its records.
+    const int exp = Hero().exp;
+    Server().WithPlayer(AccountId(), [](server::Player& player) { ++player.Data().characters.at(0)->exp; });
+
+    Tap("EnterBattleButton");
+    ExpectNotice("출전파티다름");
+    WaitForTheSetUp();
+    Settle();
+    Shot("set-up-party-changed");
+    EXPECT_TRUE(Objects::selectSortiePanel.IsShown());
+    EXPECT_FALSE(Objects::battlePanel.IsShown() || Battle::state.battling);
+    EXPECT_EQ(Hero().exp, exp + 1) << "the records were loaded again";
+
+    Enter();
+    WinQuickly();
+    Settle();
+    EXPECT_EQ(Network().CountSent("AfterBattleGetExp"), 1) << "the second press fights";
 }
 
 /// Game seconds from the press of Enter to `Process`, on a back end that answers "BeginBattle" after `delay`.
