@@ -13,11 +13,11 @@
 #include "battle/headless.hpp"
 #include "battleflow/entry/enter_battle.hpp"
 #include "battleflow/entry/setting_battle.hpp"
-#include "data/game.hpp"
-#include "engine/routines/game_time.hpp"
 #include "data/arena_rules.hpp"
 #include "data/dungeons.hpp"
+#include "data/game.hpp"
 #include "data/labyrinth_map.hpp"
+#include "engine/routines/game_time.hpp"
 #include "journeys/mode_journey.hpp"
 #include "modes/arena/arena_opponents.hpp"
 #include "platform/device.hpp"
@@ -443,8 +443,8 @@ TEST_F(VerifiedBattles, ADefenderWhoChangesGearAfterTheListIsFoughtAsStored) {
     Visit(5, "ArenaButton");
     WaitFor("ArenaPanel");
     const std::vector<Node> rows = OpenOpponents();
-    const auto warden = std::ranges::find_if(
-        rows, [](Node row) { return row.Descendant("userNameText").GetText() == "Warden"; });
+    const auto warden =
+        std::ranges::find_if(rows, [](Node row) { return row.Descendant("userNameText").GetText() == "Warden"; });
     ASSERT_NE(warden, rows.end()) << "the list offers the defender";
     const Node row = *warden;
     // The list has the defence in its gear; then its player takes the gear off.

@@ -254,7 +254,8 @@ TEST_F(BattleClaims, TheSetUpAimsAreCheckedFieldedAndReplayed) {
                 testing::Contains(fmt::format("party:{:016x}", Battle::PartyDigest(withHelper))));
     const std::vector<CharacterPtr> ownAim{
         aimed(Calculator::DeepCopy(*stored.characters[2]), stored.characters[2]->targeting)};
-    EXPECT_THAT(Succeeds("BeginBattle", "Stage/1/2"), testing::Contains(fmt::format("party:{:016x}", Battle::PartyDigest(ownAim))))
+    EXPECT_THAT(Succeeds("BeginBattle", "Stage/1/2"),
+                testing::Contains(fmt::format("party:{:016x}", Battle::PartyDigest(ownAim))))
         << "without aims each member takes its own";
 
     // The replay fights with the aims, which change this battle: a claim of what they showed is paid, and its replay

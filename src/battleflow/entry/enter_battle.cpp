@@ -275,7 +275,8 @@ std::uint64_t DigestOf(const std::vector<Battle::PartyMember>& party) {
 
 void NameHelpers(const std::vector<Battle::PartyMember>& party) {
     for (const Battle::PartyMember& member : party) {
-        if (const CharacterPtr shown = member.rosterIndex ? nullptr : HelperCharacter::GetCharacter(member.character->id)) {
+        if (const CharacterPtr shown =
+                member.rosterIndex ? nullptr : HelperCharacter::GetCharacter(member.character->id)) {
             member.character->name = shown->name;
         }
     }
@@ -285,7 +286,7 @@ std::optional<std::uint64_t> ParseNumber(std::string_view text, int base) {
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
     return error == std::errc{} && end == text.data() + text.size() && !text.empty() ? std::optional(value)
-                                                                                    : std::nullopt;
+                                                                                     : std::nullopt;
 }
 
 /// The battle as the lines of the answer to "BeginBattle" give it.

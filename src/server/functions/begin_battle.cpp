@@ -136,7 +136,8 @@ void Aim(std::vector<PendingBattle::Member>& party, const Parameter& field) {
 Answer BeginBattle(Call& call) {
     constexpr std::size_t PlainFields = 3;
     const std::vector<Parameter> fields = call.parameter.Split('/');
-    Validate(fields.size() == PlainFields || fields.size() == PlainFields + 1, "a battle is begun with three or four fields");
+    Validate(fields.size() == PlainFields || fields.size() == PlainFields + 1,
+             "a battle is begun with three or four fields");
     PendingBattle battle;
     Battle::Fixture& fixture = battle.fixture;
     fixture.kind = fields[0].Member<BattleType>();
