@@ -208,9 +208,8 @@ Answer FixBattle(Call& call, PendingBattle battle) {
     battle.id = RandomToken(IdBytes);
     battle.fixture.seed = UnpredictableSeed();
     battle.fixedAt = Clock::UtcNow();
-    const std::string stored = Write(battle);
-    call.player.SetState(PendingKey, stored);
-    return FixedLines(Read(stored, call.tables));
+    call.player.SetState(PendingKey, Write(battle));
+    return FixedLines(battle);
 }
 
 std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, const request::BattleProof& proof,
