@@ -43,7 +43,6 @@ constexpr int TwiceAwakenedLevel = 30;
 constexpr int HelperSkillCount = 5;
 /// A name that a fight replaces with one drawn by chance.
 constexpr std::string_view AnonymousName = "rn:1";
-constexpr std::uint64_t DigestStart = 0xCBF2'9CE4'8422'2325;
 constexpr std::uint64_t DigestPrime = 0x0000'0100'0000'01B3;
 
 /// Keeps the draws of the waves apart from those of the fight, which start from the same seed.
@@ -198,26 +197,22 @@ const Dungeon* DungeonOf(BattleType kind) {
     }
 }
 
-std::uint64_t PartyDigest(std::span<const CharacterPtr> party) {
-    std::uint64_t digest = DigestStart;
-    const auto add = [&digest](std::string_view text) {
+void PartyDigester::Add(std::string_view characterJson, Character::Targeting aim) {
+    const auto add = [this](std::string_view text) {
         for (const char letter : text) {
-            digest = (digest ^ static_cast<unsigned char>(letter)) * DigestPrime;
+            digest_ = (digest_ ^ static_cast<unsigned char>(letter)) * DigestPrime;
         }
     };
-    for (const CharacterPtr& member : party) {
-        add(ToJson(*member).dump());
-        add(std::to_string(static_cast<int>(member->temporaryTargeting)));
-    }
-    return digest;
+    add(characterJson);
+    add(std::to_string(static_cast<int>(aim)));
 }
 
-std::string DefenceText(const Wave& team) {
-    nlohmann::json slots = nlohmann::json::array();
-    for (const CharacterPtr& defender : team) {
-        slots.push_back(defender ? ToJson(*defender) : nlohmann::json());
+std::uint64_t PartyDigest(std::span<const CharacterPtr> party) {
+    PartyDigester digest;
+    for (const CharacterPtr& member : party) {
+        digest.Add(ToJson(*member).dump(), member->temporaryTargeting);
     }
-    return Cipher::ToBase64(slots.dump());
+    return digest.Value();
 }
 
 std::optional<Wave> ReadDefence(std::string_view text, const Tables& tables) {

@@ -59,10 +59,18 @@ inline constexpr int AimCount = static_cast<int>(Character::Targeting::Back) + 1
 /// decimal digit of its number). A client fields a party only when its own digest is the same.
 std::uint64_t PartyDigest(std::span<const CharacterPtr> party);
 
-/// An arena player fight's defence team as "BeginBattle" answers it: Base64 of the JSON array of its characters, null
-/// for an empty slot.
-std::string DefenceText(const Wave& team);
-/// The team of such a text, read as the back end reads the team of its pending battle; none for a text that is not one.
+/// The same digest, member by member, for one who has the JSON texts already.
+class PartyDigester {
+public:
+    void Add(std::string_view characterJson, Character::Targeting aim);
+    [[nodiscard]] std::uint64_t Value() const { return digest_; }
+
+private:
+    std::uint64_t digest_ = 0xCBF2'9CE4'8422'2325;
+};
+
+/// An arena player fight's defence team as "BeginBattle" answers it (Base64 of the JSON array of its characters, null
+/// for an empty slot), read as the back end reads the team of its pending battle; none for a text that is not one.
 std::optional<Wave> ReadDefence(std::string_view text, const Tables& tables = GameTables());
 
 /// The dungeon whose battles are of that kind, or null.

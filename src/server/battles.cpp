@@ -11,6 +11,7 @@
 #include "battle/inputs.hpp"
 #include "data/json_mapping.hpp"
 #include "data/strings.hpp"
+#include "platform/cipher.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "server/call.hpp"
@@ -60,7 +61,8 @@ void ReadAim(const Json& member, Character& character) {
     }
 }
 
-std::string Write(const PendingBattle& battle) {
+/// What the account keeps of its pending battle, before it is dumped.
+Json Write(const PendingBattle& battle) {
     Json party = Json::array();
     for (const PendingBattle::Member& member : battle.party) {
         party.push_back(MemberJson(member));
@@ -76,8 +78,7 @@ std::string Write(const PendingBattle& battle) {
                 {"seed", battle.fixture.seed},
                 {"fixedAt", battle.fixedAt.time_since_epoch().count()},
                 {"party", std::move(party)},
-                {"opponent", std::move(opponent)}}
-        .dump();
+                {"opponent", std::move(opponent)}};
 }
 
 /// The stored characters are read afresh, so that every replay starts from the battle as it was fixed.
@@ -168,18 +169,22 @@ bool CameInTime(const Call& call, const PendingBattle& battle, const Battle::Mat
     return waited.count() + PaceSpareSeconds >= shortest;
 }
 
-/// What the client needs to fight the very battle that its claim's replay will fight.
-Answer FixedLines(const PendingBattle& battle) {
-    std::vector<CharacterPtr> party;
-    for (const PendingBattle::Member& member : battle.party) {
-        party.push_back(member.character);
+/// What the client needs to fight the very battle that its claim's replay will fight, from what is kept of it.
+Answer FixedLines(const PendingBattle& battle, const Json& kept) {
+    const Json& party = kept.at("party");
+    Battle::PartyDigester digest;
+    for (std::size_t place = 0; place < battle.party.size(); ++place) {
+        const Character& character = *battle.party[place].character;
+        const Json& member = party.at(place);
+        const auto written = member.find("character");
+        digest.Add(written != member.end() ? written->dump() : ToJson(character).dump(), character.temporaryTargeting);
     }
     Answer answer = Done()
                         .Line(fmt::format("battle:{}", battle.id))
                         .Line(fmt::format("seed:{}", battle.fixture.seed))
-                        .Line(fmt::format("party:{:016x}", Battle::PartyDigest(party)));
+                        .Line(fmt::format("party:{:016x}", digest.Value()));
     if (battle.fixture.kind == BattleType::ArenaPvP) {
-        answer.Line(fmt::format("defence:{}", Battle::DefenceText(battle.fixture.opponent)));
+        answer.Line(fmt::format("defence:{}", Cipher::ToBase64(kept.at("opponent").dump())));
     }
     return answer;
 }
@@ -208,8 +213,9 @@ Answer FixBattle(Call& call, PendingBattle battle) {
     battle.id = RandomToken(IdBytes);
     battle.fixture.seed = UnpredictableSeed();
     battle.fixedAt = Clock::UtcNow();
-    call.player.SetState(PendingKey, Write(battle));
-    return FixedLines(battle);
+    const Json kept = Write(battle);
+    call.player.SetState(PendingKey, kept.dump());
+    return FixedLines(battle, kept);
 }
 
 std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, const request::BattleProof& proof,

@@ -70,7 +70,7 @@ bool WasOffered(Call& call, std::string_view accountId);
 
 /// Keeps the battle as the account's only pending one, and answers "battle:<id>", "seed:<decimal>", "party:" and the
 /// `Battle::PartyDigest` of the party as the replay will field it and, for an arena player fight, "defence:" and the
-/// `Battle::DefenceText` of the stored defence team.
+/// defence team as it is kept, in Base64 (see `Battle::ReadDefence`).
 Answer FixBattle(Call& call, PendingBattle battle);
 
 /// A claim's battle as the server has played it.
