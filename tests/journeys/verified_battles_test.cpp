@@ -267,13 +267,14 @@ TEST_F(FixedBattles, APartyThatTheBackEndHoldsOtherwiseIsToldBeforeTheFight) {
 /// Game seconds from the press of Enter to `Process`, on a back end that answers "BeginBattle" after `delay`.
 class EntryTimes : public FixedBattles {
 protected:
-    double ProcessAfter(Seconds delay) {
-        const int sent = Network().CountSent("BeginBattle");
+    /// `first` is the call that goes out when Enter is pressed.
+    double ProcessAfter(Seconds delay, const std::string& first = "BeginBattle") {
+        const int sent = Network().CountSent(first);
         Network().Inject("BeginBattle", {.delay = delay});
         // The press is handled in the frame that the tap ends with.
         Tap("EnterBattleButton");
         const double pressed = GameTime::Now();
-        EXPECT_EQ(Network().CountSent("BeginBattle"), sent + 1) << "it goes out when Enter is pressed";
+        EXPECT_EQ(Network().CountSent(first), sent + 1) << first << " goes out when Enter is pressed";
         WaitUntil([] { return EnterBattle::battleSeed && Battle::state.seed == *EnterBattle::battleSeed; }, 20);
         return GameTime::Now() - pressed;
     }
@@ -298,6 +299,23 @@ TEST_F(EntryTimes, TheCurtainClosesAtEnterAndTheFightWaitsOnlyForALateAnswer) {
     Settle();
     EXPECT_EQ(Network().CountSent("AfterBattleGetExp"), 2);
     EXPECT_GT(Game::player->money, gold) << "the replays won too";
+}
+
+TEST_F(EntryTimes, AnArenaFightSpendsItsKeyFirstAndItsCurtainClosesOnTheAnswer) {
+    constexpr double KeyAnswer = 1;
+    constexpr double ProcessDue = 2.4;
+    StartAs(saves::Level30);
+    SettingBattle::GotoArenaRival(Game::player->clearedArenaRival);
+    Network().Inject("ReduceArenaKey", {.delay = Seconds{KeyAnswer}});
+    EXPECT_NEAR(ProcessAfter(Seconds{0}, "ReduceArenaKey"), KeyAnswer + ProcessDue, Slack());
+    std::vector<std::string> calls;
+    for (const SimulatedTransport::SentRequest& request : Network().Sent()) {
+        if (request.name == "ReduceArenaKey" || request.name == "BeginBattle") {
+            calls.push_back(request.name);
+        }
+    }
+    EXPECT_THAT(calls, testing::ElementsAre("ReduceArenaKey", "BeginBattle"));
+    WaitUntilHome();
 }
 
 TEST_F(FixedBattles, ARunEndsWhenItsNextBattleIsRefused) {
