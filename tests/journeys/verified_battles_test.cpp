@@ -235,9 +235,18 @@ TEST_F(FixedBattles, ARefusedOrLostFixLeavesTheSetUpAsItWas) {
     }
     Shot("set-up-refused");
 
+    // An error that ends the battle's visit leaves the set-up window too.
+    Network().Inject("BeginBattle", Fault::RequestError);
+    Tap("EnterBattleButton");
+    ExpectNotice("잠시후시도바람");
+    WaitForTheSetUp();
+    Settle();
+    EXPECT_TRUE(Objects::selectSortiePanel.IsShown() && Objects::stageViewPanel.IsShown());
+    EXPECT_FALSE(Objects::battlePanel.IsShown() || Battle::state.battling);
+
     Network().Inject("BeginBattle", Fault::LoseAnswer);
     Enter();
-    EXPECT_EQ(Network().CountSent("BeginBattle"), 4) << "two refused, one lost and the one sent again";
+    EXPECT_EQ(Network().CountSent("BeginBattle"), 5) << "three refused, one lost and the one sent again";
     EXPECT_NE(EnterBattle::battleId, "");
     EXPECT_EQ(Battle::state.seed, EnterBattle::battleSeed);
 }

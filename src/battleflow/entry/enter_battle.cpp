@@ -428,11 +428,14 @@ Routine DungeonEnterEffect() {
     }
     Calculator::OffBlockPanel();
     if (std::exchange(fixing, Fixing::Unasked) == Fixing::Failed) {
-        // The set-up window is where it was, and the lists behind it.
+        // The set-up window is where it was, and the lists behind it. An error that has ended the visit opens the
+        // curtain itself.
         for (const Node list : lists) {
             list.Show();
         }
-        StartRoutine(Calculator::OffTransition());
+        if (!visit.IsOver()) {
+            StartRoutine(Calculator::OffTransition());
+        }
         co_return;
     }
     Objects::selectSortiePanel.Hide();
