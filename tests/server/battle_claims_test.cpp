@@ -276,6 +276,21 @@ TEST_F(BattleClaims, TheSetUpAimsAreCheckedFieldedAndReplayed) {
     EXPECT_EQ(Stored().clearedStage, Crowded);
 }
 
+TEST_F(BattleClaims, ABattleKeptWithoutAimsIsReplayedWithEachMembersOwn) {
+    Strengthen();
+    const Fought fought = Fight(BattleType::Stage, "1", "0,1,2");
+    // As a battle fixed before the server kept the aims was stored.
+    Prepare([](Player& player) {
+        wire::Json kept = wire::Json::parse(player.State("pendingBattle"));
+        for (wire::Json& member : kept.at("party")) {
+            member.erase("aim");
+        }
+        player.SetState("pendingBattle", kept.dump());
+    });
+    Claims("AfterBattleGetExp", StageClaim(1, "0,1,2"), fought.proof);
+    EXPECT_EQ(Stored().clearedStage, 1);
+}
+
 TEST_F(BattleClaims, AKeyedFightRefusedAtItsStartCostsNoKeyAndTellsNobody) {
     Strengthen();
     const std::string defender = AddPlayer("Defender", [](Player& player) {
@@ -334,6 +349,16 @@ TEST_F(BattleClaims, AnOfferedOpponentIsFoughtWithItsStoredDefenceAndLosesPoints
     Succeeds("ReduceArenaPvPKey", defender);
     const Fought won = Fight(BattleType::ArenaPvP, defender, "0,1,2");
     ASSERT_TRUE(won.result.Won());
+    // The answer gives the defence as the server fights it, for the client to fight the same.
+    const auto defence =
+        std::ranges::find_if(won.lines, [](const std::string& line) { return line.starts_with("defence:"); });
+    ASSERT_NE(defence, won.lines.end());
+    const std::optional<Wave> team =
+        Battle::ReadDefence(defence->substr(std::string_view("defence:").size()), RealTables());
+    ASSERT_TRUE(team.has_value());
+    ASSERT_EQ(team->size(), PlayerData::DefenseDeckSize);
+    EXPECT_EQ(team->at(0)->id, StoredPlayer(*backend, defender).characters[0]->id);
+    EXPECT_TRUE(std::all_of(team->begin() + 1, team->end(), [](const CharacterPtr& slot) { return slot == nullptr; }));
     Claims("VictoryPvPArena", defender, won.proof);
     EXPECT_GT(Stored().arenaScore, PlayerData::DefaultArenaScore);
     EXPECT_LT(StoredPlayer(*backend, defender).arenaScore, PlayerData::DefaultArenaScore);
