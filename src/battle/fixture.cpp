@@ -43,8 +43,6 @@ constexpr int TwiceAwakenedLevel = 30;
 constexpr int HelperSkillCount = 5;
 /// A name that a fight replaces with one drawn by chance.
 constexpr std::string_view AnonymousName = "rn:1";
-constexpr std::uint64_t DigestPrime = 0x0000'0100'0000'01B3;
-
 /// Keeps the draws of the waves apart from those of the fight, which start from the same seed.
 constexpr std::uint64_t WaveSalt = 0x9E37'79B9'7F4A'7C15;
 
@@ -200,7 +198,7 @@ const Dungeon* DungeonOf(BattleType kind) {
 void PartyDigester::Add(std::string_view characterJson, Character::Targeting aim) {
     const auto add = [this](std::string_view text) {
         for (const char letter : text) {
-            digest_ = (digest_ ^ static_cast<unsigned char>(letter)) * DigestPrime;
+            digest_ = (digest_ ^ static_cast<unsigned char>(letter)) * Prime;
         }
     };
     add(characterJson);

@@ -66,7 +66,11 @@ public:
     [[nodiscard]] std::uint64_t Value() const { return digest_; }
 
 private:
-    std::uint64_t digest_ = 0xCBF2'9CE4'8422'2325;
+    /// FNV-1a's offset basis and prime for 64 bits.
+    static constexpr std::uint64_t Start = 0xCBF2'9CE4'8422'2325;
+    static constexpr std::uint64_t Prime = 0x0000'0100'0000'01B3;
+
+    std::uint64_t digest_ = Start;
 };
 
 /// An arena player fight's defence team as "BeginBattle" answers it (Base64 of the JSON array of its characters, null
