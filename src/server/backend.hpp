@@ -16,6 +16,7 @@
 #include "server/account_turns.hpp"
 #include "server/claim_replays.hpp"
 #include "server/recent_records.hpp"
+#include "server/secrets.hpp"
 #include "server/services/throttle.hpp"
 #include "server/settings.hpp"
 #include "server/storage/commit_queue.hpp"
@@ -45,7 +46,12 @@ public:
     /// Throws, with a line fit to show, when the tables or the database cannot be used.
     explicit Backend(Options options);
 
-    /// `peer` names the machine that sent the request.
+    /// Takes the encoded answer, on any thread.
+    using Reply = std::function<void(std::string)>;
+    /// `peer` names the machine that sent the request. The answer goes to `reply` before this returns, or for a request
+    /// that checks or hashes a password later, from the thread that did so.
+    void Handle(std::string_view request, const std::string& peer, const Reply& reply);
+    /// The same, waiting for the answer.
     std::string Handle(std::string_view request, const std::string& peer);
     std::string Exchange(const std::string& request) override { return Handle(request, "local"); }
 
@@ -59,6 +65,8 @@ public:
     std::string AccountOfDevice(std::string_view deviceId);
     /// The ids of the accounts of people, oldest first.
     std::vector<std::string> HumanAccounts();
+    /// Whether an account was ever made here for a custom id (a guest) or a game-services code.
+    bool MadeAccountForSecretOf(std::string_view loginKind);
     /// Reads or changes an account's records. Call `Create` on a player that does not exist yet.
     void WithPlayer(std::string_view accountId, const std::function<void(Player&)>& action);
     void WithWorld(const std::function<void(const World&)>& action);
@@ -76,8 +84,12 @@ private:
     Acknowledgement Serve(const request::Ping& request, const Envelope& envelope);
     LoginResult Serve(const request::LoginWithCustomId& request, const Envelope& envelope);
     LoginResult Serve(const request::LoginWithGameServices& request, const Envelope& envelope);
-    LoginResult Serve(const request::LoginWithEmail& request, const Envelope& envelope);
-    Acknowledgement Serve(const request::LinkEmail& request, const Envelope& envelope);
+    void Serve(const request::LoginWithEmail& request, const Envelope& envelope, const Reply& reply);
+    void Serve(const request::LinkEmail& request, const Envelope& envelope, const Reply& reply);
+    /// What `work` encodes, or the error that it throws, in the log's name for `peer`.
+    std::string Answered(const std::string& peer, const std::function<std::string()>& work);
+    /// A place among the password checks that wait, or the failure TooManyAttempts.
+    std::shared_ptr<PasswordChecks::Place> PasswordPlace(const std::string& peer);
     FunctionResult Serve(const request::ExecuteFunction& request, const Envelope& envelope);
     /// A claim's replay of the pending battle `pendingText`, made on this thread or by another request for the same
     /// battle and inputs; null when the claim is not worth one or the battle has had its replays.
@@ -106,6 +118,8 @@ private:
     Database database_;
     bool tellsStorageFaults_;
     CommitQueue queue_{database_};
+    /// Last, since its checks use all the rest.
+    PasswordChecks passwords_;
 };
 
 /// The back end inside the game, on the database and the optional settings file of a profile folder. Unlike a hosted

@@ -33,6 +33,8 @@ inline constexpr std::string_view BadInputs = "battleInputs";
 inline constexpr std::string_view NotWon = "battleNotWon";
 /// The claim came sooner than the battle could have been watched to its end.
 inline constexpr std::string_view TooSoon = "battleTooSoon";
+/// "BeginBattle" came more often than anyone plays.
+inline constexpr std::string_view TooOften = "battleTooOften";
 }  // namespace BattleReason
 
 /// What the server keeps about a fight while it is pending.
@@ -41,7 +43,7 @@ namespace BattleKey {
 inline constexpr std::string_view OpenArenaFight = "openArenaFight";
 inline constexpr std::string_view ArenaRivalFight = "rival";
 inline constexpr std::string_view OpenLabyrinthFight = "openLabyrinthFight";
-/// The account ids, joined by commas, of the opponents that the arena's list last offered.
+/// The arena's list of opponents, as `ArenaOffers` keeps it.
 inline constexpr std::string_view ArenaOffers = "arenaOffers";
 }  // namespace BattleKey
 
@@ -50,7 +52,8 @@ struct PendingBattle {
     struct Member {
         /// The place in the roster when the battle was fixed; none for a helper.
         std::optional<int> rosterIndex;
-        /// The character as it was stored then, or the helper.
+        /// The character as it was stored then, or the helper, with the aim that it starts the fight with as its
+        /// `temporaryTargeting`.
         CharacterPtr character;
     };
 
@@ -68,10 +71,14 @@ struct PendingBattle {
 /// Makes this thread's battle seeds repeatable, for tests and simulations. Otherwise the operating system seeds them.
 void SeedBattleSeeds(std::uint64_t seed);
 
-/// Whether the arena's list last offered this account to the caller.
+/// Whether the arena's list offers this account to the caller now.
 bool WasOffered(Call& call, std::string_view accountId);
 
-/// Keeps the battle as the account's only pending one, and answers "battle:<id>" and "seed:<decimal>".
+/// Keeps the battle as the account's only pending one, and answers "battle:<id>", "seed:<decimal>", "party:" and the
+/// `Battle::PartyDigest` of the party as the replay will field it and, for an arena player fight, "defence:" and the
+/// defence team as it is kept, in Base64 (see `Battle::ReadDefence`).
+/// The seed stays the same for the account's battles of one kind and target until one of them has been fought
+/// (docs/server.md).
 Answer FixBattle(Call& call, PendingBattle battle);
 
 /// A claim's battle as the server has played it.
@@ -103,13 +110,22 @@ public:
     ReplayNeeded(std::string pendingText, request::BattleProof proof)
         : pendingText_(std::move(pendingText)), proof_(std::move(proof)) {}
 
-    [[nodiscard]] const char* what() const noexcept override { return "A claim needs its battle replayed"; }
+    /// The same for a "BeginBattle" that needs to know how long the battle that it drops would have lasted.
+    static ReplayNeeded ForDropped(std::string pendingText) {
+        ReplayNeeded needed(std::move(pendingText), {});
+        needed.dropped_ = true;
+        return needed;
+    }
+
+    [[nodiscard]] const char* what() const noexcept override { return "A call needs a battle replayed"; }
     [[nodiscard]] const std::string& PendingText() const { return pendingText_; }
     [[nodiscard]] const request::BattleProof& Proof() const { return proof_; }
+    [[nodiscard]] bool IsDropped() const { return dropped_; }
 
 private:
     std::string pendingText_;
     request::BattleProof proof_;
+    bool dropped_ = false;
 };
 
 /// The most game time that a replay of this kind plays before it stops without an end. Only the tower has a timer of
@@ -128,6 +144,12 @@ bool IsWorthAReplay(std::string_view pendingText, const request::BattleProof& pr
 /// most game time that the wait from its fixing to `claimedAt` allows. Null when the text or the inputs do not read.
 std::shared_ptr<const ReplayedAhead> ReplayAhead(std::string_view pendingText, const request::BattleProof& proof,
                                                  const Tables& tables, UtcTime claimedAt, bool pace);
+
+/// For "BeginBattle": replays, without inputs, the pending battle that it will drop, when the seed's term needs to know
+/// how long that battle would have lasted (see `FixBattle`); null otherwise.
+std::shared_ptr<const ReplayedAhead> ReplayDroppedAhead(const Player::Loaded& decoded, const Tables& tables);
+/// The same without asking, for a "BeginBattle" whose transaction has asked (see `ReplayNeeded::ForDropped`).
+std::shared_ptr<const ReplayedAhead> ReplayDropped(std::string_view pendingText, const Tables& tables);
 
 /// What the replays of claims have cost since the process started, for tests and benches.
 struct ReplayTally {

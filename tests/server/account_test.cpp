@@ -146,6 +146,20 @@ TEST_F(AccountFunctions, AQuietDeviceLosesItsHoldAfterTheSetTime) {
     EXPECT_THAT(Refuses("CheckAllMails"), ElementsAre("deviceTaken"));
 }
 
+/// Only a proving sign-in or the time without contact takes a hold: another device that signs in again and again, as a
+/// restarted game or a script would, neither pushes the holder's session out nor makes its contact look old.
+TEST_F(AccountFunctions, SignInsOfAnotherDeviceLeaveTheHolderHolding) {
+    constexpr int SignIns = 20;
+    for (int signIn = 0; signIn < SignIns; ++signIn) {
+        clock.Advance(std::chrono::seconds{10});
+        BlockingClient other{backend};
+        other.Ask(request::LoginWithCustomId{ownDevice});
+        EXPECT_EQ(other.Call("CheckDevice", "copied profile").result, "False") << signIn;
+    }
+    EXPECT_NO_THROW(Succeeds("CheckAllMails")) << "the holder's next call is answered";
+    EXPECT_NO_THROW(client.Ask(request::GetCurrencies{}));
+}
+
 TEST_F(AccountFunctions, TheSameDeviceGetsBackInAfterACrash) {
     SignInAgain();
     Rejects("CheckDevice");

@@ -104,7 +104,7 @@ TEST_F(ClaimReplaysTest, ClaimsOfOneBattleWithManyInputsReplayItTwiceAtMost) {
 TEST_F(ClaimReplaysTest, ACallThatClaimsNothingIsNotReplayedWhateverItCarries) {
     const Fought won = Fight(BattleType::Stage, "1", "0");
     const Meter meter;
-    for (const char* name : {"BeginBattle", "DailyTicket", "ReduceArenaKey"}) {
+    for (const char* name : {"DailyTicket", "DailyGetFace", "ReduceArenaKey"}) {
         client.Call(name, "Stage/1/0", won.proof);
     }
     EXPECT_EQ(meter.Spent().replays, 0);
@@ -153,6 +153,14 @@ TEST_F(ClaimReplaysTest, AClaimWhoseRecordsWereNotedStaleIsReplayedOutsideTheQue
     EXPECT_EQ(meter.Spent().insideTheQueue, 0);
     EXPECT_GT(Stored().money, gold);
     ClaimRefused("AfterBattleGetExp", StageOne, won.proof, "battleUnknown");
+}
+
+TEST_F(ClaimReplaysTest, ABattleDroppedByANewBeginBattleIsReplayedOutsideTheQueue) {
+    Begin();
+    const Meter meter;
+    Begin();
+    EXPECT_EQ(meter.Spent().insideTheQueue, 0);
+    EXPECT_LE(meter.Spent().replays, 1);
 }
 
 TEST(AccountTurnsTest, OneAccountsCallsTakeTurnsWhileAnotherAccountsGoOn) {

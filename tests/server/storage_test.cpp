@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "support/full_disk.hpp"
 #include "support/log_watch.hpp"
 #include "support/permissions.hpp"
+#include "support/server/failing_writes.hpp"
 #include "support/server/test_backend.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -179,6 +181,41 @@ TEST_F(Storage, AFileDamagedWhileOpenIsToldAsUnreadableAndNotAsUnwritable) {
             }
         }
         EXPECT_TRUE(log.Take("cannot be read"));
+        backend.reset();
+    }
+}
+
+/// A disk that turns read-only, fills up or fails while the game plays on it: each is told as what the system said.
+TEST_F(Storage, AFailedWriteIsToldByWhatTheDiskSaid) {
+    struct Case {
+        int error;
+        BackendError::Code code;
+        const char* said;
+    };
+    for (const auto& [error, code, said] :
+         {Case{EROFS, BackendError::Code::ReadOnlyDisk, "the disk has turned read-only"},
+          Case{ENOSPC, BackendError::Code::DiskFull, "The disk is full"},
+          Case{EIO, BackendError::Code::DiskFails, "the disk failed the write"}}) {
+        const TemporaryFolder data;
+        FailingWrites disk;
+        auto backend = Open(data.Path());
+        CreatePlayer(*backend, "a device", "Player");
+        BlockingClient client(backend);
+        client.EnterAsGuest("a device", Game::VersionCode);
+
+        disk.FailWith(error);
+        try {
+            client.Call("ProbeEarn");
+            ADD_FAILURE() << said << ": the call went through";
+        } catch (const BackendFailure& failure) {
+            EXPECT_EQ(failure.Error().code, code) << failure.Error().Report();
+            EXPECT_THAT(failure.Error().message, AllOf(HasSubstr(said), HasSubstr(file.filename().string())));
+            EXPECT_EQ(failure.Error().details, data.Path().string());
+        }
+        EXPECT_TRUE(log.Take(said));
+        disk.FailWith(0);
+        EXPECT_EQ(client.Call("ProbeEarn").result, "True") << said << ": the disk is back";
+        client.Reconnect(nullptr);
         backend.reset();
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/random.hpp"
 #include "server/secrets.hpp"
 #include "server/storage/database.hpp"
+#include "server/storage/marks.hpp"
 #include "server/storage/name_key.hpp"
 
 namespace quorvane::server::Accounts {
@@ -14,6 +15,11 @@ constexpr std::size_t IdBytes = 8;
 
 std::string SecretHash(std::string_view kind, std::string_view secret) {
     return Digest(fmt::format("{}:{}", kind, secret));
+}
+
+/// The last time that an account was made for a secret of the kind. Logins keep only digests, which name no kind.
+std::string MadeMark(std::string_view kind) {
+    return fmt::format("accountMadeFor:{}", kind);
 }
 
 std::optional<Account> FindFirst(Database& database, const std::vector<Database::Row>& ids) {
@@ -60,7 +66,12 @@ std::optional<Account> FindBySecret(Database& database, std::string_view kind, s
 Account CreateWithSecret(Database& database, std::string_view kind, std::string_view secret, Instant now) {
     Account account = Create(database, now);
     database.Run("INSERT INTO logins VALUES (?, ?)", {SecretHash(kind, secret), account.id});
+    Marks::Set(database, MadeMark(kind), now);
     return account;
+}
+
+bool MadeForSecretOf(Database& database, std::string_view kind) {
+    return Marks::Get(database, MadeMark(kind)).has_value();
 }
 
 std::pair<Account, bool> FindOrCreateBySecret(Database& database, std::string_view kind, std::string_view secret,

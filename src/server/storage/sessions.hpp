@@ -34,7 +34,8 @@ struct StoredAnswer {
 
 namespace Sessions {
 
-/// Starts a session and returns its token. An account keeps only its latest few.
+/// Starts a session and returns its token. An account keeps only its latest few, and the latest of the device that
+/// holds it.
 std::string Open(Database& database, std::string_view accountId, Instant now);
 std::optional<Session> Find(Database& database, std::string_view token);
 void Save(Database& database, const Session& session);
