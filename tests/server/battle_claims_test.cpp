@@ -149,7 +149,7 @@ TEST_F(BattleClaims, AReplayedWinIsPaidOnceAndItsPartyLearns) {
     ClaimRefused("AfterBattleGetExp", StageClaim(1, "2,0"), won.proof, "battleUnknown");
 }
 
-TEST_F(BattleClaims, AKeptClaimSentTwentyTimesPaysOnceHoweverLateAndFromWhicheverSession) {
+TEST_F(BattleClaims, AKeptClaimSentTwentyTimesHoursLatePaysOnceFromWhicheverSession) {
     Strengthen();
     const int gold = Stored().money;
     const Fought won = Fight(BattleType::Stage, "1", "2,0");
@@ -159,6 +159,9 @@ TEST_F(BattleClaims, AKeptClaimSentTwentyTimesPaysOnceHoweverLateAndFromWhicheve
                                          .parameter = StageClaim(1, "2,0"),
                                          .battle = won.proof,
                                          .kept = true};
+    // It first arrives hours later, from a game that has been started again.
+    clock.Advance(std::chrono::hours{4});
+    client.EnterAsGuest("device of Tester", Game::VersionCode);
     const FunctionResult first = client.Ask(claim);
     ASSERT_EQ(first.result, "True");
     const int paid = Stored().money;
