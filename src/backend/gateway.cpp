@@ -188,7 +188,8 @@ void ExecuteCloudScript(std::string functionName, ServerCall call) {
         return;
     }
     std::optional<request::ExecuteFunction> kept = call.kept ? Kept(functionName, call) : std::nullopt;
-    Dispatch(std::make_shared<const PendingCall>(PendingCall{std::move(call), std::move(functionName), std::move(kept)}));
+    Dispatch(
+        std::make_shared<const PendingCall>(PendingCall{std::move(call), std::move(functionName), std::move(kept)}));
 }
 
 void ResendKeptCalls() {
@@ -198,8 +199,8 @@ void ResendKeptCalls() {
         const std::int64_t id = kept.request.requestId;
         if (kept.accountId == Connection::Client().AccountId() && std::ranges::count(order.keptIds, id) == 0) {
             std::string name = kept.request.name;
-            Dispatch(std::make_shared<const PendingCall>(
-                PendingCall{arrived, std::move(name), std::move(kept.request)}));
+            Dispatch(
+                std::make_shared<const PendingCall>(PendingCall{arrived, std::move(name), std::move(kept.request)}));
         }
     }
 }

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "backend/logs/logging.hpp"
-#include "backend/machine_texts.hpp"
 #include "backend/logs/web_logging.hpp"
+#include "backend/machine_texts.hpp"
 #include "backend/result_log.hpp"
 #include "battle/state.hpp"
 #include "battleflow/entry/setting_battle.hpp"

@@ -164,9 +164,7 @@ void GetArenaPvPReward() {
         StartRoutine(ArenaPanel::ShowPvPEnemy(false));
         ArenaPanel::SavePvPEnemyData();
     };
-    Send("VictoryPvPArena", {.parameter = state.stageCode,
-                             .onTrue = markBeaten,
-                             .proceed = EndArenaBattle});
+    Send("VictoryPvPArena", {.parameter = state.stageCode, .onTrue = markBeaten, .proceed = EndArenaBattle});
 }
 
 Routine ReturnToLabyrinth() {
