@@ -75,7 +75,7 @@ FunctionResult Run(const World& world, const Caller& caller, const request::Exec
         }
         const StoredAnswer stored{.callHash = callHash, .answer = wire::EncodeResult(result)};
         Sessions::KeepAnswer(world.database, session, request.requestId, stored, world.now,
-                             std::chrono::minutes{world.settings.answerMinutes});
+                             std::chrono::minutes{world.settings.answerMinutes}, world.settings.answersPerSession);
         if (IsKept(request)) {
             KeptAnswers::Keep(world.database, caller.account.id, request.requestId, stored, world.now);
         }
