@@ -34,6 +34,7 @@ public:
                 answers_.push_back(wire::DecodeAnswer<FunctionResult>(answer));
             } catch (const BackendFailure&) {
                 // Lost on the way: the server is down.
+                ++claimsLost_;
             }
         }
         return answer;
@@ -51,6 +52,11 @@ public:
         return claimsSent_;
     }
 
+    int ClaimsLost() {
+        const std::scoped_lock lock(mutex_);
+        return claimsLost_;
+    }
+
     std::vector<FunctionResult> Answers() {
         const std::scoped_lock lock(mutex_);
         return answers_;
@@ -65,6 +71,7 @@ private:
     std::mutex mutex_;
     std::shared_ptr<Endpoint> server_;
     int claimsSent_ = 0;
+    int claimsLost_ = 0;
     std::vector<FunctionResult> answers_;
 };
 
@@ -167,6 +174,7 @@ TEST_F(KeptClaims, AClaimThatMeetsAMinuteOfOutageWaitsAndIsPaidOnce) {
     ExpectPaidOnce();
     Advance(Outage / 4);
     EXPECT_EQ(line_->Answers().size(), 1U) << "an answered claim is sent no more";
+    EXPECT_EQ(line_->ClaimsSent(), line_->ClaimsLost() + 1);
 }
 
 TEST_F(KeptClaims, AClaimLeftUnansweredByAGameThatQuitIsPaidOnceAtTheNextSignIn) {
