@@ -53,7 +53,14 @@ const ResetAtShutdown Reset{order};
 void Send(const CallPtr& call);
 Routine RunAfterRetryTime(std::function<void()> again);
 
+bool IsKeptInThisRun(std::int64_t requestId) {
+    return std::ranges::count(order.keptIds, requestId) != 0;
+}
+
 void Dispatch(CallPtr call) {
+    if (call->keptRequest && !IsKeptInThisRun(call->keptRequest->requestId)) {
+        order.keptIds.push_back(call->keptRequest->requestId);
+    }
     if (order.keptOut) {
         if (call->loadingPanel) {
             OnLoadingPanel();
@@ -61,10 +68,7 @@ void Dispatch(CallPtr call) {
         order.waiting.push_back(std::move(call));
         return;
     }
-    if (call->keptRequest) {
-        order.keptOut = true;
-        order.keptIds.push_back(call->keptRequest->requestId);
-    }
+    order.keptOut = call->keptRequest.has_value();
     Send(call);
 }
 
@@ -197,7 +201,7 @@ void ResendKeptCalls() {
                              .afterSuccess = [] { GetServerData::GetAllData({.renderInventory = true}); }};
     for (KeptCalls::Kept& kept : KeptCalls::Stored()) {
         const std::int64_t id = kept.request.requestId;
-        if (kept.accountId == Connection::Client().AccountId() && std::ranges::count(order.keptIds, id) == 0) {
+        if (kept.accountId == Connection::Client().AccountId() && !IsKeptInThisRun(id)) {
             std::string name = kept.request.name;
             Dispatch(
                 std::make_shared<const PendingCall>(PendingCall{arrived, std::move(name), std::move(kept.request)}));

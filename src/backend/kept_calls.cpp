@@ -74,7 +74,7 @@ std::vector<Kept> Stored() {
             calls.push_back(FromJson(kept));
         }
     } catch (const std::exception& fault) {
-        Log::Error("The kept calls cannot be read, and are set aside: {}", fault.what());
+        Log::Warning("The kept calls cannot be read, and are set aside: {}", fault.what());
         std::filesystem::rename(File(), File().string() + ".damaged");
         return {};
     }
