@@ -10,6 +10,7 @@
 #include "battleflow/entry/setting_battle.hpp"
 #include "platform/device.hpp"
 #include "platform/files.hpp"
+#include "platform/profile.hpp"
 #include "server/host/http_host.hpp"
 #include "support/game/journey.hpp"
 #include "support/real_time.hpp"
@@ -140,6 +141,19 @@ TEST_F(Gateway, AKeptCallWaitsThroughAnyOutageAndLaterCallsWaitBehindIt) {
     EXPECT_THAT(StoredLogs("error"), ElementsAre("1/x/True", "2/x/True")) << "each acted once, in order";
     EXPECT_THAT(waited, testing::Each("lost"));
     EXPECT_THAT(steps, ElementsAre("true", "after", "true", "after")) << "the kept call's, then the other's";
+}
+
+TEST_F(Gateway, KeptCallsThatCannotBeReadAreSetAsideAndSendNothing) {
+    const std::filesystem::path file = Profile::Folder() / "kept-calls";
+    WriteFileAtomically(file, R"({"calls": [{"account": 7}]})");
+    Calculator::ResendKeptCalls();
+    Settle();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
+    Call(true, true);
+    WaitForTheEnd();
+    EXPECT_THAT(steps, ElementsAre("true", "after")) << "and the next one is kept afresh";
+    EXPECT_FALSE(std::filesystem::exists(file)) << "once answered";
 }
 
 TEST_F(Gateway, ACallOfADeviceThatLostTheAccountShowsOnlyTheWindowThatQuits) {
