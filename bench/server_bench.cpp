@@ -420,10 +420,13 @@ public:
     [[nodiscard]] int Calls() const { return calls_; }
 
 private:
+    /// A refused start, past the rate at which the server lets an account begin battles, leaves the old proof.
     void BeginLocked(BlockingClient& client) {
         const FunctionResult begun = client.Ask(request::ExecuteFunction{
             .requestId = nextId_++, .name = "BeginBattle", .parameter = fmt::format("Stage/1/{}", Party)});
-        proof_ = {.id = LineValue(begun, "battle:"), .inputs = std::string(EndlessInputs), .shown = "won/0"};
+        if (begun.result == "True") {
+            proof_ = {.id = LineValue(begun, "battle:"), .inputs = std::string(EndlessInputs), .shown = "won/0"};
+        }
     }
 
     request::BattleProof Proof() {
