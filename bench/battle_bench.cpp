@@ -66,8 +66,11 @@ void FiveAgainstFive(benchmark::State& run) {
     double gameSeconds = 0;
     std::uint64_t seed = 0;
     for ([[maybe_unused]] const auto iteration : run) {
-        Battle::Match match{
-            .party = {}, .waves = {GameRandom().Pick(teams)}, .type = BattleType::ArenaPvP, .seed = ++seed};
+        Battle::Match match{.party = {},
+                            .waves = {GameRandom().Pick(teams)},
+                            .type = BattleType::ArenaPvP,
+                            .seed = ++seed,
+                            .tables = &Game::tables};
         for (const CharacterPtr& member : GameRandom().Pick(teams)) {
             match.party.push_back({member});
         }
