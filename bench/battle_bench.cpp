@@ -15,6 +15,7 @@
 #include "platform/files.hpp"
 #include "platform/random.hpp"
 #include "scorecard.hpp"
+#include "smoke.hpp"
 
 namespace quorvane {
 namespace {
@@ -114,11 +115,13 @@ int main(int argc, char** argv) {
     replays->Unit(benchmark::kMillisecond);
     if (fixed != nullptr) {
         replays->Iterations(std::atoll(fixed));
+    } else if (quorvane::bench::SmokeRun()) {
+        replays->Iterations(20);
     } else {
         replays->MinTime(2);
     }
     quorvane::LimitReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.card.ExitCode();
+    return quorvane::bench::ExitCodeOf(reporter.card.ExitCode());
 }
