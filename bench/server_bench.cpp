@@ -25,11 +25,11 @@
 #include "protocol/blocking_client.hpp"
 #include "protocol/http_endpoint.hpp"
 #include "scorecard.hpp"
-#include "smoke.hpp"
 #include "server/backend.hpp"
 #include "server/content.hpp"
 #include "server/function.hpp"
 #include "server/host/http_host.hpp"
+#include "smoke.hpp"
 
 namespace quorvane::server {
 namespace {

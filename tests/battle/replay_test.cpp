@@ -205,6 +205,11 @@ std::vector<Match> ServerMatches(const Tables& tables) {
         match.tables = &tables;
         if (type == BattleType::GoldDungeon || type == BattleType::ExpDungeon) {
             match.waves = {{Plain(26), Plain(27), Plain(28)}};
+        } else if (type == BattleType::Stage) {
+            // Whose summons and name are looked up in the tables.
+            const CharacterPtr summoner = match.waves.front().front();
+            summoner->skills = {"골렘 소환", "임프 소환", "자가 치유"};
+            summoner->name = "소환술사[3";
         }
         matches.push_back(std::move(match));
     }
