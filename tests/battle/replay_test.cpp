@@ -278,6 +278,10 @@ TEST_F(ReplayTest, ABattleReadsOnlyTheTablesThatItIsGiven) {
     EXPECT_THAT(seen.sounds, ::testing::Contains("summon"));
     const MatchResult ownTower = PlayBattle(Skirmish(6, BattleType::Tower));
 
+    Match bare = Skirmish(6);
+    bare.tables = nullptr;
+    EXPECT_THROW(PlayBattle(bare), std::invalid_argument) << "a match never falls back to the client's tables";
+
     const Tables tables = Game::tables;
     Game::tables = Tables{};
     match.tables = &tables;
