@@ -200,9 +200,11 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& sent, const Envelo
     const request::ExecuteFunction& request = dropped ? *dropped : sent;
     // Decoding the player is much of a call's work, so it is done here, in parallel with the queue's.
     std::unique_ptr<Player::Loaded> decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
-    // So is the replay of a claim's battle.
+    // So is the replay of a claim's battle, and of the battle that a new one drops.
     if (decodedAhead && request.battle) {
         decodedAhead->replayedAhead = ReplayAhead(*decodedAhead, *request.battle, content_->tables);
+    } else if (decodedAhead && request.name == "BeginBattle") {
+        decodedAhead->replayedAhead = ReplayDroppedAhead(*decodedAhead, content_->tables);
     }
     return Transact([&](const World& world) {
         Caller caller = Authenticate(world, envelope.token);

@@ -57,6 +57,8 @@ const ResetAtShutdown Reset{sortiePartyCharactersId, battleType, dungeonCode, du
 
 constexpr std::string_view BattleLine = "battle:";
 constexpr std::string_view SeedLine = "seed:";
+/// The back end's refusal of one who begins battles far more often than anyone plays.
+constexpr std::string_view TooOftenLine = "battleTooOften";
 
 constexpr float CurtainLead = 0.2F;
 constexpr float CurtainSeconds = 2;
@@ -199,9 +201,11 @@ std::string PartyText() {
 struct Fixed {
     std::string id;
     std::optional<std::uint64_t> seed;
+    bool tooOften = false;
 
     void Read(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) {
+            tooOften = tooOften || line == TooOftenLine;
             if (line.starts_with(BattleLine)) {
                 id = line.substr(BattleLine.size());
             } else if (line.starts_with(SeedLine)) {
@@ -363,8 +367,16 @@ void FixBattle(std::function<void()> onFixed, std::function<void()> onRefused, s
                         .retry = true,
                         .onLines = [fixed](const std::vector<std::string>& lines) { fixed->Read(lines); },
                         .onTrue = begun,
-                        .onFalse = std::move(onRefused),
-                        .onFailure = std::move(onFailure)});
+                        .onFalse =
+                            [fixed, onRefused = std::move(onRefused), onFailure] {
+                                if (fixed->tooOften) {
+                                    Notices::Problem("전투시작잦음");
+                                    onFailure();
+                                } else {
+                                    onRefused();
+                                }
+                            },
+                        .onFailure = onFailure});
 }
 
 void OffWindow() {

@@ -1,7 +1,10 @@
 // Fixing a battle that pays: what is fought, by whom and from which seed, before the fight begins.
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
+
+#include <fmt/format.h>
 
 #include "data/arena_rules.hpp"
 #include "data/dungeons.hpp"
@@ -9,6 +12,7 @@
 #include "data/labyrinth_map.hpp"
 #include "data/party_presets.hpp"
 #include "data/stage_groups.hpp"
+#include "data/strings.hpp"
 #include "server/battles.hpp"
 #include "server/function.hpp"
 
@@ -121,8 +125,36 @@ int CheckLabyrinth(Call& call, const std::string& target) {
     return *mapLevel;
 }
 
+/// Nobody begins battles this often: each takes an entry, a fight and its end. It bounds what a script can make the
+/// server do.
+constexpr int MostBegunInAWindow = 100;
+constexpr std::chrono::minutes RateWindow{5};
+constexpr std::string_view RateKey = "battlesBegun";
+
+/// Counts the call in the account's window: "<start in milliseconds>:<calls>".
+void KeepToRate(Call& call) {
+    const std::vector<std::string> stored = Split(call.player.State(RateKey), ":");
+    const auto number = [&](std::size_t field) {
+        std::int64_t value = 0;
+        if (stored.size() == 2) {
+            std::from_chars(stored[field].data(), stored[field].data() + stored[field].size(), value);
+        }
+        return value;
+    };
+    const std::int64_t now = Clock::UtcNow().time_since_epoch().count();
+    std::int64_t start = number(0);
+    std::int64_t begun = number(1);
+    if (now < start || now - start >= std::chrono::milliseconds{RateWindow}.count()) {
+        start = now;
+        begun = 0;
+    }
+    Require(begun < MostBegunInAWindow, BattleReason::TooOften);
+    call.player.SetState(RateKey, fmt::format("{}:{}", start, begun + 1));
+}
+
 /// "KIND/TARGET/PARTY". A new battle replaces the one pending.
 Answer BeginBattle(Call& call) {
+    KeepToRate(call);
     const std::vector<Parameter> fields = call.parameter.Split('/', 3);
     PendingBattle battle;
     Battle::Fixture& fixture = battle.fixture;
