@@ -11,6 +11,7 @@
 #include "battle/inputs.hpp"
 #include "data/json_mapping.hpp"
 #include "data/strings.hpp"
+#include "platform/cipher.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "server/arena_offers.hpp"
@@ -43,14 +44,28 @@ std::uint64_t UnpredictableSeed() {
     return seed;
 }
 
+/// The aim rides beside the character, whose mapping resets it when read.
 Json MemberJson(const PendingBattle::Member& member) {
+    const int aim = static_cast<int>(member.character->temporaryTargeting);
     if (!member.rosterIndex) {
-        return {{"helper", member.character->id}};
+        return {{"helper", member.character->id}, {"aim", aim}};
     }
-    return {{"index", *member.rosterIndex}, {"character", ToJson(*member.character)}};
+    return {{"index", *member.rosterIndex}, {"character", ToJson(*member.character)}, {"aim", aim}};
 }
 
-std::string Write(const PendingBattle& battle) {
+/// A battle fixed before the server kept the aims fields each member with its own.
+void ReadAim(const Json& member, Character& character) {
+    if (const auto aim = member.find("aim"); aim != member.end()) {
+        const int number = aim->get<int>();
+        if (number < 0 || number >= Battle::AimCount) {
+            throw std::runtime_error("A pending battle holds an aim that is none");
+        }
+        character.temporaryTargeting = static_cast<Character::Targeting>(number);
+    }
+}
+
+/// What the account keeps of its pending battle, before it is dumped.
+Json Write(const PendingBattle& battle) {
     Json party = Json::array();
     for (const PendingBattle::Member& member : battle.party) {
         party.push_back(MemberJson(member));
@@ -66,8 +81,7 @@ std::string Write(const PendingBattle& battle) {
                 {"seed", battle.fixture.seed},
                 {"fixedAt", battle.fixedAt.time_since_epoch().count()},
                 {"party", std::move(party)},
-                {"opponent", std::move(opponent)}}
-        .dump();
+                {"opponent", std::move(opponent)}};
 }
 
 /// The stored characters are read afresh, so that every replay starts from the battle as it was fixed.
@@ -92,6 +106,7 @@ PendingBattle Read(std::string_view text, const Tables& tables) {
         if (!battle.party.back().character) {
             throw std::runtime_error("A pending battle names a helper that the tables no longer hold");
         }
+        ReadAim(member, *battle.party.back().character);
     }
     for (const Json& defender : stored.at("opponent")) {
         fixture.opponent.push_back(defender.is_null() ? nullptr : ReadCharacter(defender, tables));
@@ -294,6 +309,26 @@ bool CameInTime(const Call& call, const PendingBattle& battle, const Battle::Mat
     return waited.count() + PaceSpareSeconds >= shortest;
 }
 
+/// What the client needs to fight the very battle that its claim's replay will fight, from what is kept of it.
+Answer FixedLines(const PendingBattle& battle, const Json& kept) {
+    const Json& party = kept.at("party");
+    Battle::PartyDigester digest;
+    for (std::size_t place = 0; place < battle.party.size(); ++place) {
+        const Character& character = *battle.party[place].character;
+        const Json& member = party.at(place);
+        const auto written = member.find("character");
+        digest.Add(written != member.end() ? written->dump() : ToJson(character).dump(), character.temporaryTargeting);
+    }
+    Answer answer = Done()
+                        .Line(fmt::format("battle:{}", battle.id))
+                        .Line(fmt::format("seed:{}", battle.fixture.seed))
+                        .Line(fmt::format("party:{:016x}", digest.Value()));
+    if (battle.fixture.kind == BattleType::ArenaPvP) {
+        answer.Line(fmt::format("defence:{}", Cipher::ToBase64(kept.at("opponent").dump())));
+    }
+    return answer;
+}
+
 }  // namespace
 
 void SeedBattleSeeds(std::uint64_t seed) {
@@ -319,8 +354,9 @@ Answer FixBattle(Call& call, PendingBattle battle) {
     battle.id = RandomToken(IdBytes);
     battle.fixture.seed = SeedOf(call, battle.fixture);
     battle.fixedAt = Clock::UtcNow();
-    call.player.SetState(PendingKey, Write(battle));
-    return Done().Line(fmt::format("battle:{}", battle.id)).Line(fmt::format("seed:{}", battle.fixture.seed));
+    const Json kept = Write(battle);
+    call.player.SetState(PendingKey, kept.dump());
+    return FixedLines(battle, kept);
 }
 
 std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, const request::BattleProof& proof,

@@ -48,7 +48,8 @@ struct PendingBattle {
     struct Member {
         /// The place in the roster when the battle was fixed; none for a helper.
         std::optional<int> rosterIndex;
-        /// The character as it was stored then, or the helper.
+        /// The character as it was stored then, or the helper, with the aim that it starts the fight with as its
+        /// `temporaryTargeting`.
         CharacterPtr character;
     };
 
@@ -69,8 +70,11 @@ void SeedBattleSeeds(std::uint64_t seed);
 /// Whether the arena's list offers this account to the caller now.
 bool WasOffered(Call& call, std::string_view accountId);
 
-/// Keeps the battle as the account's only pending one, and answers "battle:<id>" and "seed:<decimal>". The seed stays
-/// the same for the account's battles of one kind and target until one of them has been fought (docs/server.md).
+/// Keeps the battle as the account's only pending one, and answers "battle:<id>", "seed:<decimal>", "party:" and the
+/// `Battle::PartyDigest` of the party as the replay will field it and, for an arena player fight, "defence:" and the
+/// defence team as it is kept, in Base64 (see `Battle::ReadDefence`).
+/// The seed stays the same for the account's battles of one kind and target until one of them has been fought
+/// (docs/server.md).
 Answer FixBattle(Call& call, PendingBattle battle);
 
 /// A claim's battle as the server has played it.

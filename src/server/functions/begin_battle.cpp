@@ -152,15 +152,32 @@ void KeepToRate(Call& call) {
     call.player.SetState(RateKey, fmt::format("{}:{}", start, begun + 1));
 }
 
-/// "KIND/TARGET/PARTY". A new battle replaces the one pending.
+/// Each member takes up the aim that the set-up window gave it, one for each member, front first.
+void Aim(std::vector<PendingBattle::Member>& party, const Parameter& field) {
+    const std::vector<Parameter> aims = field.Split(',');
+    Validate(aims.size() == party.size(), "each member takes one aim");
+    for (std::size_t member = 0; member < party.size(); ++member) {
+        party[member].character->temporaryTargeting =
+            static_cast<Character::Targeting>(aims[member].Integer(0, Battle::AimCount - 1));
+    }
+}
+
+/// "KIND/TARGET/PARTY", and "/AIMS" where the set-up window aimed the party; without them each member takes its own
+/// aim. A new battle replaces the one pending.
 Answer BeginBattle(Call& call) {
     KeepToRate(call);
-    const std::vector<Parameter> fields = call.parameter.Split('/', 3);
+    constexpr std::size_t PlainFields = 3;
+    const std::vector<Parameter> fields = call.parameter.Split('/');
+    Validate(fields.size() == PlainFields || fields.size() == PlainFields + 1,
+             "a battle is begun with three or four fields");
     PendingBattle battle;
     Battle::Fixture& fixture = battle.fixture;
     fixture.kind = fields[0].Member<BattleType>();
     fixture.target = fields[1].Raw();
     battle.party = PartyOf(call, fields[2], fixture.kind);
+    if (fields.size() > PlainFields) {
+        Aim(battle.party, fields[PlainFields]);
+    }
 
     switch (fixture.kind) {
         case BattleType::Stage:
