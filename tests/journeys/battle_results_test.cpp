@@ -209,7 +209,9 @@ TEST_F(BattleResults, ADungeonRunStopsWithItsLastTicketWhenAsked) {
     SettingBattle::ExpDungeon(5);
     Tap("RepeatBattleButton");
     Tap("NoTicketStopButton");
+    EXPECT_FALSE(PlayRecords::isExpDungeonClear);
     EnterAndWin();
+    EXPECT_TRUE(PlayRecords::isExpDungeonClear) << "the end handler keeps the win for the quests";
     ExpectNoticeText(Localize::Counted(Game::itemDB.GetNameLanguage("expScroll2"), "16"));
     WinQuickly();
     ExpectHome();
