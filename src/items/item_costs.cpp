@@ -15,7 +15,7 @@ int HeldAmount(std::string_view code) {
 }
 
 std::string LabelWithHeld(std::string_view key, std::string_view code) {
-    return Localize::Pattern("표시:괄호", Localize::Get(key), HeldAmount(code));
+    return fmt::format("{} ({})", Localize::Get(key), HeldAmount(code));
 }
 
 std::string PriceText(std::int64_t held, std::int64_t price) {
@@ -30,9 +30,7 @@ void AddCostRow(Node list, std::string_view code, std::int64_t needed) {
     const Node row = AddRow(list).SetName(std::string(code));
     Calculator::RenderItemIcon(row.Child("itemIcon"), code);
     row.Child("itemName").SetText(Calculator::GetItemNameLanguage(code));
-    row.Child("itemCount")
-        .SetText(fmt::format("{} / {}", Calculator::PointWrite(held), Calculator::PointWrite(needed)))
-        .SetColor(held < needed ? Short : Color{});
+    row.Child("itemCount").SetText(fmt::format("{} / {}", held, needed)).SetColor(held < needed ? Short : Color{});
 }
 
 }  // namespace quorvane
