@@ -5,7 +5,9 @@
 #include <map>
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include "engine/text/rich_text.hpp"
 #include "engine/text/shaping.hpp"
 #include "engine/text/utf8.hpp"
 
@@ -20,11 +22,13 @@ constexpr float SmallestScale = 0.1F;
 constexpr float MostLinesKept = 1000;
 constexpr std::size_t GenerationBytes = 2 << 20U;
 constexpr std::size_t EntryBytes = 400;
-/// A paragraph that ends in a stranded word is wrapped narrower by this fraction at a time, so many times at most.
+/// A paragraph that ends in a lone character is wrapped narrower by this fraction at a time, so many times at most.
 constexpr float NarrowingStep = 0.04F;
 constexpr int MostNarrowings = 12;
 /// Characters of a label without spaces, such as a word of kana, which reads better smaller than broken in two.
 constexpr std::size_t ShortLabel = 10;
+/// Characters of a label of a few words, which reads better smaller than with its last word alone on a second line.
+constexpr std::size_t LabelWithWords = 12;
 
 /// Keeps what was used in this generation or the one before.
 class ShapingCache {
@@ -70,23 +74,57 @@ bool Overflows(const TextLayout& layout, const TextStyle& style, Vec2 box) {
     return layout.Size().x > box.x + Slack || layout.Size().y - Leading(style, layout.fontSize) > box.y + Slack;
 }
 
-/// Where a paragraph would end in a lone character or a short word, its lines are wrapped a little narrower, as long
-/// as that takes no more lines, so that the last one gets more of the text.
-std::shared_ptr<const ShapedText> Evened(const std::string& text, const TextStyle& style, Wrapping wrapping,
-                                         std::shared_ptr<const ShapedText> shaped) {
-    if (WorstEnd(*shaped) == LineEnd::Full) {
-        return shaped;
-    }
-    const float width = *wrapping.width;
-    for (int step = 1; step <= MostNarrowings; ++step) {
-        wrapping.width = width * (1 - (NarrowingStep * static_cast<float>(step)));
-        std::shared_ptr<const ShapedText> narrower = Cache().Get(text, style, wrapping);
-        if (narrower->lines.size() > shaped->lines.size()) {
+/// The text with a line break put before a character of what it shows, tags not counted; empty where it has none.
+std::string BrokenBefore(const std::string& text, std::size_t character) {
+    const std::string plain = RichText::Parse(text, 1).plain;
+    const std::size_t at = Utf8::Offset(plain, character);
+    const std::string wanted = plain.substr(0, at) + "\n" + plain.substr(at);
+    for (std::size_t byte = 0; byte <= text.size(); byte += Utf8::Offset(text.substr(byte), 1)) {
+        std::string broken = text.substr(0, byte) + "<br>" + text.substr(byte);
+        if (RichText::Parse(broken, 1).plain == wanted) {
+            return broken;
+        }
+        if (byte == text.size()) {
             break;
         }
-        if (WorstEnd(*narrower) == LineEnd::Full) {
-            return narrower;
+    }
+    return {};
+}
+
+/// Where a text would end in a lone character, its last two lines are wrapped anew, a little narrower, so that the last
+/// gets more of them; the lines above keep their breaks, and the text still fills its box.
+std::shared_ptr<const ShapedText> Evened(const std::string& text, const TextStyle& style, Wrapping wrapping,
+                                         std::shared_ptr<const ShapedText> shaped) {
+    const std::vector<ShapedText::Line>& lines = shaped->lines;
+    if (lines.size() < 2 || EndOf(lines.back()) != LineEnd::Lone || WorstEnd(*shaped) != LineEnd::Lone ||
+        lines[lines.size() - 2].glyphs.empty()) {
+        return shaped;
+    }
+    const ShapedText::Line& before = lines[lines.size() - 2];
+    const std::string tail = before.text + lines.back().text;
+    const float width = *wrapping.width;
+    for (int step = 1; step <= MostNarrowings; ++step) {
+        const Wrapping narrower{.width = width * (1 - (NarrowingStep * static_cast<float>(step))),
+                                .breakWords = wrapping.breakWords};
+        const std::shared_ptr<const ShapedText> rewrapped = Cache().Get(tail, style, narrower);
+        if (rewrapped->lines.size() != 2 || rewrapped->lines.back().glyphs.empty()) {
+            return shaped;
         }
+        if (EndOf(rewrapped->lines.back()) == LineEnd::Lone) {
+            continue;
+        }
+        const auto character = static_cast<std::size_t>(before.glyphs.front().character +
+                                                        rewrapped->lines.back().glyphs.front().character);
+        const std::string broken = BrokenBefore(text, character);
+        if (broken.empty()) {
+            return shaped;
+        }
+        std::shared_ptr<const ShapedText> evened = Cache().Get(broken, style, wrapping);
+        const bool keepsTheLinesAbove =
+            evened->lines.size() == lines.size() &&
+            std::equal(lines.begin(), lines.end() - 2, evened->lines.begin(),
+                       [](const ShapedText::Line& kept, const ShapedText::Line& shown) { return kept.text == shown.text; });
+        return keepsTheLinesAbove && WorstEnd(*evened) != LineEnd::Lone ? evened : shaped;
     }
     return shaped;
 }
@@ -101,15 +139,16 @@ TextLayout LayOutAt(const std::string& text, const TextStyle& style, Vec2 box, f
     return layout;
 }
 
-/// A text that would fit on one line but for a word or a character or two, which then stand alone on a second, or a
-/// short label that is broken in the middle of its only word.
+/// A text that would fit on one line but for a character, which then stands alone on a second, or a short label that is
+/// broken before its last word or in the middle of its only one.
 bool IsStranded(const TextLayout& layout) {
     const std::vector<ShapedText::Line>& lines = layout.shaped->lines;
     if (lines.size() != 2 || !lines.back().endsWrappedParagraph) {
         return false;
     }
     const std::string whole = lines.front().text + lines.back().text;
-    return WorstEnd(*layout.shaped) != LineEnd::Full ||
+    const LineEnd end = WorstEnd(*layout.shaped);
+    return end == LineEnd::Lone || (end == LineEnd::Short && Utf8::Length(whole) <= LabelWithWords) ||
            (whole.find(' ') == std::string::npos && Utf8::Length(whole) <= ShortLabel);
 }
 
