@@ -145,11 +145,12 @@ TEST_F(BuiltTexts, GainNoticesCountWithAnAsteriskAndTheLootNamesGoldInEnglish) {
         StartRoutine(Calculator::RenderSpoilList(
             std::vector<std::string>{Calculator::GoldSpoil("1500"), "labyrinthKey2", "createStone:3", "createStone"}));
         Advance(1);
-        EXPECT_THAT(LootTexts(), testing::UnorderedElementsAre(fmt::format("1,500 Gold {}", words.acquired),
-                                                               fmt::format("1500 Gold {}", words.acquired),
-                                                               fmt::format("{} {}", words.labyrinthKey, words.acquired),
-                                                               fmt::format("{}-3{}", words.creationStone, words.acquired),
-                                                               fmt::format("{} {}", words.creationStone, words.acquired)));
+        EXPECT_THAT(LootTexts(),
+                    testing::UnorderedElementsAre(fmt::format("1,500 Gold {}", words.acquired),
+                                                  fmt::format("1500 Gold {}", words.acquired),
+                                                  fmt::format("{} {}", words.labyrinthKey, words.acquired),
+                                                  fmt::format("{}-3{}", words.creationStone, words.acquired),
+                                                  fmt::format("{} {}", words.creationStone, words.acquired)));
     }
 }
 

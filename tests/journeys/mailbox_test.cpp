@@ -54,8 +54,8 @@ TEST_F(Mailbox, EachKindOfMailIsShownAndClaimed) {
     EXPECT_TRUE(std::ranges::all_of(server::StoredMails(Server(), AccountId()), &server::StoredMail::seen));
 
     for (const std::string& gain :
-         {"50 " + Localize::Get("크리스탈"), "2,000 " + Localize::Get("골드"), Game::itemDB.GetNameLanguage("statFruit"),
-          Game::equipmentDB.GetNameLanguage("sword3")}) {
+         {"50 " + Localize::Get("크리스탈"), "2,000 " + Localize::Get("골드"),
+          Game::itemDB.GetNameLanguage("statFruit"), Game::equipmentDB.GetNameLanguage("sword3")}) {
         const int rows = RowCount();
         Tap(Row(0).Child("Button"));
         ExpectNoticeText(gain + " " + Localize::Get("획득"));

@@ -316,11 +316,10 @@ TEST_F(Shops, RowsFollowTheirGrammarAndSurviveMalformedCells) {
                        "index\tlan-골드\tiap-100\t\t\tpid-999\t\n"
                        "dear\tlan-골드\tiap-1\t\t\tpid-18\t골드-1/크리스탈-1\n"));
     OpenTab("StarterPacks");
-    EXPECT_EQ(
-        Card("mixed").Child("toptext").GetText(),
-        Localize::Listed(std::vector<std::string>{"", "5" + Localize::Get("골드"),
-                                                  Game::itemDB.GetNameLanguage("createStone") + " x3",
-                                                  Game::equipmentDB.GetNameLanguage("sword3"), "50"}));
+    EXPECT_EQ(Card("mixed").Child("toptext").GetText(),
+              Localize::Listed(std::vector<std::string>{"", "5" + Localize::Get("골드"),
+                                                        Game::itemDB.GetNameLanguage("createStone") + " x3",
+                                                        Game::equipmentDB.GetNameLanguage("sword3"), "50"}));
     Press("mixed");
     Advance(0.5F);
     EXPECT_FALSE(Sees("PurchaseConfirm"));

@@ -113,17 +113,17 @@ std::shared_ptr<const ShapedText> Evened(const std::string& text, const TextStyl
         if (EndOf(rewrapped->lines.back()) == LineEnd::Lone) {
             continue;
         }
-        const auto character = static_cast<std::size_t>(before.glyphs.front().character +
-                                                        rewrapped->lines.back().glyphs.front().character);
-        const std::string broken = BrokenBefore(text, character);
+        const int character = before.glyphs.front().character + rewrapped->lines.back().glyphs.front().character;
+        const std::string broken = BrokenBefore(text, static_cast<std::size_t>(character));
         if (broken.empty()) {
             return shaped;
         }
         std::shared_ptr<const ShapedText> evened = Cache().Get(broken, style, wrapping);
-        const bool keepsTheLinesAbove =
-            evened->lines.size() == lines.size() &&
-            std::equal(lines.begin(), lines.end() - 2, evened->lines.begin(),
-                       [](const ShapedText::Line& kept, const ShapedText::Line& shown) { return kept.text == shown.text; });
+        const bool keepsTheLinesAbove = evened->lines.size() == lines.size() &&
+                                        std::equal(lines.begin(), lines.end() - 2, evened->lines.begin(),
+                                                   [](const ShapedText::Line& kept, const ShapedText::Line& shown) {
+                                                       return kept.text == shown.text;
+                                                   });
         return keepsTheLinesAbove && WorstEnd(*evened) != LineEnd::Lone ? evened : shaped;
     }
     return shaped;

@@ -150,7 +150,10 @@ TEST(TextLayout, EveningMovesWordsOnlyBetweenTheLastTwoLinesAndOnlyToSpareALoneC
         bool leavesALoneCharacter;
     };
     for (const auto& [language, text, leavesALoneCharacter] : std::initializer_list<Case>{
-             {"zh", "生于北方山岭的民族，不惧寒冷与饥饿，只要朋友还站在身后，就绝不后退。他们的盾守护村庄，他们的斧开辟道路。", true},
+             {"zh",
+              "生于北方山岭的民族，不惧寒冷与饥饿，只要朋友还站在身后，就绝不后退。他们的盾守护村庄，他们的斧开辟道路"
+              "。",
+              true},
              // Its last line is at times a short word, which is left where it falls.
              {"en",
               "Born of the northern hills, this folk shrug off cold and hunger alike, and never give ground while a "
