@@ -15,7 +15,7 @@ int HeldAmount(std::string_view code) {
 }
 
 std::string LabelWithHeld(std::string_view key, std::string_view code) {
-    return fmt::format("{} ({})", Localize::Get(key), HeldAmount(code));
+    return Localize::Pattern("표시:괄호", Localize::Get(key), HeldAmount(code));
 }
 
 std::string PriceText(std::int64_t held, std::int64_t price) {

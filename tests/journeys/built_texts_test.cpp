@@ -40,6 +40,8 @@ struct Words {
     std::string_view arenaKey;
     std::string_view creationStone;
     std::string_view sagesScroll;
+    std::string_view draughtOfInsight;
+    std::string_view secondDay;
     std::string_view ironOre;
     std::string_view roughWhetstone;
     std::string_view saber;
@@ -62,6 +64,8 @@ constexpr Words Korean{.language = GameLanguage::Korean,
                        .arenaKey = "투기장 열쇠",
                        .creationStone = "창조석",
                        .sagesScroll = "현자의 경험의 두루마리",
+                       .draughtOfInsight = "통찰의 물약",
+                       .secondDay = "2일째",
                        .ironOre = "철광석",
                        .roughWhetstone = "거친 무기 강화석",
                        .saber = "세이버"};
@@ -83,6 +87,8 @@ constexpr Words English{.language = GameLanguage::English,
                         .arenaKey = "Arena Key",
                         .creationStone = "Creation Stone",
                         .sagesScroll = "Sage's Scroll",
+                        .draughtOfInsight = "Draught of Insight",
+                        .secondDay = "Day 2",
                         .ironOre = "Iron Ore",
                         .roughWhetstone = "Rough Whetstone",
                         .saber = "Saber"};
@@ -217,6 +223,14 @@ TEST_F(BuiltTexts, DailyPrizesAreWrittenInPlainDecimalAndFixedEnglishGold) {
         EXPECT_EQ(prize(12, false), fmt::format("{} x 3", words.sagesScroll));
         EXPECT_EQ(prize(21, false), "2000 Gold");
         EXPECT_EQ(prize(1, true), fmt::format("1500 Gold\n({})", words.complete));
+
+        ChangeStored([](server::Player& player) { player.Data().dailyRewardCount = 1; });
+        Tap("PartButton1");
+        Tap("DailyQuestButton");
+        Tap("dailyRewardListButton");
+        EXPECT_THAT(WaitFor("BigPanel").Descendant("contentText").GetText(),
+                    testing::StartsWith(fmt::format("{} : {} x 25\n\n", words.secondDay, words.draughtOfInsight)));
+        ReturnHome();
     }
 }
 

@@ -78,7 +78,7 @@ Lesson LessonFor(std::string_view word, const PlayerData& player) {
 std::string ArgumentText(const MainQuestCode& code) {
     const std::optional<int> number = TryParseInt(code.argument);
     if (number && code.word == "boss") {
-        return " : " + Game::bossStageDB.GetStageNameLanguage(*number);
+        return Localize::Pattern("표시:보스이름", Game::bossStageDB.GetStageNameLanguage(*number));
     }
     return number && code.word == "stg" ? Calculator::GetStageNumberName(*number) : std::string{code.argument};
 }
