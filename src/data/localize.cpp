@@ -43,10 +43,6 @@ std::string Localize::Labelled(std::string_view label, std::string_view value) {
     return Pattern("표시:이름값", label, value);
 }
 
-std::string Localize::Amount(std::string_view name, std::string_view amount) {
-    return Pattern("수량:재화", name, amount);
-}
-
 std::string Localize::Listed(std::span<const std::string> names) {
     if (names.empty()) {
         return {};

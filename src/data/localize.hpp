@@ -26,8 +26,6 @@ public:
     }
     /// A label and its value, with the colon of the game language.
     static std::string Labelled(std::string_view label, std::string_view value);
-    /// An amount of a currency or of points, which takes no counter word: "50 Gold", "50ゴールド".
-    static std::string Amount(std::string_view name, std::string_view amount);
     /// Names one after another, with the comma of the game language.
     static std::string Listed(std::span<const std::string> names);
 

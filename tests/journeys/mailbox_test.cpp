@@ -41,12 +41,11 @@ TEST_F(Mailbox, EachKindOfMailIsShownAndClaimed) {
     WaitFor(Objects::mailBoxPanel);
     Shot("mailbox");
     ASSERT_EQ(RowCount(), 6);
-    const std::string sixDaysLeft = fmt::format(fmt::runtime(Localize::Get("남은시간:일")), 6);
-    const auto listed = [](std::string first, std::string second) {
-        return Localize::Listed(std::vector{std::move(first), std::move(second)});
+    // The time left keeps its units in every language.
+    const auto listed = [](const std::string& first, const std::string& second) {
+        return Localize::Pattern("표시:메일목록", first, second);
     };
-    EXPECT_THAT(RowText(0),
-                EndsWith(listed("#1", Localize::Amount(Localize::Get("크리스탈"), "50")) + "   " + sixDaysLeft));
+    EXPECT_THAT(RowText(0), EndsWith(listed("#1", Localize::Get("크리스탈") + " 50") + "   6day"));
     EXPECT_THAT(RowText(3), EndsWith(listed("#3", Game::equipmentDB.GetNameLanguage("sword3"))));
     EXPECT_THAT(RowText(4), EndsWith(WithoutTags(Localize::Pattern("LoseArenaAlert", Inert("<size=300>Vex")))));
     EXPECT_FALSE(Row(4).Child("Button").IsInteractable());

@@ -431,8 +431,8 @@ TEST_F(Quests, TicketsAndDailyQuestsComeBackTheNextDay) {
     EXPECT_TRUE(Sees("quest1") && Sees("quest2") && Sees("quest3"));
     EXPECT_EQ(TextOf("dailyRewardText3"), "1500 Gold");
     Tap("dailyRewardListButton");
-    WaitFor(Target::Showing(Localize::Pattern("표시:날짜보상", Calculator::GetDaysText(2),
-                                              Game::itemDB.GetNameLanguage("expBooster") + " x 25")));
+    WaitFor(Target::Showing(
+        Localize::Labelled(Calculator::GetDaysText(2), Game::itemDB.GetNameLanguage("expBooster") + " x 25")));
     Shot("daily-prizes");
     Tap("BigPanel/CloseButton");
     Tap("DailyQuestPanel/CloseButton");

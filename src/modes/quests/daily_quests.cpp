@@ -128,7 +128,7 @@ void ViewDailyRewardList() {
     const int next = Game::player->dailyRewardCount;
     std::string list;
     for (int entry = next; entry < next + ComingRewards; ++entry) {
-        list += Localize::Pattern("표시:날짜보상", DayText(entry), GetTextDailyReward(entry)) + "\n\n";
+        list += Localize::Labelled(DayText(entry), GetTextDailyReward(entry)) + "\n\n";
     }
     Calculator::LoadBigPanel(Localize::Get("일퀘보상목록보기"), std::move(list));
 }
