@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -91,42 +92,58 @@ std::string BrokenBefore(const std::string& text, std::size_t character) {
     return {};
 }
 
-/// Where a text would end in a lone character, its last two lines are wrapped anew, a little narrower, so that the last
-/// gets more of them; the lines above keep their breaks, and the text still fills its box.
-std::shared_ptr<const ShapedText> Evened(const std::string& text, const TextStyle& style, Wrapping wrapping,
-                                         std::shared_ptr<const ShapedText> shaped) {
-    const std::vector<ShapedText::Line>& lines = shaped->lines;
-    if (lines.size() < 2 || EndOf(lines.back()) != LineEnd::Lone || WorstEnd(*shaped) != LineEnd::Lone ||
-        lines[lines.size() - 2].glyphs.empty()) {
-        return shaped;
-    }
-    const ShapedText::Line& before = lines[lines.size() - 2];
-    const std::string tail = before.text + lines.back().text;
-    const float width = *wrapping.width;
+/// Where a paragraph's last line would hold a lone character: the character, tags not counted, before which a break
+/// lets the line before it give that last line more. Empty if no narrower wrapping of the two lines does.
+std::optional<int> EvenBreak(const ShapedText::Line& before, const ShapedText::Line& last, const TextStyle& style,
+                             const Wrapping& wrapping) {
+    const std::string tail = before.text + last.text;
     for (int step = 1; step <= MostNarrowings; ++step) {
-        const Wrapping narrower{.width = width * (1 - (NarrowingStep * static_cast<float>(step))),
+        const Wrapping narrower{.width = *wrapping.width * (1 - (NarrowingStep * static_cast<float>(step))),
                                 .breakWords = wrapping.breakWords};
         const std::shared_ptr<const ShapedText> rewrapped = Cache().Get(tail, style, narrower);
         if (rewrapped->lines.size() != 2 || rewrapped->lines.back().glyphs.empty()) {
-            return shaped;
+            return std::nullopt;
         }
-        if (EndOf(rewrapped->lines.back()) == LineEnd::Lone) {
+        if (EndOf(rewrapped->lines.back()) != LineEnd::Lone) {
+            return before.glyphs.front().character + rewrapped->lines.back().glyphs.front().character;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Where a paragraph would end in a lone character, its last two lines are wrapped anew, a little narrower, so that the
+/// last gets more of them; every other line keeps its breaks, and the text still fills its box.
+std::shared_ptr<const ShapedText> Evened(const std::string& text, const TextStyle& style, const Wrapping& wrapping,
+                                         std::shared_ptr<const ShapedText> shaped) {
+    if (WorstEnd(*shaped) != LineEnd::Lone) {
+        return shaped;
+    }
+    const std::vector<ShapedText::Line>& lines = shaped->lines;
+    std::vector<bool> changes(lines.size(), false);
+    std::string broken = text;
+    // From the end, so that a break put in leaves the places of the earlier ones as they were.
+    for (std::size_t line = lines.size() - 1; line > 0; --line) {
+        if (EndOf(lines[line]) != LineEnd::Lone || lines[line - 1].glyphs.empty()) {
             continue;
         }
-        const int character = before.glyphs.front().character + rewrapped->lines.back().glyphs.front().character;
-        const std::string broken = BrokenBefore(text, static_cast<std::size_t>(character));
+        const std::optional<int> character = EvenBreak(lines[line - 1], lines[line], style, wrapping);
+        broken = character ? BrokenBefore(broken, static_cast<std::size_t>(*character)) : "";
         if (broken.empty()) {
             return shaped;
         }
-        std::shared_ptr<const ShapedText> evened = Cache().Get(broken, style, wrapping);
-        const bool keepsTheLinesAbove = evened->lines.size() == lines.size() &&
-                                        std::equal(lines.begin(), lines.end() - 2, evened->lines.begin(),
-                                                   [](const ShapedText::Line& kept, const ShapedText::Line& shown) {
-                                                       return kept.text == shown.text;
-                                                   });
-        return keepsTheLinesAbove && WorstEnd(*evened) != LineEnd::Lone ? evened : shaped;
+        changes[line - 1] = true;
+        changes[line] = true;
     }
-    return shaped;
+    std::shared_ptr<const ShapedText> evened = Cache().Get(broken, style, wrapping);
+    if (evened->lines.size() != lines.size() || WorstEnd(*evened) == LineEnd::Lone) {
+        return shaped;
+    }
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (!changes[line] && evened->lines[line].text != lines[line].text) {
+            return shaped;
+        }
+    }
+    return evened;
 }
 
 TextLayout LayOutAt(const std::string& text, const TextStyle& style, Vec2 box, float scale, bool breakWords) {

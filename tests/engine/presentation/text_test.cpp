@@ -154,6 +154,12 @@ TEST(TextLayout, EveningMovesWordsOnlyBetweenTheLastTwoLinesAndOnlyToSpareALoneC
               "生于北方山岭的民族，不惧寒冷与饥饿，只要朋友还站在身后，就绝不后退。他们的盾守护村庄，他们的斧开辟道路"
               "。",
               true},
+             // Each paragraph is evened by itself.
+             {"zh",
+              "生于北方山岭的民族，不惧寒冷与饥饿，只要朋友还站在身后，就绝不后退。他们的盾守护村庄，他们的斧开辟道路"
+              "。\n生于北方山岭的民族，不惧寒冷与饥饿，只要朋友还站在身后，就绝不后退。他们的盾守护村庄，他们的斧开辟"
+              "道路。",
+              true},
              // Its last line is at times a short word, which is left where it falls.
              {"en",
               "Born of the northern hills, this folk shrug off cold and hunger alike, and never give ground while a "
@@ -168,13 +174,19 @@ TEST(TextLayout, EveningMovesWordsOnlyBetweenTheLastTwoLinesAndOnlyToSpareALoneC
             const std::vector<std::string> kept = linesOf(plain);
             const std::vector<std::string> shown = linesOf(*layout.shaped);
             ASSERT_EQ(shown.size(), kept.size()) << text << " at " << width;
-            if (EndOf(plain.lines.back()) != LineEnd::Lone) {
+            if (WorstEnd(plain) != LineEnd::Lone) {
                 EXPECT_EQ(shown, kept) << "a line that ends in a word or more is left as it wraps, at " << width;
                 continue;
             }
             ++lone;
-            EXPECT_NE(EndOf(layout.shaped->lines.back()), LineEnd::Lone) << text << " at " << width;
-            EXPECT_TRUE(std::equal(kept.begin(), kept.end() - 2, shown.begin())) << "only the last two lines change";
+            EXPECT_NE(WorstEnd(*layout.shaped), LineEnd::Lone) << text << " at " << width;
+            for (std::size_t line = 0; line < kept.size(); ++line) {
+                const bool ends = EndOf(plain.lines[line]) == LineEnd::Lone;
+                const bool before = line + 1 < kept.size() && EndOf(plain.lines[line + 1]) == LineEnd::Lone;
+                if (!ends && !before) {
+                    EXPECT_EQ(shown[line], kept[line]) << "only the last two lines of a paragraph change, at " << width;
+                }
+            }
         }
         EXPECT_EQ(lone > 0, leavesALoneCharacter) << text;
     }
