@@ -14,11 +14,13 @@
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/window/window.hpp"
+#include "platform/device.hpp"
 #include "platform/preferences.hpp"
 #include "platform/profile.hpp"
 #include "protocol/http_endpoint.hpp"
 #include "protocol/threaded_transport.hpp"
 #include "server/backend.hpp"
+#include "server/services/services.hpp"
 
 namespace quorvane {
 namespace {
@@ -38,7 +40,9 @@ std::optional<PixelPlace> RememberedPlace() {
 std::shared_ptr<Transport> OpenProfileAndConnect(const GameOptions& options) {
     Profile::Open(options.profile);
     if (options.server.empty()) {
-        return std::make_shared<ThreadedTransport>(server::OpenEmbedded(Profile::Folder(), options.developersBuild));
+        std::shared_ptr<server::Backend> backend = server::OpenEmbedded(Profile::Folder(), options.developersBuild);
+        WitnessProfileSecrets(backend);
+        return std::make_shared<ThreadedTransport>(std::move(backend));
     }
     return std::make_shared<ThreadedTransport>(ConnectTo(options.server));
 }
@@ -56,6 +60,14 @@ Application::Application(std::shared_ptr<Transport> transport) {
 
 Application::~Application() {
     FrameLoop::Shutdown();
+}
+
+void WitnessProfileSecrets(const std::shared_ptr<server::Backend>& backend) {
+    Device::SetSecretWitness([weak = std::weak_ptr(backend)](std::string_view file) {
+        const std::shared_ptr<server::Backend> held = weak.lock();
+        return held && held->MadeAccountForSecretOf(file == Device::DeviceIdFile ? server::CustomIdLogin
+                                                                                 : server::GameServicesLogin);
+    });
 }
 
 int RefuseStart(std::string_view program, const std::exception& reason) {

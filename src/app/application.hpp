@@ -10,6 +10,9 @@
 namespace quorvane {
 
 class Transport;
+namespace server {
+class Backend;
+}
 
 struct GameOptions {
     std::filesystem::path profile;
@@ -30,6 +33,10 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 };
+
+/// Lets the profile's secrets ask the back end inside the game whether it holds their accounts, so that a secret
+/// whose files are gone is told as lost and not made anew.
+void WitnessProfileSecrets(const std::shared_ptr<server::Backend>& backend);
 
 /// Opens a window with this title, starts the game in it, runs `onStart` and drives the frames until it closes.
 void PlayInWindow(const char* title, const GameOptions& options, const std::function<void()>& onStart = {});

@@ -117,7 +117,7 @@ void OnNoTitleData(const BackendError& error) {
     if (error.message == BackendText::NotSignedIn) {
         Scene::Load("Login");
     } else {
-        Log::Warning("The tables did not arrive: {}", error.Report());
+        Log::Warning("The tables did not arrive: {}", error.Line());
         ShowServerProblem();
     }
 }

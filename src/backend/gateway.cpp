@@ -131,7 +131,7 @@ bool TellMachineFault(const BackendError& error) {
     if (text.empty()) {
         return false;
     }
-    Log::Warning("{}", error.Report());
+    Log::Warning("{}", error.Line());
     SoundManager::Error();
     if (Objects::notificationObject) {
         Notification::LongRender(Inert(text));

@@ -4,13 +4,16 @@
 #include <array>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "data/dungeons.hpp"
 #include "data/enemy_db.hpp"
+#include "data/json_mapping.hpp"
 #include "data/labyrinth_enemies.hpp"
 #include "data/numbers.hpp"
 #include "data/player_data.hpp"
 #include "data/stage_tables.hpp"
+#include "platform/cipher.hpp"
 #include "platform/random.hpp"
 
 namespace quorvane {
@@ -190,6 +193,41 @@ const Dungeon* DungeonOf(BattleType kind) {
         default:
             return nullptr;
     }
+}
+
+void PartyDigester::Add(std::string_view characterJson, Character::Targeting aim) {
+    const auto add = [this](std::string_view text) {
+        for (const char letter : text) {
+            digest_ = (digest_ ^ static_cast<unsigned char>(letter)) * Prime;
+        }
+    };
+    add(characterJson);
+    add(std::to_string(static_cast<int>(aim)));
+}
+
+std::uint64_t PartyDigest(std::span<const CharacterPtr> party) {
+    PartyDigester digest;
+    for (const CharacterPtr& member : party) {
+        digest.Add(ToJson(*member).dump(), member->temporaryTargeting);
+    }
+    return digest.Value();
+}
+
+std::optional<Wave> ReadDefence(std::string_view text, const Tables& tables) {
+    const std::optional<std::string> bytes = Cipher::FromBase64(text);
+    const nlohmann::json slots = bytes ? nlohmann::json::parse(*bytes, nullptr, false) : nlohmann::json();
+    if (!slots.is_array()) {
+        return std::nullopt;
+    }
+    Wave team;
+    try {
+        for (const nlohmann::json& defender : slots) {
+            team.push_back(defender.is_null() ? nullptr : ReadCharacter(defender, tables));
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return team;
 }
 
 CharacterPtr DungeonHelper(std::string_view id, const Tables& tables) {

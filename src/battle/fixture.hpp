@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,32 @@ Wave ArenaRivalTeam(int rivalNumber, const Tables& tables = GameTables());
 /// The team that defends an account in the arena: its saved team, or its first character when it has saved none.
 /// Null for a slot that is empty or names nobody on the roster.
 Wave DefenceTeamOf(const PlayerData& player);
+
+/// The aims that "BeginBattle" takes, each the number of a `Character::Targeting`.
+inline constexpr int AimCount = static_cast<int>(Character::Targeting::Back) + 1;
+
+/// What the answer to "BeginBattle" says of the party that the back end fixed: a 64-bit FNV-1a over, for each member
+/// front first, the JSON text of its character (`ToJson`, dumped) followed by its aim (`temporaryTargeting`, the
+/// decimal digit of its number). A client fields a party only when its own digest is the same.
+std::uint64_t PartyDigest(std::span<const CharacterPtr> party);
+
+/// The same digest, member by member, for one who has the JSON texts already.
+class PartyDigester {
+public:
+    void Add(std::string_view characterJson, Character::Targeting aim);
+    [[nodiscard]] std::uint64_t Value() const { return digest_; }
+
+private:
+    /// FNV-1a's offset basis and prime for 64 bits.
+    static constexpr std::uint64_t Start = 0xCBF2'9CE4'8422'2325;
+    static constexpr std::uint64_t Prime = 0x0000'0100'0000'01B3;
+
+    std::uint64_t digest_ = Start;
+};
+
+/// An arena player fight's defence team as "BeginBattle" answers it (Base64 of the JSON array of its characters, null
+/// for an empty slot), read as the back end reads the team of its pending battle; none for a text that is not one.
+std::optional<Wave> ReadDefence(std::string_view text, const Tables& tables = GameTables());
 
 /// The dungeon whose battles are of that kind, or null.
 const Dungeon* DungeonOf(BattleType kind);

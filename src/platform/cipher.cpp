@@ -24,24 +24,6 @@ unsigned char* Buffer(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
 }
 
-std::string ToBase64(std::string_view bytes) {
-    std::string text(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(text.data(), text.size(), Bytes(bytes), bytes.size(), sodium_base64_VARIANT_ORIGINAL);
-    text.pop_back();
-    return text;
-}
-
-std::optional<std::string> FromBase64(std::string_view text) {
-    std::string bytes(text.size(), '\0');
-    std::size_t size = 0;
-    if (text.empty() || sodium_base642bin(Buffer(bytes), bytes.size(), text.data(), text.size(), nullptr, &size,
-                                          nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
-        return std::nullopt;
-    }
-    bytes.resize(size);
-    return bytes;
-}
-
 std::optional<std::string> Run(Direction direction, std::string_view input, std::string_view key, std::string_view iv) {
     if (key.size() != BlockSize || iv.size() != BlockSize) {
         throw std::invalid_argument("an AES key and its vector must be 16 bytes each");
@@ -73,6 +55,24 @@ std::string DeriveKey(std::string_view password, std::string_view salt) {
 }
 
 }  // namespace
+
+std::string ToBase64(std::string_view bytes) {
+    std::string text(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(text.data(), text.size(), Bytes(bytes), bytes.size(), sodium_base64_VARIANT_ORIGINAL);
+    text.pop_back();
+    return text;
+}
+
+std::optional<std::string> FromBase64(std::string_view text) {
+    std::string bytes(text.size(), '\0');
+    std::size_t size = 0;
+    if (text.empty() || sodium_base642bin(Buffer(bytes), bytes.size(), text.data(), text.size(), nullptr, &size,
+                                          nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
+        return std::nullopt;
+    }
+    bytes.resize(size);
+    return bytes;
+}
 
 std::string Encrypt(std::string_view plain, std::string_view key, std::string_view iv) {
     return ToBase64(Run(Direction::Encrypt, plain, key, iv).value());

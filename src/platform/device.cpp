@@ -1,5 +1,6 @@
 #include "platform/device.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 #include <spawn.h>
@@ -17,6 +19,7 @@
 #include "platform/log.hpp"
 #include "platform/profile.hpp"
 #include "platform/random.hpp"
+#include "platform/shutdown.hpp"
 #include "platform/url.hpp"
 
 namespace quorvane::Device {
@@ -27,6 +30,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t SecretBytes = 16;
 constexpr std::string_view CopySuffix = ".copy";
 constexpr std::string_view DamagedSuffix = ".damaged";
+constexpr std::string_view ReplacedSuffix = ".replaced";
 
 /// One of the two files of a secret, as read.
 struct Copy {
@@ -75,34 +79,61 @@ Copy ReadCopy(const fs::path& path, bool checked) {
     return copy;
 }
 
-/// Keeps the bytes of a damaged file under a name of its own, so that nothing is ever written over them.
-void SetAside(const fs::path& path, const Copy& copy) {
-    if (!copy.present) {
-        return;
-    }
+/// Moves a file to a name of its own, ending in `suffix`, so that nothing is ever written over its bytes.
+fs::path KeepAside(const fs::path& path, std::string_view suffix) {
     fs::path aside = path;
-    aside += DamagedSuffix;
+    aside += suffix;
     for (int number = 2; fs::exists(aside); ++number) {
         aside = path;
-        aside += fmt::format("{}-{}", DamagedSuffix, number);
+        aside += fmt::format("{}-{}", suffix, number);
     }
     std::error_code error;
     fs::rename(path, aside, error);
     if (error) {
-        throw std::system_error(error, fmt::format("cannot set the damaged {} aside", path.string()));
+        throw std::system_error(error, fmt::format("cannot set {} aside", path.string()));
     }
-    Log::Warning("{} was damaged and is kept as {}", path.string(), aside.filename().string());
+    return aside;
 }
 
-bool AnySetAside(const fs::path& folder, std::string_view name) {
+void SetAside(const fs::path& path, const Copy& copy) {
+    if (copy.present) {
+        const fs::path aside = KeepAside(path, DamagedSuffix);
+        Log::Warning("{} was damaged and is kept as {}", path.string(), aside.filename().string());
+    }
+}
+
+/// The names of the secret's files that were set aside as damaged, in order.
+std::vector<std::string> SetAsideFiles(const fs::path& folder, std::string_view name) {
+    std::vector<std::string> files;
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator{folder, ignored}) {
-        const std::string file = entry.path().filename().string();
+        std::string file = entry.path().filename().string();
         if (file.starts_with(name) && file.find(DamagedSuffix, name.size()) != std::string::npos) {
-            return true;
+            files.push_back(std::move(file));
         }
     }
-    return false;
+    std::ranges::sort(files);
+    return files;
+}
+
+struct Files {
+    Copy primary;
+    Copy second;
+
+    /// Both are whole, and nothing tells which account is the player's.
+    [[nodiscard]] bool Disagree() const { return primary.secret && second.secret && primary.secret != second.secret; }
+};
+
+Files ReadFiles(const fs::path& folder, std::string_view name) {
+    return {.primary = ReadCopy(folder / name, false), .second = ReadCopy(CopyPath(folder, name), true)};
+}
+
+std::function<bool(std::string_view name)> secretWitness;
+
+const ResetAtShutdown Reset{secretWitness};
+
+bool SavesHoldAccountOf(std::string_view name) {
+    return secretWitness && secretWitness(name);
 }
 
 bool screenAwake = false;
@@ -125,14 +156,18 @@ bool StartBrowser(std::string address) {
 
 std::optional<std::string> ProfileSecret(std::string_view name) {
     const fs::path& folder = Profile::Folder();
-    const Copy primary = ReadCopy(folder / name, false);
-    const Copy second = ReadCopy(CopyPath(folder, name), true);
-    // The second copy carries a check, so when both look whole but differ, it is the one to believe.
+    const Files files = ReadFiles(folder, name);
+    const Copy& primary = files.primary;
+    const Copy& second = files.second;
+    if (files.Disagree()) {
+        Log::Warning("{} and its copy name different accounts", (folder / name).string());
+        return std::nullopt;
+    }
     const std::optional<std::string> secret = second.secret ? second.secret : primary.secret;
     if (!secret) {
         SetAside(folder / name, primary);
         SetAside(CopyPath(folder, name), second);
-        if (primary.present || second.present || AnySetAside(folder, name)) {
+        if (primary.present || second.present || !SetAsideFiles(folder, name).empty() || SavesHoldAccountOf(name)) {
             return std::nullopt;
         }
         return RenewProfileSecret(name);
@@ -150,6 +185,12 @@ std::optional<std::string> ProfileSecret(std::string_view name) {
 
 std::string RenewProfileSecret(std::string_view name) {
     const fs::path& folder = Profile::Folder();
+    if (ReadFiles(folder, name).Disagree()) {
+        for (const fs::path& file : {folder / name, CopyPath(folder, name)}) {
+            const fs::path aside = KeepAside(file, ReplacedSuffix);
+            Log::Warning("{} is kept as {}", file.string(), aside.filename().string());
+        }
+    }
     std::string secret = RandomToken(SecretBytes);
     // The copy first: a kill between the two leaves one whole copy, which the next start restores from.
     WriteFileAtomically(CopyPath(folder, name), CopyText(secret));
@@ -157,10 +198,27 @@ std::string RenewProfileSecret(std::string_view name) {
     return secret;
 }
 
+SecretLoss WhyLost(std::string_view name) {
+    const fs::path& folder = Profile::Folder();
+    const std::vector<std::string> both{std::string(name), CopyPath(folder, name).filename().string()};
+    if (ReadFiles(folder, name).Disagree()) {
+        return {.kind = SecretLoss::Kind::Disagreeing, .files = both};
+    }
+    std::vector<std::string> setAside = SetAsideFiles(folder, name);
+    if (setAside.empty()) {
+        return {.kind = SecretLoss::Kind::Missing, .files = both};
+    }
+    return {.kind = SecretLoss::Kind::Damaged, .files = std::move(setAside)};
+}
+
+void SetSecretWitness(std::function<bool(std::string_view name)> witness) {
+    secretWitness = std::move(witness);
+}
+
 std::string UniqueId() {
     std::optional<std::string> id = ProfileSecret(DeviceIdFile);
     if (!id) {
-        throw std::runtime_error(fmt::format("{} is damaged and has been set aside", DeviceIdFile));
+        throw std::runtime_error(fmt::format("the account that {} named cannot be found", DeviceIdFile));
     }
     return *std::move(id);
 }

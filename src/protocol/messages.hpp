@@ -55,6 +55,8 @@ struct BackendError {
         CannotRead,       ///< The back end inside the game cannot read its database: the file is damaged or the disk
                           ///< fails. The details name the folder.
         DeviceTaken,      ///< Another device has taken the account from this session's; nothing was read or changed.
+        ReadOnlyDisk,  ///< The disk of the back end inside the game has turned read-only. The details name the folder.
+        DiskFails,     ///< Its disk failed a write. The details name the folder.
     };
 
     Code code = Code::Unreachable;
@@ -64,6 +66,8 @@ struct BackendError {
 
     /// The message, and the details on a line of their own.
     [[nodiscard]] std::string Report() const { return details.empty() ? message : message + '\n' + details; }
+    /// The same on one line, for a log.
+    [[nodiscard]] std::string Line() const { return details.empty() ? message : message + " (" + details + ")"; }
 };
 
 /// Carries a BackendError to the edge of the code that met it.

@@ -17,7 +17,7 @@
 namespace quorvane {
 BOOST_DESCRIBE_ENUM(BackendError::Code, Unreachable, ServerFault, BadRequest, NotSignedIn, WrongCredentials,
                     TooManyAttempts, Banned, EmailNotAvailable, AlreadyLinked, NameNotAvailable, NotFound, DiskFull,
-                    CannotWrite, UntrustedServer, CannotRead, DeviceTaken)
+                    CannotWrite, UntrustedServer, CannotRead, DeviceTaken, ReadOnlyDisk, DiskFails)
 BOOST_DESCRIBE_STRUCT(BackendError, (), (code, message, details))
 BOOST_DESCRIBE_STRUCT(Acknowledgement, (), ())
 BOOST_DESCRIBE_STRUCT(LoginResult, (), (accountId, newlyCreated, token))

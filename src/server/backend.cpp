@@ -1,5 +1,9 @@
 #include "server/backend.hpp"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
@@ -44,6 +48,11 @@ std::unique_ptr<Player::Loaded> DecodeAhead(const RecentRecords& recent, std::st
     }
 }
 
+/// The functions that store what the game reports of itself.
+bool IsReport(std::string_view function) {
+    return function == "LogSaving" || function == "ErrorCount";
+}
+
 }  // namespace
 
 BackendError Backend::StorageFault(const StorageError& problem) const {
@@ -51,10 +60,13 @@ BackendError Backend::StorageFault(const StorageError& problem) const {
     if (!tellsStorageFaults_ || problem.GetKind() == Other) {
         return {.code = Code::ServerFault, .message = "The server could not carry out the request"};
     }
-    const Code code = problem.GetKind() == DiskFull     ? Code::DiskFull
-                      : problem.GetKind() == CannotRead ? Code::CannotRead
-                                                        : Code::CannotWrite;
-    return {.code = code, .message = problem.what(), .details = problem.Folder().string()};
+    static constexpr std::array<std::pair<StorageError::Kind, Code>, 5> Codes{{{DiskFull, Code::DiskFull},
+                                                                               {CannotWrite, Code::CannotWrite},
+                                                                               {CannotRead, Code::CannotRead},
+                                                                               {ReadOnlyDisk, Code::ReadOnlyDisk},
+                                                                               {DiskFails, Code::DiskFails}}};
+    const auto* const found = std::ranges::find(Codes, problem.GetKind(), &std::pair<StorageError::Kind, Code>::first);
+    return {.code = found->second, .message = problem.what(), .details = problem.Folder().string()};
 }
 
 struct Backend::Envelope {
@@ -86,6 +98,7 @@ typename Request::Response Backend::Serve(const Request& request, const Envelope
 Backend::Backend(Options options)
     : content_(options.content ? std::move(options.content) : std::make_shared<Content>(Content::Load(AssetFolder()))),
       logRepeatsPerMinute_(options.settings.logRepeatsPerMinute),
+      reportsPerAddressPerDay_(options.settings.reportsPerAddressPerDay),
       settings_(std::move(options.settings)),
       database_(options.folder),
       tellsStorageFaults_(options.tellsStorageFaults) {
@@ -176,12 +189,22 @@ Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope
     return {};
 }
 
-FunctionResult Backend::Serve(const request::ExecuteFunction& request, const Envelope& envelope) {
+FunctionResult Backend::Serve(const request::ExecuteFunction& sent, const Envelope& envelope) {
+    // A report past its address's budget for the day is answered as if kept, and not kept.
+    std::optional<request::ExecuteFunction> dropped;
+    if (IsReport(sent.name) &&
+        !reports_.Take(LimitKey(envelope.peer), reportsPerAddressPerDay_, std::chrono::days{1}, Now())) {
+        dropped = sent;
+        dropped->parameter.reset();
+    }
+    const request::ExecuteFunction& request = dropped ? *dropped : sent;
     // Decoding the player is much of a call's work, so it is done here, in parallel with the queue's.
     std::unique_ptr<Player::Loaded> decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
-    // So is the replay of a claim's battle.
+    // So is the replay of a claim's battle, and of the battle that a new one drops.
     if (decodedAhead && request.battle) {
         decodedAhead->replayedAhead = ReplayAhead(*decodedAhead, *request.battle, content_->tables);
+    } else if (decodedAhead && request.name == "BeginBattle") {
+        decodedAhead->replayedAhead = ReplayDroppedAhead(*decodedAhead, content_->tables);
     }
     return Transact([&](const World& world) {
         Caller caller = Authenticate(world, envelope.token);
@@ -200,7 +223,7 @@ Backend::FormOutcome Backend::RecordWebForm(std::string_view text, const std::st
                 outcome = FormOutcome::TooMany;
                 return;
             }
-            Logs::AddWebForm(world.database, text, world.now);
+            Logs::AddWebForm(world.database, text, world.now, std::chrono::days{world.settings.reportDays});
             outcome = FormOutcome::Stored;
         });
     });
@@ -215,6 +238,10 @@ std::string Backend::AccountOfDevice(std::string_view deviceId) {
 
 std::vector<std::string> Backend::HumanAccounts() {
     return Transact([](const World& world) { return Accounts::HumanIds(world.database); });
+}
+
+bool Backend::MadeAccountForSecretOf(std::string_view loginKind) {
+    return Transact([&](const World& world) { return Accounts::MadeForSecretOf(world.database, loginKind); });
 }
 
 void Backend::WithPlayer(std::string_view accountId, const std::function<void(Player&)>& action) {
@@ -243,6 +270,7 @@ void Backend::ChangeSettings(const std::function<void(Settings&)>& change) {
     queue_.Run([&] {
         change(settings_);
         logRepeatsPerMinute_ = settings_.logRepeatsPerMinute;
+        reportsPerAddressPerDay_ = settings_.reportsPerAddressPerDay;
     });
 }
 

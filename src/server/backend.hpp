@@ -56,6 +56,8 @@ public:
     std::string AccountOfDevice(std::string_view deviceId);
     /// The ids of the accounts of people, oldest first.
     std::vector<std::string> HumanAccounts();
+    /// Whether an account was ever made here for a custom id (a guest) or a game-services code.
+    bool MadeAccountForSecretOf(std::string_view loginKind);
     /// Reads or changes an account's records. Call `Create` on a player that does not exist yet.
     void WithPlayer(std::string_view accountId, const std::function<void(Player&)>& action);
     void WithWorld(const std::function<void(const World&)>& action);
@@ -82,9 +84,11 @@ private:
     Throttle throttle_;
     RateLimit newAccounts_;
     RateLimit webForms_;
+    RateLimit reports_;
     Log::Repeats logRepeats_;
-    /// A copy of the setting, for use outside the queue.
+    /// Copies of the settings, for use outside the queue.
     std::atomic<int> logRepeatsPerMinute_;
+    std::atomic<int> reportsPerAddressPerDay_;
     RecentRecords recentRecords_;
     /// These two are used only inside the queue.
     Settings settings_;

@@ -11,8 +11,10 @@
 #include "battle/inputs.hpp"
 #include "data/json_mapping.hpp"
 #include "data/strings.hpp"
+#include "platform/cipher.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
+#include "server/arena_offers.hpp"
 #include "server/call.hpp"
 #include "server/secrets.hpp"
 
@@ -22,6 +24,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view PendingKey = "pendingBattle";
+/// Followed by "<kind>/<target>": the seed term of those battles.
+constexpr std::string_view SeedTermPrefix = "seed:";
 constexpr std::size_t IdBytes = 8;
 /// A claim may seem a little quicker than its battle: the clocks tick apart, and the game may run late.
 constexpr double PaceShare = 0.9;
@@ -40,14 +44,28 @@ std::uint64_t UnpredictableSeed() {
     return seed;
 }
 
+/// The aim rides beside the character, whose mapping resets it when read.
 Json MemberJson(const PendingBattle::Member& member) {
+    const int aim = static_cast<int>(member.character->temporaryTargeting);
     if (!member.rosterIndex) {
-        return {{"helper", member.character->id}};
+        return {{"helper", member.character->id}, {"aim", aim}};
     }
-    return {{"index", *member.rosterIndex}, {"character", ToJson(*member.character)}};
+    return {{"index", *member.rosterIndex}, {"character", ToJson(*member.character)}, {"aim", aim}};
 }
 
-std::string Write(const PendingBattle& battle) {
+/// A battle fixed before the server kept the aims fields each member with its own.
+void ReadAim(const Json& member, Character& character) {
+    if (const auto aim = member.find("aim"); aim != member.end()) {
+        const int number = aim->get<int>();
+        if (number < 0 || number >= Battle::AimCount) {
+            throw std::runtime_error("A pending battle holds an aim that is none");
+        }
+        character.temporaryTargeting = static_cast<Character::Targeting>(number);
+    }
+}
+
+/// What the account keeps of its pending battle, before it is dumped.
+Json Write(const PendingBattle& battle) {
     Json party = Json::array();
     for (const PendingBattle::Member& member : battle.party) {
         party.push_back(MemberJson(member));
@@ -63,8 +81,7 @@ std::string Write(const PendingBattle& battle) {
                 {"seed", battle.fixture.seed},
                 {"fixedAt", battle.fixedAt.time_since_epoch().count()},
                 {"party", std::move(party)},
-                {"opponent", std::move(opponent)}}
-        .dump();
+                {"opponent", std::move(opponent)}};
 }
 
 /// The stored characters are read afresh, so that every replay starts from the battle as it was fixed.
@@ -89,6 +106,7 @@ PendingBattle Read(std::string_view text, const Tables& tables) {
         if (!battle.party.back().character) {
             throw std::runtime_error("A pending battle names a helper that the tables no longer hold");
         }
+        ReadAim(member, *battle.party.back().character);
     }
     for (const Json& defender : stored.at("opponent")) {
         fixture.opponent.push_back(defender.is_null() ? nullptr : ReadCharacter(defender, tables));
@@ -131,6 +149,143 @@ Battle::MatchResult Play(const PendingBattle& battle, const Battle::Inputs& inpu
     return Battle::Replay(std::move(match), inputs);
 }
 
+/// One key buys one battle of these, and so one seed.
+bool IsKeyed(BattleType kind) {
+    return kind == BattleType::ArenaRival || kind == BattleType::ArenaPvP || kind == BattleType::Labyrinth;
+}
+
+/// The seed that an account's battles of one kind and target are fixed with, until one of them has been fought.
+struct SeedTerm {
+    std::uint64_t seed = 0;
+    /// When the first battle of this seed was fixed.
+    UtcTime drawnAt;
+    /// From when a new seed is drawn. None while the battle of this seed may still be under way.
+    std::optional<UtcTime> renewAt;
+};
+
+std::string SeedTermKey(const Battle::Fixture& fixture) {
+    return fmt::format("{}{}/{}", SeedTermPrefix, EnumName(fixture.kind), fixture.target);
+}
+
+std::int64_t Milliseconds(UtcTime time) {
+    return time.time_since_epoch().count();
+}
+
+UtcTime FromMilliseconds(std::int64_t milliseconds) {
+    return UtcTime{std::chrono::milliseconds{milliseconds}};
+}
+
+std::string WriteTerm(const SeedTerm& term) {
+    Json stored{{"seed", term.seed}, {"drawnAt", Milliseconds(term.drawnAt)}};
+    if (term.renewAt) {
+        stored["renewAt"] = Milliseconds(*term.renewAt);
+    }
+    return stored.dump();
+}
+
+std::optional<SeedTerm> ReadTerm(const std::string& text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const Json stored = Json::parse(text);
+    SeedTerm term{.seed = stored.at("seed").get<std::uint64_t>(),
+                  .drawnAt = FromMilliseconds(stored.at("drawnAt").get<std::int64_t>())};
+    if (stored.contains("renewAt")) {
+        term.renewAt = FromMilliseconds(stored.at("renewAt").get<std::int64_t>());
+    }
+    return term;
+}
+
+/// The longest a battle can last: the replay gives one up after this much game time.
+Seconds LongestBattle() {
+    return Seconds{Battle::Match{}.timeLimit};
+}
+
+/// The pending battle, or none when there is none or it no longer reads (it names a helper that the tables have lost),
+/// which leaves its term as it is.
+std::optional<PendingBattle> ReadPending(const std::string& stored, const Tables& tables) {
+    if (stored.empty()) {
+        return std::nullopt;
+    }
+    try {
+        return Read(stored, tables);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// Whether the battle is the first of its term to be dropped, in a kind that no key buys.
+bool OpensItsTerm(const PendingBattle& dropped, const std::optional<SeedTerm>& term) {
+    return !IsKeyed(dropped.fixture.kind) && term && term->seed == dropped.fixture.seed && !term->renewAt;
+}
+
+bool IsRecent(const PendingBattle& battle) {
+    return Clock::UtcNow() - battle.fixedAt < LongestBattle();
+}
+
+/// How long the dropped battle would have lasted had it been fought to its end without a single input: the replay
+/// made ahead if there is one of this very battle, otherwise one made here.
+Seconds LastingOf(Call& call, const PendingBattle& dropped, const std::string& stored) {
+    const ReplayedAhead* ahead = call.player.AheadReplay();
+    if (ahead != nullptr && ahead->pendingText == stored && ahead->proof.inputs.empty()) {
+        return Seconds{ahead->replayed.result.seconds};
+    }
+    return Seconds{Play(dropped, {}, call.tables).seconds};
+}
+
+/// A battle replaced by a new "BeginBattle" before its claim counts as fought to its end: its seed renews no sooner
+/// than that end. A surrender is such a battle. Measured once for each seed, by a replay, since the term keeps it;
+/// a battle begun longer ago than any can last needs none.
+void CountDropped(Call& call) {
+    const std::string stored = call.player.State(PendingKey);
+    const std::optional<PendingBattle> dropped = ReadPending(stored, call.tables);
+    if (!dropped) {
+        return;
+    }
+    const std::string key = SeedTermKey(dropped->fixture);
+    std::optional<SeedTerm> term = ReadTerm(call.player.State(key));
+    if (!OpensItsTerm(*dropped, term)) {
+        return;
+    }
+    term->renewAt =
+        IsRecent(*dropped)
+            ? dropped->fixedAt + std::chrono::round<std::chrono::milliseconds>(LastingOf(call, *dropped, stored))
+            : Clock::UtcNow();
+    call.player.SetState(key, WriteTerm(*term));
+}
+
+/// The seed that the battle is fixed with: the term's while it lasts, else a new one that starts a term.
+std::uint64_t SeedOf(Call& call, const Battle::Fixture& fixture) {
+    if (IsKeyed(fixture.kind)) {
+        return UnpredictableSeed();
+    }
+    const std::string key = SeedTermKey(fixture);
+    const UtcTime now = Clock::UtcNow();
+    if (const std::optional<SeedTerm> term = ReadTerm(call.player.State(key))) {
+        // Without an end, the term's battle was used up by a claim refused before its pace: its seed is still to be
+        // fought, and the next battle of it to be dropped sets the end.
+        const UtcTime renewAt =
+            term->renewAt.value_or(term->drawnAt + std::chrono::round<std::chrono::milliseconds>(LongestBattle()));
+        if (now < renewAt) {
+            return term->seed;
+        }
+    }
+    const SeedTerm fresh{.seed = UnpredictableSeed(), .drawnAt = now};
+    call.player.SetState(key, WriteTerm(fresh));
+    return fresh.seed;
+}
+
+/// A claim that has waited out its battle ends the term: the next battle of this kind and target gets a new seed.
+/// It ends so also when the claim is refused for the replay's outcome. A surrender is not the battle's end, and the
+/// game never claims one: it leaves the term as it is, its seed still to be fought.
+void EndSeedTerm(Call& call, const Battle::Fixture& fixture, const Battle::MatchResult& result) {
+    const std::string key = SeedTermKey(fixture);
+    const std::optional<SeedTerm> term = ReadTerm(call.player.State(key));
+    if (term && term->seed == fixture.seed && result.outcome != Battle::Outcome::Surrendered) {
+        call.UseUp(key);
+    }
+}
+
 bool IsSame(const request::BattleProof& one, const request::BattleProof& other) {
     return one.id == other.id && one.inputs == other.inputs && one.shown == other.shown;
 }
@@ -154,6 +309,26 @@ bool CameInTime(const Call& call, const PendingBattle& battle, const Battle::Mat
     return waited.count() + PaceSpareSeconds >= shortest;
 }
 
+/// What the client needs to fight the very battle that its claim's replay will fight, from what is kept of it.
+Answer FixedLines(const PendingBattle& battle, const Json& kept) {
+    const Json& party = kept.at("party");
+    Battle::PartyDigester digest;
+    for (std::size_t place = 0; place < battle.party.size(); ++place) {
+        const Character& character = *battle.party[place].character;
+        const Json& member = party.at(place);
+        const auto written = member.find("character");
+        digest.Add(written != member.end() ? written->dump() : ToJson(character).dump(), character.temporaryTargeting);
+    }
+    Answer answer = Done()
+                        .Line(fmt::format("battle:{}", battle.id))
+                        .Line(fmt::format("seed:{}", battle.fixture.seed))
+                        .Line(fmt::format("party:{:016x}", digest.Value()));
+    if (battle.fixture.kind == BattleType::ArenaPvP) {
+        answer.Line(fmt::format("defence:{}", Cipher::ToBase64(kept.at("opponent").dump())));
+    }
+    return answer;
+}
+
 }  // namespace
 
 void SeedBattleSeeds(std::uint64_t seed) {
@@ -171,15 +346,17 @@ std::string PendingBattle::RosterIndexes() const {
 }
 
 bool WasOffered(Call& call, std::string_view accountId) {
-    return std::ranges::count(Split(call.player.State(BattleKey::ArenaOffers), ","), accountId) != 0;
+    return ArenaOffers::IsOffered(call.player, accountId);
 }
 
 Answer FixBattle(Call& call, PendingBattle battle) {
+    CountDropped(call);
     battle.id = RandomToken(IdBytes);
-    battle.fixture.seed = UnpredictableSeed();
+    battle.fixture.seed = SeedOf(call, battle.fixture);
     battle.fixedAt = Clock::UtcNow();
-    call.player.SetState(PendingKey, Write(battle));
-    return Done().Line(fmt::format("battle:{}", battle.id)).Line(fmt::format("seed:{}", battle.fixture.seed));
+    const Json kept = Write(battle);
+    call.player.SetState(PendingKey, kept.dump());
+    return FixedLines(battle, kept);
 }
 
 std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, const request::BattleProof& proof,
@@ -206,6 +383,22 @@ std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, 
     }
 }
 
+std::shared_ptr<const ReplayedAhead> ReplayDroppedAhead(const Player::Loaded& decoded, const Tables& tables) {
+    const auto pending = decoded.state.find(PendingKey);
+    if (pending == decoded.state.end()) {
+        return nullptr;
+    }
+    const std::optional<PendingBattle> dropped = ReadPending(pending->second, tables);
+    if (!dropped) {
+        return nullptr;
+    }
+    const auto term = decoded.state.find(SeedTermKey(dropped->fixture));
+    if (term == decoded.state.end() || !OpensItsTerm(*dropped, ReadTerm(term->second)) || !IsRecent(*dropped)) {
+        return nullptr;
+    }
+    return ReplayAhead(decoded, {.id = dropped->id}, tables);
+}
+
 Replayed ReplayClaim(Call& call, BattleType kind, std::string_view target) {
     const std::string stored = call.UseUp(PendingKey);
     Require(!stored.empty() && call.battle.has_value(), BattleReason::Unknown);
@@ -224,6 +417,7 @@ Replayed ReplayClaim(Call& call, BattleType kind, std::string_view target) {
     const Battle::MatchResult result = isAhead ? ahead->replayed.result : Play(battle, inputs, call.tables);
     Require(!result.inputsPastEnd, BattleReason::BadInputs);
     Require(CameInTime(call, battle, result), BattleReason::TooSoon);
+    EndSeedTerm(call, battle.fixture, result);
     CompareWithShown(call, battle, result, call.battle->shown);
     return {.battle = std::move(battle), .result = result};
 }

@@ -29,6 +29,8 @@ inline constexpr std::string_view BadInputs = "battleInputs";
 inline constexpr std::string_view NotWon = "battleNotWon";
 /// The claim came sooner than the battle could have been watched to its end.
 inline constexpr std::string_view TooSoon = "battleTooSoon";
+/// "BeginBattle" came more often than anyone plays.
+inline constexpr std::string_view TooOften = "battleTooOften";
 }  // namespace BattleReason
 
 /// What the server keeps about a fight while it is pending.
@@ -37,7 +39,7 @@ namespace BattleKey {
 inline constexpr std::string_view OpenArenaFight = "openArenaFight";
 inline constexpr std::string_view ArenaRivalFight = "rival";
 inline constexpr std::string_view OpenLabyrinthFight = "openLabyrinthFight";
-/// The account ids, joined by commas, of the opponents that the arena's list last offered.
+/// The arena's list of opponents, as `ArenaOffers` keeps it.
 inline constexpr std::string_view ArenaOffers = "arenaOffers";
 }  // namespace BattleKey
 
@@ -46,7 +48,8 @@ struct PendingBattle {
     struct Member {
         /// The place in the roster when the battle was fixed; none for a helper.
         std::optional<int> rosterIndex;
-        /// The character as it was stored then, or the helper.
+        /// The character as it was stored then, or the helper, with the aim that it starts the fight with as its
+        /// `temporaryTargeting`.
         CharacterPtr character;
     };
 
@@ -64,10 +67,14 @@ struct PendingBattle {
 /// Makes this thread's battle seeds repeatable, for tests and simulations. Otherwise the operating system seeds them.
 void SeedBattleSeeds(std::uint64_t seed);
 
-/// Whether the arena's list last offered this account to the caller.
+/// Whether the arena's list offers this account to the caller now.
 bool WasOffered(Call& call, std::string_view accountId);
 
-/// Keeps the battle as the account's only pending one, and answers "battle:<id>" and "seed:<decimal>".
+/// Keeps the battle as the account's only pending one, and answers "battle:<id>", "seed:<decimal>", "party:" and the
+/// `Battle::PartyDigest` of the party as the replay will field it and, for an arena player fight, "defence:" and the
+/// defence team as it is kept, in Base64 (see `Battle::ReadDefence`).
+/// The seed stays the same for the account's battles of one kind and target until one of them has been fought
+/// (docs/server.md).
 Answer FixBattle(Call& call, PendingBattle battle);
 
 /// A claim's battle as the server has played it.
@@ -90,6 +97,10 @@ struct ReplayedAhead {
 /// or the inputs do not read.
 std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, const request::BattleProof& proof,
                                                  const Tables& tables);
+
+/// For "BeginBattle": replays, without inputs, the pending battle that it will drop, when the seed's term needs to know
+/// how long that battle would have lasted (see `FixBattle`); null otherwise.
+std::shared_ptr<const ReplayedAhead> ReplayDroppedAhead(const Player::Loaded& decoded, const Tables& tables);
 
 /// Takes the pending battle, which the claim uses up whatever its answer, and replays it from the call's proof.
 /// Refuses when no battle is pending, when the proof names another, when the battle is not of this kind and target,

@@ -54,6 +54,10 @@ struct Settings {
     int newAccountsPerMinute = 5;
     int webFormsPerMinute = 10;
     int answerMinutes = 10;
+    int answersPerSession = 200;
+    int reportsPerAccountPerDay = 50;
+    int reportsPerAddressPerDay = 100;
+    int reportDays = 14;
     int logRepeatsPerMinute = 5;
     int logFileMegabytes = 20;
     int logFilesKept = 4;

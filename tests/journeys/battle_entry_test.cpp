@@ -265,6 +265,23 @@ TEST_F(BattleEntry, ABattleThatCannotStartSpendsNothingAndLeavesTheWindowUsable)
     EXPECT_EQ(Battle::Enemy().back()->awaken, 1) << "rivals of level 20 to 29 have awakened once";
 }
 
+TEST_F(BattleEntry, OneWhoBeginsBattlesFarTooOftenIsToldToWait) {
+    StartAs(saves::Level30, [](server::Player& player) {
+        // As if a hundred battles had begun in the last moment: more than the back end takes in five minutes.
+        player.SetState("battlesBegun", fmt::format("{}:100", Clock::UtcNow().time_since_epoch().count()));
+    });
+    OpenBattleList("StageButton");
+    Tap(WaitFor("DungeonViewContents").ChildAt(1));
+    WaitFor("EnterBattleButton");
+    Tap("EnterBattleButton");
+    ExpectNotice("전투시작잦음");
+    Advance(1);
+    EXPECT_FALSE(Objects::battlePanel.IsShown());
+
+    PassTime(std::chrono::minutes{5});
+    Enter();
+}
+
 TEST_F(BattleEntry, TheQuizPaysOnceAndThreeWrongAnswersInARowQuit) {
     StartAs(saves::Level30);
     const int gold = Game::player->money;

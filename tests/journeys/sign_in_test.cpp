@@ -202,12 +202,28 @@ TEST_F(SignIn, AnEmailLoginTakesTheAccountFromAnotherDevice) {
     EXPECT_EQ(host.Stop(), 0);
 }
 
-TEST_F(SignIn, AnotherDeviceLeavesTheButtonsDisabled) {
-    Network().Inject("CheckDevice", Fault::AnswerFalse);
+/// The notice's advice can be followed at once: wait for the other device and press Start again, or log in by e-mail.
+TEST_F(SignIn, AnotherDeviceGivesTheButtonsBack) {
+    const auto backend = std::make_shared<server::Backend>(server::TestOptions());
+    const std::string account = server::CreatePlayer(*backend, Device::UniqueId(), "Emberwake");
+    PlayOn(backend);
+    BlockingClient elsewhere{backend};
+    elsewhere.Ask(request::LoginWithCustomId{Device::UniqueId()});
+    ASSERT_EQ(elsewhere.Call("CheckDevice", "a copied profile").result, "True");
     Launch();
     Tap("GuestLogin");
     ExpectNoticeText(MachineTexts::Get(MachineTexts::Text::HeldElsewhere));
-    EXPECT_FALSE(IsLoading() || CanTap("GuestLogin"));
+    Shot("title-held-elsewhere");
+    EXPECT_TRUE(CanTap("GuestLogin") && CanTap("EmailLogin") && CanTap("GameServicesLogin") && !IsLoading());
+
+    Tap("EmailLogin");
+    WaitFor("InputEmail");
+    Tap("EmailLoginPanel/window/CloseButton");
+    WaitUntilGone("InputEmail");
+    ASSERT_EQ(elsewhere.Call("DeleteDeviceInfo").result, "True");
+    Tap("GuestLogin");
+    WaitForMainScene();
+    EXPECT_EQ(Game::player->backendID, account);
 }
 
 TEST_F(SignIn, AnOldVersionAndMaintenanceOnlyLetThePlayerQuit) {

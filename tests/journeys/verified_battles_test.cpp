@@ -15,12 +15,15 @@
 #include "battleflow/entry/setting_battle.hpp"
 #include "data/arena_rules.hpp"
 #include "data/dungeons.hpp"
+#include "data/game.hpp"
 #include "data/labyrinth_map.hpp"
+#include "engine/routines/game_time.hpp"
 #include "journeys/mode_journey.hpp"
 #include "modes/arena/arena_opponents.hpp"
 #include "platform/device.hpp"
 #include "platform/files.hpp"
 #include "platform/profile.hpp"
+#include "protocol/blocking_client.hpp"
 #include "protocol/http_endpoint.hpp"
 #include "protocol/wire.hpp"
 #include "support/game/battle_journey.hpp"
@@ -75,13 +78,18 @@ private:
 
 class VerifiedBattles : public ModeJourney {
 protected:
-    /// This device's account, and a defender that the arena can offer, on a server program of their own.
-    void StartHosted(const Save& save) {
+    /// This device's account, and defenders that the arena can offer, on a server program of their own. `others`
+    /// may add accounts of its own.
+    void StartHosted(const Save& save, int computers = DefenderCount,
+                     const std::function<void(server::Backend&, const std::string& me)>& others = {}) {
         {
             server::Backend database{
-                {.folder = data_.Path(), .content = server::SharedContent(), .computerAccounts = DefenderCount}};
-            server::CreatePlayer(database, Device::UniqueId(), std::string{saves::PlayerName},
-                                 [&](server::Player& player) { Apply(save, player); });
+                {.folder = data_.Path(), .content = server::SharedContent(), .computerAccounts = computers}};
+            const std::string me = server::CreatePlayer(database, Device::UniqueId(), std::string{saves::PlayerName},
+                                                        [&](server::Player& player) { Apply(save, player); });
+            if (others) {
+                others(database, me);
+            }
         }
         host_.emplace(data_.Path());
         wiretap_ = std::make_shared<Wiretap>(ConnectTo(host_->Url()));
@@ -90,6 +98,18 @@ protected:
     }
 
     Wiretap& Wire() { return *wiretap_; }
+
+    /// Lines of server.conf beside the one that every journey here needs.
+    void ConfigureServer(std::string_view lines) {
+        WriteFileAtomically(data_.Path() / "server.conf", fmt::format("battlePace = false\n{}", lines));
+    }
+
+    /// Another device's player on the same server program, as its own game would sign in.
+    BlockingClient SignInElsewhere(const std::string& deviceId) {
+        BlockingClient other{ConnectTo(host_->Url())};
+        other.EnterAsGuest(deviceId, Game::VersionCode);
+        return other;
+    }
 
     /// Stops the server program, and returns what it has logged.
     std::string ServerLog() {
@@ -103,13 +123,16 @@ protected:
         Settle();
     }
 
-    /// From the list, which opens on the group of the next stage.
-    void PlayNextStage() {
+    /// From the list, which opens on the group of the next stage, with the set-up window's aim button if one is named.
+    void PlayNextStage(const char* aim = nullptr) {
         Visit(4, "StageButton");
         WaitFor("GroupName");
         std::vector<Node> open = Named("DungeonViewContents").Children();
         std::erase_if(open, [](Node entry) { return !entry.IsShown() || !entry.IsInteractable(); });
         Tap(open.back());
+        if (aim != nullptr) {
+            Tap(aim);
+        }
         Fight();
         // A won stage opens the list again.
         Tap(WaitFor("StageView/CloseButton"));
@@ -118,7 +141,8 @@ protected:
 
     static Node ArenaFloor(int floor) { return Objects::arenaPanel.Descendant("ButtonBox").ChildAt(floor); }
 
-    void FightFirstOpponent() {
+    /// The rows of the arena's list of players, once it has them.
+    std::vector<Node> OpenOpponents() {
         Tap("LoadArenaUserButton");
         std::vector<Node> opponents;
         WaitUntil([&opponents] {
@@ -126,7 +150,11 @@ protected:
             std::erase_if(opponents, [](Node row) { return !row.IsShown() || row.IsBeingDestroyed(); });
             return !opponents.empty() && !IsLoading();
         });
-        Tap(opponents.front());
+        return opponents;
+    }
+
+    void FightFirstOpponent() {
+        Tap(OpenOpponents().front());
         Fight();
     }
 
@@ -175,6 +203,11 @@ void ExpectRefused(const FunctionResult& answer, std::string_view reason) {
 /// On the back end inside the game.
 class FixedBattles : public BattleJourney {
 protected:
+    /// Until the curtain has opened again on the set-up window.
+    void WaitForTheSetUp() {
+        WaitUntil([] { return CanTap(Objects::enterBattleButton) && !Objects::transitionTop.IsShown(); });
+    }
+
     static std::vector<SimulatedTransport::SentRequest> SentOf(const std::vector<SimulatedTransport::SentRequest>& sent,
                                                                std::string_view name) {
         std::vector<SimulatedTransport::SentRequest> found;
@@ -186,21 +219,112 @@ protected:
 
 TEST_F(FixedBattles, ARefusedOrLostFixLeavesTheSetUpAsItWas) {
     StartAs(saves::Level12);
+    OpenBattleList("StageButton");
     SettingBattle::Stage("5");
-    Network().Inject("BeginBattle", Fault::AnswerFalse);
-    Tap("EnterBattleButton");
-    ExpectNotice("전투거절");
-    Settle();
+    // Refused while the curtain closes, and once it has closed.
+    for (const Seconds delay : {Seconds{0}, Seconds{3}}) {
+        SCOPED_TRACE(delay.count());
+        Network().Inject("BeginBattle", {.fault = Fault::AnswerFalse, .delay = delay});
+        Tap("EnterBattleButton");
+        ExpectNotice("전투거절");
+        WaitForTheSetUp();
+        Settle();
+        EXPECT_TRUE(Objects::selectSortiePanel.IsShown());
+        EXPECT_TRUE(Objects::stageViewPanel.IsShown() && Objects::mainPanel.IsShown()) << "the list is behind it";
+        EXPECT_FALSE(Objects::battlePanel.IsShown() || Battle::state.battling);
+    }
     Shot("set-up-refused");
-    EXPECT_TRUE(Objects::selectSortiePanel.IsShown());
-    EXPECT_TRUE(CanTap(Objects::enterBattleButton));
+
+    // An error that ends the battle's visit leaves the set-up window too.
+    Network().Inject("BeginBattle", Fault::RequestError);
+    Tap("EnterBattleButton");
+    ExpectNotice("잠시후시도바람");
+    WaitForTheSetUp();
+    Settle();
+    EXPECT_TRUE(Objects::selectSortiePanel.IsShown() && Objects::stageViewPanel.IsShown());
     EXPECT_FALSE(Objects::battlePanel.IsShown() || Battle::state.battling);
 
     Network().Inject("BeginBattle", Fault::LoseAnswer);
     Enter();
-    EXPECT_EQ(Network().CountSent("BeginBattle"), 3);
+    EXPECT_EQ(Network().CountSent("BeginBattle"), 5) << "three refused, one lost and the one sent again";
     EXPECT_NE(EnterBattle::battleId, "");
     EXPECT_EQ(Battle::state.seed, EnterBattle::battleSeed);
+}
+
+TEST_F(FixedBattles, APartyThatTheBackEndHoldsOtherwiseIsToldBeforeTheFight) {
+    StartAs(saves::Level12);
+    SettingBattle::Stage("2");
+    // Another device of the same player has fought with the hero since this one loaded its records.
+    const int exp = Hero().exp;
+    Server().WithPlayer(AccountId(), [](server::Player& player) { ++player.Data().characters.at(0)->exp; });
+
+    Tap("EnterBattleButton");
+    ExpectNotice("출전파티다름");
+    WaitForTheSetUp();
+    Settle();
+    Shot("set-up-party-changed");
+    EXPECT_TRUE(Objects::selectSortiePanel.IsShown());
+    EXPECT_FALSE(Objects::battlePanel.IsShown() || Battle::state.battling);
+    EXPECT_EQ(Hero().exp, exp + 1) << "the records were loaded again";
+
+    Enter();
+    WinQuickly();
+    Settle();
+    EXPECT_EQ(Network().CountSent("AfterBattleGetExp"), 1) << "the second press fights";
+}
+
+/// Game seconds from the press of Enter to `Process`, on a back end that answers "BeginBattle" after `delay`.
+class EntryTimes : public FixedBattles {
+protected:
+    /// `first` is the call that goes out when Enter is pressed.
+    double ProcessAfter(Seconds delay, const std::string& first = "BeginBattle") {
+        const int sent = Network().CountSent(first);
+        Network().Inject("BeginBattle", {.delay = delay});
+        // The press is handled in the frame that the tap ends with.
+        Tap("EnterBattleButton");
+        const double pressed = GameTime::Now();
+        EXPECT_EQ(Network().CountSent(first), sent + 1) << first << " goes out when Enter is pressed";
+        WaitUntil([] { return EnterBattle::battleSeed && Battle::state.seed == *EnterBattle::battleSeed; }, 20);
+        return GameTime::Now() - pressed;
+    }
+
+    /// The time between two frames, and that of the press.
+    static double Slack() { return 3.0 / GameTime::FrameRate(); }
+};
+
+TEST_F(EntryTimes, TheCurtainClosesAtEnterAndTheFightWaitsOnlyForALateAnswer) {
+    constexpr double ProcessDue = 2.4;
+    StartAs(saves::Level12);
+    const int gold = Game::player->money;
+    SettingBattle::Stage("2");
+    EXPECT_NEAR(ProcessAfter(Seconds{1}), ProcessDue, Slack());
+    WaitUntilHome();
+
+    SettingBattle::Stage("2");
+    constexpr double Late = 3;
+    EXPECT_NEAR(ProcessAfter(Seconds{Late}), Late, Slack());
+    EXPECT_TRUE(Objects::battlePanel.IsShown() && !Objects::selectSortiePanel.IsShown());
+    WaitUntilHome();
+    Settle();
+    EXPECT_EQ(Network().CountSent("AfterBattleGetExp"), 2);
+    EXPECT_GT(Game::player->money, gold) << "the replays won too";
+}
+
+TEST_F(EntryTimes, AnArenaFightSpendsItsKeyFirstAndItsCurtainClosesOnTheAnswer) {
+    constexpr double KeyAnswer = 1;
+    constexpr double ProcessDue = 2.4;
+    StartAs(saves::Level30);
+    SettingBattle::GotoArenaRival(Game::player->clearedArenaRival);
+    Network().Inject("ReduceArenaKey", {.delay = Seconds{KeyAnswer}});
+    EXPECT_NEAR(ProcessAfter(Seconds{0}, "ReduceArenaKey"), KeyAnswer + ProcessDue, Slack());
+    std::vector<std::string> calls;
+    for (const SimulatedTransport::SentRequest& request : Network().Sent()) {
+        if (request.name == "ReduceArenaKey" || request.name == "BeginBattle") {
+            calls.push_back(request.name);
+        }
+    }
+    EXPECT_THAT(calls, testing::ElementsAre("ReduceArenaKey", "BeginBattle"));
+    WaitUntilHome();
 }
 
 TEST_F(FixedBattles, ARunEndsWhenItsNextBattleIsRefused) {
@@ -310,6 +434,59 @@ TEST_F(VerifiedBattles, EachPayingBattleIsFixedByTheServerAndPaidForItsReplay) {
     }
     EXPECT_THAT(ServerLog(), AllOf(HasSubstr("Listening"), Not(HasSubstr("The replay of battle"))))
         << "every replay ended as the screen showed";
+}
+
+TEST_F(VerifiedBattles, EachAimOfTheSetUpIsFoughtAsTheServerReplaysIt) {
+    StartHosted(Seasoned());
+    for (const char* aim : {"TargetBack", "TargetSecond", "TargetFront", "TargetOwn"}) {
+        SCOPED_TRACE(aim);
+        const int cleared = Game::player->clearedStage;
+        PlayNextStage(aim);
+        EXPECT_EQ(Game::player->clearedStage, cleared + 1) << "the stage was paid";
+    }
+    EXPECT_THAT(ServerLog(), AllOf(HasSubstr("Listening"), Not(HasSubstr("The replay of battle"))))
+        << "every replay ended as the screen showed";
+}
+
+TEST_F(VerifiedBattles, ADefenderWhoChangesGearAfterTheListIsFoughtAsStored) {
+    static constexpr std::string_view DefenderDevice = "the defender's device";
+    static constexpr int Defenders = 2;
+    // The defender and this player lead the board, far from the computers' scores, and the list offers every
+    // neighbour of this player.
+    static constexpr int Leading = 5000;
+    ConfigureServer("arenaRange = 3\nshowingArenaPvP = 5\n");
+    StartHosted(Seasoned(), 0, [](server::Backend& database, const std::string& me) {
+        Save defence = saves::Level50;
+        defence.characters = Defenders;
+        server::CreatePlayer(database, DefenderDevice, "Warden", [&](server::Player& player) {
+            Apply(defence, player);
+            player.Data().arenaScore = Leading + 1;
+            for (int slot = 0; slot < Defenders; ++slot) {
+                player.Data().arenaDefenseDeck.at(slot) = player.Data().characters.at(slot)->id;
+            }
+        });
+        database.WithPlayer(me, [](server::Player& player) { player.Data().arenaScore = Leading; });
+    });
+    Visit(5, "ArenaButton");
+    WaitFor("ArenaPanel");
+    const std::vector<Node> rows = OpenOpponents();
+    const auto warden =
+        std::ranges::find_if(rows, [](Node row) { return row.Descendant("userNameText").GetText() == "Warden"; });
+    ASSERT_NE(warden, rows.end()) << "the list offers the defender";
+    const Node row = *warden;
+    // The list has the defence in its gear; then its player takes the gear off.
+    BlockingClient defender = SignInElsewhere(std::string(DefenderDevice));
+    for (int slot = 0; slot < Defenders; ++slot) {
+        ASSERT_EQ(defender.Call("AllUnequip", std::to_string(slot)).result, "True");
+    }
+
+    const int score = Game::player->arenaScore;
+    Tap(row);
+    Fight();
+    Reload();
+    EXPECT_GT(Game::player->arenaScore, score) << "the win was paid";
+    EXPECT_THAT(ServerLog(), AllOf(HasSubstr("Listening"), Not(HasSubstr("The replay of battle"))))
+        << "the fight was the defence as stored";
 }
 
 TEST_F(VerifiedBattles, AClaimThatTheReplayLosesPaysNothing) {

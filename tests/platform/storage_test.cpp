@@ -96,7 +96,7 @@ const std::vector<Damage> Damages{
     {"truncated", [](const std::string& text) { return text.substr(0, 11); }},
     {"emptied", [](const std::string&) { return std::string{}; }},
     {"overwritten", [](const std::string& text) { return std::string(text.size(), '\0'); }},
-    {"given another id", [](const std::string&) { return std::string("0123456789abcdef0123456789abcdef\n"); }},
+    {"given an id without its check", [](const std::string& text) { return text.substr(0, 32) + "\n"; }},
 };
 
 void Damage(const fs::path& file, const struct Damage& damage) {
@@ -120,6 +120,9 @@ TEST_F(Storage, ASecretSurvivesDamageToEitherOfItsFilesAndKeepsTheDamagedBytes) 
         const std::string id = Device::ProfileSecret(secret).value();
         for (const std::string& file : {std::string(secret), std::string(secret) + ".copy"}) {
             for (const struct Damage& damage : Damages) {
+                if (file == secret && damage.what == std::string_view("given an id without its check")) {
+                    continue;  // That is the file's own form.
+                }
                 Damage(folder.Path() / file, damage);
                 const std::string damaged = ReadFile(folder.Path() / file).value();
                 EXPECT_EQ(Device::ProfileSecret(secret), id) << file << " " << damage.what;
@@ -137,7 +140,6 @@ TEST_F(Storage, ASecretSurvivesDamageToEitherOfItsFilesAndKeepsTheDamagedBytes) 
 }
 
 TEST_F(Storage, ASecretWhoseCopiesAreBothDamagedStaysLostUntilRenewed) {
-    // A file that was given another whole id cannot be told from the right one; the copy's check tells it.
     for (const struct Damage& damage : std::span(Damages).first(Damages.size() - 1)) {
         const TemporaryFolder machine;
         Profile::Open(machine.Path());
@@ -161,6 +163,64 @@ TEST_F(Storage, ASecretWhoseCopiesAreBothDamagedStaysLostUntilRenewed) {
         EXPECT_EQ(ReadFile(machine.Path() / "device-id.damaged"), damaged) << "nothing is written over it";
         log.Take("was damaged");
     }
+}
+
+/// Two whole files that name different ids, as after a copy from another machine: nothing tells which account is the
+/// player's, so neither wins, and neither is called damaged.
+TEST_F(Storage, TwoWholeFilesThatDisagreeAreLostAndKeptAsTheyAre) {
+    Profile::Open(folder.Path() / "elsewhere");
+    Device::ProfileSecret(Device::DeviceIdFile);
+    const std::string elsewhere = ReadFile(folder.Path() / "elsewhere" / "device-id").value();
+    const std::string elsewhereCopy = ReadFile(folder.Path() / "elsewhere" / "device-id.copy").value();
+
+    for (const bool copyReplaced : {false, true}) {
+        const TemporaryFolder machine;
+        Profile::Open(machine.Path());
+        Device::ProfileSecret(Device::DeviceIdFile);
+        const fs::path replaced = machine.Path() / (copyReplaced ? "device-id.copy" : "device-id");
+        WriteFileAtomically(replaced, copyReplaced ? elsewhereCopy : elsewhere);
+        const std::vector<std::string> before = FilesOf(machine.Path(), "device-id");
+        const std::string primary = ReadFile(machine.Path() / "device-id").value();
+        const std::string copy = ReadFile(machine.Path() / "device-id.copy").value();
+
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_FALSE(Device::ProfileSecret(Device::DeviceIdFile)) << copyReplaced << ", start " << start;
+            EXPECT_EQ(FilesOf(machine.Path(), "device-id"), before) << "neither is set aside";
+        }
+        const Device::SecretLoss loss = Device::WhyLost(Device::DeviceIdFile);
+        EXPECT_EQ(loss.kind, Device::SecretLoss::Kind::Disagreeing);
+        EXPECT_THAT(loss.files, testing::ElementsAre("device-id", "device-id.copy"));
+        EXPECT_TRUE(log.Take("name different accounts"));
+
+        const std::string renewed = Device::RenewProfileSecret(Device::DeviceIdFile);
+        EXPECT_EQ(Device::UniqueId(), renewed);
+        EXPECT_EQ(ReadFile(machine.Path() / "device-id.replaced"), primary) << "a new start keeps both";
+        EXPECT_EQ(ReadFile(machine.Path() / "device-id.copy.replaced"), copy);
+        log.Take("is kept as");
+    }
+}
+
+/// Both files gone, while the saves of this machine hold the account that they named.
+TEST_F(Storage, ASecretWhoseFilesAreGoneIsLostWhileTheSavesHoldItsAccount) {
+    const std::string id = Device::UniqueId();
+    Device::ProfileSecret(Device::GameServicesFile);
+    Device::SetSecretWitness([](std::string_view name) { return name == Device::DeviceIdFile; });
+    for (const std::string_view secret : {Device::DeviceIdFile, Device::GameServicesFile}) {
+        fs::remove(folder.Path() / secret);
+        fs::remove(folder.Path() / (std::string(secret) + ".copy"));
+    }
+    EXPECT_FALSE(Device::ProfileSecret(Device::DeviceIdFile));
+    EXPECT_FALSE(Device::ProfileSecret(Device::DeviceIdFile)) << "nor at a later start";
+    const Device::SecretLoss loss = Device::WhyLost(Device::DeviceIdFile);
+    EXPECT_EQ(loss.kind, Device::SecretLoss::Kind::Missing);
+    EXPECT_THAT(loss.files, testing::ElementsAre("device-id", "device-id.copy"));
+    EXPECT_TRUE(Device::ProfileSecret(Device::GameServicesFile)) << "the saves hold no account of that one";
+
+    EXPECT_NE(Device::RenewProfileSecret(Device::DeviceIdFile), id);
+    Device::SetSecretWitness({});
+    fs::remove(folder.Path() / "device-id");
+    fs::remove(folder.Path() / "device-id.copy");
+    EXPECT_TRUE(Device::ProfileSecret(Device::DeviceIdFile)) << "a new profile makes its id";
 }
 
 TEST_F(Storage, AnOldProfileWithoutACopyGetsOne) {

@@ -1,4 +1,5 @@
 #include "data/game.hpp"
+#include "data/naming.hpp"
 #include "server/storage/logs.hpp"
 #include "support/server/function_test.hpp"
 
@@ -145,6 +146,20 @@ TEST_F(AccountFunctions, AQuietDeviceLosesItsHoldAfterTheSetTime) {
     EXPECT_THAT(Refuses("CheckAllMails"), ElementsAre("deviceTaken"));
 }
 
+/// Only a proving sign-in or the time without contact takes a hold: another device that signs in again and again, as a
+/// restarted game or a script would, neither pushes the holder's session out nor makes its contact look old.
+TEST_F(AccountFunctions, SignInsOfAnotherDeviceLeaveTheHolderHolding) {
+    constexpr int SignIns = 20;
+    for (int signIn = 0; signIn < SignIns; ++signIn) {
+        clock.Advance(std::chrono::seconds{10});
+        BlockingClient other{backend};
+        other.Ask(request::LoginWithCustomId{ownDevice});
+        EXPECT_EQ(other.Call("CheckDevice", "copied profile").result, "False") << signIn;
+    }
+    EXPECT_NO_THROW(Succeeds("CheckAllMails")) << "the holder's next call is answered";
+    EXPECT_NO_THROW(client.Ask(request::GetCurrencies{}));
+}
+
 TEST_F(AccountFunctions, TheSameDeviceGetsBackInAfterACrash) {
     SignInAgain();
     Rejects("CheckDevice");
@@ -198,6 +213,19 @@ TEST_F(AccountFunctions, NewPlayerDataGrantsOnceAndThenOnlyRenames) {
     EXPECT_EQ(Stored().money, first.money);
     EXPECT_EQ(Stored().firstPlay, first.firstPlay);
     EXPECT_EQ(client.Ask(request::GetAccountInfo{}).displayName, "Second");
+}
+
+TEST_F(AccountFunctions, ANameThatReadsLikeATakenOneIsTaken) {
+    BlockingClient other = AddPlayer("Someone");
+    // Another case; Cyrillic Т, Е and е or Greek Τ among Latin letters; later a digit one for an l.
+    for (const char* lookalike : {"TESTER", "\u0422ester", "T\u0435st\u0435r", "\u03A4ester", "\u0422\u0415STER"}) {
+        ASSERT_TRUE(AccountNameRefusal(lookalike).empty()) << lookalike << " is a name that could be taken";
+        EXPECT_THROW(other.Ask(request::SetDisplayName{lookalike}), BackendFailure) << lookalike;
+    }
+    EXPECT_NO_THROW(other.Ask(request::SetDisplayName{"Testers"}));
+    EXPECT_NO_THROW(other.Ask(request::SetDisplayName{"Ярослава"})) << "a name in another alphabet of its own";
+    client.Ask(request::SetDisplayName{"Hollow1"});
+    EXPECT_THROW(other.Ask(request::SetDisplayName{"Hollowl"}), BackendFailure);
 }
 
 TEST_F(AccountFunctions, DeletionLeavesNothingOfTheAccount) {

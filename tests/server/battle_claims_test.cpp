@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "data/dungeons.hpp"
+#include "data/growth.hpp"
 #include "data/json_mapping.hpp"
 #include "data/stage_groups.hpp"
 #include "protocol/wire.hpp"
@@ -225,8 +227,68 @@ TEST_F(BattleClaims, BeginBattleChecksWhatCanBeCheckedBeforeAFight) {
         Rejects("BeginBattle", bad);
     }
     const Lines fixed = Succeeds("BeginBattle", "Stage/1/0");
-    EXPECT_THAT(fixed, ElementsAre(StartsWith("battle:"), StartsWith("seed:")));
+    EXPECT_THAT(fixed, ElementsAre(StartsWith("battle:"), StartsWith("seed:"), MatchesRegex("party:[0-9a-f]{16}")));
     EXPECT_THAT(Succeeds("BeginBattle", "Stage/1/0"), Not(testing::Contains(fixed[0]))) << "a new battle replaces it";
+}
+
+TEST_F(BattleClaims, TheSetUpAimsAreCheckedFieldedAndReplayed) {
+    Strengthen();
+    const std::string helper = RealTables().variousDataDB.GetData("helper1Code2");
+    Hold(std::string(Dungeons::Jewel.ticket), 1);
+    for (const std::string& bad : std::vector<std::string>{
+             "Stage/1/0,1/2", "Stage/1/0,1/2,2,2", "Stage/1/0/3", "Stage/1/0/-1", "Stage/1/0/", "Stage/1/0/x",
+             "Stage/1/0/1.0", "Stage/1/0/2/2", fmt::format("JewelDungeon/1/0,{}/2", helper)}) {
+        Rejects("BeginBattle", bad);
+    }
+
+    // The answer's digest says that each member, a helper too, is fielded with its own aim.
+    const auto aimed = [](const CharacterPtr& character, Character::Targeting aim) {
+        character->temporaryTargeting = aim;
+        return character;
+    };
+    const PlayerData stored = Stored();
+    const std::vector<CharacterPtr> withHelper{
+        aimed(Calculator::DeepCopy(*stored.characters[1]), Character::Targeting::Second),
+        aimed(Battle::DungeonHelper(helper, RealTables()), Character::Targeting::Back)};
+    EXPECT_THAT(Succeeds("BeginBattle", fmt::format("JewelDungeon/1/1,{}/1,2", helper)),
+                testing::Contains(fmt::format("party:{:016x}", Battle::PartyDigest(withHelper))));
+    const std::vector<CharacterPtr> ownAim{
+        aimed(Calculator::DeepCopy(*stored.characters[2]), stored.characters[2]->targeting)};
+    EXPECT_THAT(Succeeds("BeginBattle", "Stage/1/2"),
+                testing::Contains(fmt::format("party:{:016x}", Battle::PartyDigest(ownAim))))
+        << "without aims each member takes its own";
+
+    // The replay fights with the aims, which change this battle: a claim of what they showed is paid, and its replay
+    // ends as the screen showed (the log would hold the error otherwise).
+    constexpr int Crowded = 30;
+    Prepare([](Player& player) { player.Data().clearedStage = Crowded - 1; });
+    const Fought aimedBack = Fight(BattleType::Stage, std::to_string(Crowded), "0,1,2/2,2,2");
+    ASSERT_TRUE(aimedBack.result.Won());
+    Battle::Match plain{.waves = Battle::WavesOf(aimedBack.fixture, RealTables()),
+                        .seed = aimedBack.fixture.seed,
+                        .tables = &RealTables()};
+    for (int index = 0; index < 3; ++index) {
+        plain.party.push_back({Calculator::DeepCopy(*Stored().characters.at(index)), index});
+    }
+    ASSERT_NE(Battle::ShownOf(Battle::PlayBattle(std::move(plain))), aimedBack.proof.shown)
+        << "the aims make a difference to this battle";
+    Claims("AfterBattleGetExp", StageClaim(Crowded, "0,1,2"), aimedBack.proof);
+    EXPECT_EQ(Stored().clearedStage, Crowded);
+}
+
+TEST_F(BattleClaims, ABattleKeptWithoutAimsIsReplayedWithEachMembersOwn) {
+    Strengthen();
+    const Fought fought = Fight(BattleType::Stage, "1", "0,1,2");
+    // As a battle fixed before the server kept the aims was stored.
+    Prepare([](Player& player) {
+        wire::Json kept = wire::Json::parse(player.State("pendingBattle"));
+        for (wire::Json& member : kept.at("party")) {
+            member.erase("aim");
+        }
+        player.SetState("pendingBattle", kept.dump());
+    });
+    Claims("AfterBattleGetExp", StageClaim(1, "0,1,2"), fought.proof);
+    EXPECT_EQ(Stored().clearedStage, 1);
 }
 
 TEST_F(BattleClaims, AKeyedFightRefusedAtItsStartCostsNoKeyAndTellsNobody) {
@@ -287,6 +349,16 @@ TEST_F(BattleClaims, AnOfferedOpponentIsFoughtWithItsStoredDefenceAndLosesPoints
     Succeeds("ReduceArenaPvPKey", defender);
     const Fought won = Fight(BattleType::ArenaPvP, defender, "0,1,2");
     ASSERT_TRUE(won.result.Won());
+    // The answer gives the defence as the server fights it, for the client to fight the same.
+    const auto defence =
+        std::ranges::find_if(won.lines, [](const std::string& line) { return line.starts_with("defence:"); });
+    ASSERT_NE(defence, won.lines.end());
+    const std::optional<Wave> team =
+        Battle::ReadDefence(defence->substr(std::string_view("defence:").size()), RealTables());
+    ASSERT_TRUE(team.has_value());
+    ASSERT_EQ(team->size(), PlayerData::DefenseDeckSize);
+    EXPECT_EQ(team->at(0)->id, StoredPlayer(*backend, defender).characters[0]->id);
+    EXPECT_TRUE(std::all_of(team->begin() + 1, team->end(), [](const CharacterPtr& slot) { return slot == nullptr; }));
     Claims("VictoryPvPArena", defender, won.proof);
     EXPECT_GT(Stored().arenaScore, PlayerData::DefaultArenaScore);
     EXPECT_LT(StoredPlayer(*backend, defender).arenaScore, PlayerData::DefaultArenaScore);

@@ -222,7 +222,8 @@ TEST_P(Contract, PlayersReadTheTablesTheirOwnRecordsAndThreeOfAnothers) {
 }
 
 TEST_P(Contract, LeaderboardsRankByValueThenByWhoWasFirst) {
-    const auto scoring = [](int score) { return [score](Player& player) { player.Data().arenaScore = score; }; };
+    // The tower's board: the arena's answers around the player with the list of opponents that it offers.
+    const auto scoring = [](int score) { return [score](Player& player) { player.Data().getTowerReward = score; }; };
     for (const auto& [name, score] :
          {std::pair{"Top", 1500}, {"High", 1200}, {"Early", 900}, {"Low", 850}, {"Last", 700}}) {
         CreatePlayer(*backend, name, name, scoring(score));
@@ -238,12 +239,11 @@ TEST_P(Contract, LeaderboardsRankByValueThenByWhoWasFirst) {
     const auto range = [&](const char* name, int start, int count) {
         return Await<Leaderboard>(client, &BackendClient::GetLeaderboard, name, start, count);
     };
-    EXPECT_THAT(names(range("ArenaScore", 0, 2)), ElementsAre("0 Top", "1 High"));
-    EXPECT_THAT(names(Await<Leaderboard>(client, &BackendClient::GetLeaderboardAroundPlayer, "ArenaScore", 3)),
+    EXPECT_THAT(names(range("Tower", 0, 2)), ElementsAre("0 Top", "1 High"));
+    EXPECT_THAT(names(Await<Leaderboard>(client, &BackendClient::GetLeaderboardAroundPlayer, "Tower", 3)),
                 ElementsAre("2 Early", "3 Late", "4 Low"));
-    EXPECT_THAT(
-        names(Await<Leaderboard>(Enter("Unranked"), &BackendClient::GetLeaderboardAroundPlayer, "ArenaScore", 3)),
-        ElementsAre("3 Late", "4 Low", "5 Last"));
+    EXPECT_THAT(names(Await<Leaderboard>(Enter("Unranked"), &BackendClient::GetLeaderboardAroundPlayer, "Tower", 3)),
+                ElementsAre("3 Late", "4 Low", "5 Last"));
     EXPECT_EQ(range("Nothing", 0, 5).Failure(), Code::BadRequest);
     EXPECT_EQ(range("Tower", -1, 5).Failure(), Code::BadRequest);
     EXPECT_EQ(range("Tower", 0, 101).Failure(), Code::BadRequest);

@@ -64,8 +64,8 @@ TEST_F(Dispatcher, AResendFindsItsAnswerAfterManyNewerCallsUntilItsTimeIsOver) {
 }
 
 TEST_F(Dispatcher, KeepingAnAnswerCostsNoMoreWhenTheSessionKeepsManyOthers) {
-    // A script can make a session keep an answer for each of its calls of the last minutes, and each call that is
-    // answered keeps its own.
+    // A session keeps an answer for each of its latest calls, and each call that is answered keeps its own. A database
+    // of a server whose sessions kept more has them trimmed by the first call; after that, a call costs as before.
     const auto keepAnswers = [&](std::int64_t firstId) {
         std::chrono::steady_clock::duration spent{};
         backend->WithWorld([&](const World& world) {
@@ -73,7 +73,8 @@ TEST_F(Dispatcher, KeepingAnAnswerCostsNoMoreWhenTheSessionKeepsManyOthers) {
             const auto start = std::chrono::steady_clock::now();
             for (std::int64_t id = firstId; id < firstId + 100; ++id) {
                 Sessions::KeepAnswer(world.database, session, id, {.callHash = "a call", .answer = "an answer"},
-                                     world.now, std::chrono::minutes{Settings{}.answerMinutes});
+                                     world.now, std::chrono::minutes{Settings{}.answerMinutes},
+                                     Settings{}.answersPerSession);
             }
             spent = std::chrono::steady_clock::now() - start;
         });
@@ -86,6 +87,7 @@ TEST_F(Dispatcher, KeepingAnAnswerCostsNoMoreWhenTheSessionKeepsManyOthers) {
             " INSERT INTO answers SELECT (SELECT max(id) FROM sessions), id, 'a call', 'an answer', ? FROM ids",
             {world.now});
     });
+    keepAnswers(550000);
     const auto many = keepAnswers(600000);
     EXPECT_LT(many, 10 * few + std::chrono::milliseconds{50});
 }

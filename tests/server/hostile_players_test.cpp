@@ -286,6 +286,71 @@ private:
     std::string peer_;
 };
 
+class HostileStorage : public HostileCalls {
+protected:
+    std::int64_t Count(const std::string& sql) {
+        std::int64_t count = 0;
+        backend->WithWorld([&](const World& world) { count = world.database.Run(sql.c_str()).front().Number(0); });
+        return count;
+    }
+    std::string Newest(std::string_view kind) {
+        std::string text;
+        backend->WithWorld([&](const World& world) {
+            text = world.database.Run("SELECT text FROM logs WHERE kind = ? ORDER BY id DESC LIMIT 1", {kind})
+                       .front()
+                       .Text(0);
+        });
+        return text;
+    }
+};
+
+TEST_F(HostileStorage, AnAccountStoresOnlyItsReportsOfTheDayAndOldOnesGo) {
+    const Settings limits;
+    for (int report = 0; report < limits.reportsPerAccountPerDay + 5; ++report) {
+        Succeeds("ErrorCount", fmt::format("report {}", report));
+    }
+    EXPECT_EQ(Newest("error"), fmt::format("report {}", limits.reportsPerAccountPerDay - 1));
+
+    clock.Advance(std::chrono::days{1});
+    Succeeds("ErrorCount", "the next day");
+    EXPECT_EQ(Newest("error"), "the next day");
+
+    clock.Advance(std::chrono::days{limits.reportDays} + std::chrono::minutes{1});
+    Succeeds("LogSaving", "much later");
+    EXPECT_EQ(Count("SELECT count(*) FROM logs"), 1) << "the reports of two weeks before are gone";
+}
+
+TEST_F(HostileStorage, AnAddressStoresOnlyItsReportsOfTheDayOverAllItsAccounts) {
+    const Settings limits;
+    constexpr int Accounts = 12;
+    constexpr int ReportsEach = 10;
+    ASSERT_GT(Accounts * ReportsEach, limits.reportsPerAddressPerDay);
+    for (int account = 0; account < Accounts; ++account) {
+        // New accounts come only so fast from one address.
+        clock.Advance(std::chrono::minutes{1});
+        BlockingClient player(std::make_shared<FromAddress>(backend, "203.0.113.9"));
+        player.EnterAsGuest(fmt::format("device number {}", account), Game::VersionCode);
+        for (int report = 0; report < ReportsEach; ++report) {
+            EXPECT_EQ(player.Call("LogSaving", std::string(1000, 'x')).result, "True");
+        }
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM logs WHERE kind = 'play'"), limits.reportsPerAddressPerDay);
+
+    BlockingClient bystander(std::make_shared<FromAddress>(backend, "198.51.100.20"));
+    bystander.EnterAsGuest("a bystander's device", Game::VersionCode);
+    bystander.Call("LogSaving", "kept");
+    EXPECT_EQ(Newest("play"), "kept") << "another address has its own budget";
+}
+
+TEST_F(HostileStorage, ASessionKeepsOnlyItsLatestAnswers) {
+    const Settings limits;
+    for (int call = 0; call < limits.answersPerSession + 50; ++call) {
+        client.Call("CheckAllMails");
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM answers"), limits.answersPerSession);
+    EXPECT_EQ(Count("SELECT count(*) FROM answers WHERE request_id = (SELECT max(request_id) FROM answers)"), 1);
+}
+
 TEST_F(HostileCalls, ALineBreakInASkillCodeForgesNoLogLineAndAFloodAddsLittle) {
     Prepare([](Player& player) { player.CharacterAt(0).addSkillCount = 1; });
     Character character = *Stored().characters.at(0);

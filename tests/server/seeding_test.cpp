@@ -49,7 +49,7 @@ TEST(ComputerAccounts, GiveALonePlayerOpponentsAndRankingsForGood) {
     }
 
     const Leaderboard near = client.Ask(request::GetLeaderboardAroundPlayer{.name = "ArenaScore", .count = 20});
-    ASSERT_EQ(near.size(), 20);
+    ASSERT_EQ(near.size(), 5) << "the arena's list of opponents";
     for (const LeaderboardEntry& entry : near) {
         EXPECT_NEAR(entry.value, 800, 100);
         EXPECT_LE(Calculator::GetCharactersHighestLevel(StoredPlayer(*backend, entry.accountId)), 22);

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "support/full_disk.hpp"
 #include "support/log_watch.hpp"
 #include "support/permissions.hpp"
+#include "support/server/failing_writes.hpp"
 #include "support/server/test_backend.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -183,6 +185,41 @@ TEST_F(Storage, AFileDamagedWhileOpenIsToldAsUnreadableAndNotAsUnwritable) {
     }
 }
 
+/// A disk that turns read-only, fills up or fails while the game plays on it: each is told as what the system said.
+TEST_F(Storage, AFailedWriteIsToldByWhatTheDiskSaid) {
+    struct Case {
+        int error;
+        BackendError::Code code;
+        const char* said;
+    };
+    for (const auto& [error, code, said] :
+         {Case{EROFS, BackendError::Code::ReadOnlyDisk, "the disk has turned read-only"},
+          Case{ENOSPC, BackendError::Code::DiskFull, "The disk is full"},
+          Case{EIO, BackendError::Code::DiskFails, "the disk failed the write"}}) {
+        const TemporaryFolder data;
+        FailingWrites disk;
+        auto backend = Open(data.Path());
+        CreatePlayer(*backend, "a device", "Player");
+        BlockingClient client(backend);
+        client.EnterAsGuest("a device", Game::VersionCode);
+
+        disk.FailWith(error);
+        try {
+            client.Call("ProbeEarn");
+            ADD_FAILURE() << said << ": the call went through";
+        } catch (const BackendFailure& failure) {
+            EXPECT_EQ(failure.Error().code, code) << failure.Error().Report();
+            EXPECT_THAT(failure.Error().message, AllOf(HasSubstr(said), HasSubstr(file.filename().string())));
+            EXPECT_EQ(failure.Error().details, data.Path().string());
+        }
+        EXPECT_TRUE(log.Take(said));
+        disk.FailWith(0);
+        EXPECT_EQ(client.Call("ProbeEarn").result, "True") << said << ": the disk is back";
+        client.Reconnect(nullptr);
+        backend.reset();
+    }
+}
+
 TEST_F(Storage, AnUnwritableDatabaseOrFolderRefusesToOpenWithThatReason) {
     CreatePlayer(*Open(), "a device", "Player");
     const HeldToPermissions asAPlayer;
@@ -202,6 +239,42 @@ TEST_F(Storage, AnUnwritableDatabaseOrFolderRefusesToOpenWithThatReason) {
         fs::permissions(unwritable, before);
     }
     EXPECT_NO_THROW(Open());
+}
+
+TEST_F(Storage, AnOlderDatabaseKeysItsNamesByTheirLookAndTheOlderOfTwoLookAlikesKeepsItsName) {
+    auto backend = Open();
+    const std::string first = CreatePlayer(*backend, "a device", "Tester");
+    const std::string second = CreatePlayer(*backend, "another device", "Someone");
+    backend->WithWorld([&](const World& world) {
+        // As the version before wrote it, which took "Теster" with a Cyrillic Т for another name.
+        world.database.Run("ALTER TABLE accounts ADD COLUMN name_key TEXT");
+        world.database.Run("UPDATE accounts SET name_key = lower(display_name)");
+        world.database.Run("UPDATE accounts SET display_name = 'Теster', name_key = 'теster' WHERE id = ?", {second});
+        world.database.Run("DROP TABLE name_keys");
+        world.database.Run("DROP INDEX logs_by_time");
+        world.database.Run("PRAGMA user_version = 3");
+    });
+    backend.reset();
+
+    backend = Open();
+    const auto keys = [&] {
+        std::vector<std::string> found;
+        backend->WithWorld([&](const World& world) {
+            for (const auto& row : world.database.Run(
+                     "SELECT display_name, group_concat(key) FROM accounts LEFT JOIN name_keys ON account_id = id"
+                     " WHERE NOT computer GROUP BY id ORDER BY accounts.rowid")) {
+                found.push_back(row.Text(0) + "=" + row.Text(1));
+            }
+        });
+        return found;
+    };
+    // The second keeps the key of its small letters alone, which reads like no one else's.
+    EXPECT_THAT(keys(), ::testing::ElementsAre("Tester=tester", AllOf(::testing::StartsWith("Теster="),
+                                                                      Not(HasSubstr("tester")), Not(HasSubstr(",")))))
+        << "both keep their names";
+    BlockingClient third(backend);
+    third.EnterAsGuest("a third device", Game::VersionCode);
+    EXPECT_THROW(third.Ask(request::SetDisplayName{"TESTER"}), BackendFailure);
 }
 
 TEST_F(Storage, CallsThatShareACommitSucceedOrFailEachByItself) {

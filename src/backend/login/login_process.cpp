@@ -1,5 +1,7 @@
 #include "backend/login/login_process.hpp"
 
+#include <system_error>
+
 #include <fmt/format.h>
 
 #include "backend/connection.hpp"
@@ -98,11 +100,11 @@ void Access() {
                                               .onFailure = AskToRetry});
 }
 
-/// Buttons that were disabled stay so: the player waits for the other device, or signs in in a way that takes the
-/// account, and starts the game again.
+/// The buttons come back, so that the player can try again once the other device has let go, or sign in in a way that
+/// takes the account.
 void OnOtherDevice() {
-    signingIn = false;
     emailLogined = false;
+    EndAttempt();
     SoundManager::Error();
     Notification::Show(MachineTexts::Get(MachineTexts::Text::HeldElsewhere));
 }
@@ -111,25 +113,41 @@ void OnLogin(const LoginResult& /*result*/) {
     LoginSuccess();
 }
 
-void LoginAnonymous() {
-    if (!signingIn) {
-        const std::string deviceId = Device::UniqueId();
-        BeginAttempt();
-        Connection::Client().LoginWithCustomId(deviceId, OnLogin, LoginError);
-    }
-}
-
 /// Shows why the account that a profile secret opened is gone, and holds every sign-in until the player starts anew.
 void TellLost(std::string_view secret) {
     using enum MachineTexts::Text;
     lostSecret = secret;
     const Node window = Named("LostAccountWindow");
-    const bool guest = secret == Device::DeviceIdFile;
-    window.Child("text").SetText(
-        Inert(MachineTexts::Get(guest ? GuestLost : GameServicesLost, Profile::Folder().string())));
+    window.Child("text").SetText(Inert(MachineTexts::ForLoss(secret, Device::WhyLost(secret), Profile::Folder())));
     window.Child("StartAnew").SetText(MachineTexts::Get(StartAnew));
     window.Show();
     SoundManager::Error();
+}
+
+/// The device id. Nothing when it is lost or its files cannot be mended, which the player is told.
+std::optional<std::string> DeviceId() {
+    try {
+        std::optional<std::string> deviceId = Device::ProfileSecret(Device::DeviceIdFile);
+        if (!deviceId) {
+            TellLost(Device::DeviceIdFile);
+        }
+        return deviceId;
+    } catch (const std::system_error& problem) {
+        Log::Failure("Reading the device id", problem);
+        SoundManager::Error();
+        Notification::Show(Inert(MachineTexts::ForFileError(problem.code().value(), Profile::Folder())));
+        return std::nullopt;
+    }
+}
+
+void LoginAnonymous() {
+    if (signingIn) {
+        return;
+    }
+    if (const std::optional<std::string> deviceId = DeviceId()) {
+        BeginAttempt();
+        Connection::Client().LoginWithCustomId(*deviceId, OnLogin, LoginError);
+    }
 }
 
 void OnGameServicesError(const BackendError& error) {
@@ -226,7 +244,14 @@ bool BeginAttempt() {
 
 void LoginSuccess() {
     EmailPanel().Hide();
-    Calculator::ExecuteCloudScript("CheckDevice", {.parameter = Device::UniqueId(),
+    // Every sign-in needs the device id, which may be lost or unreadable by now.
+    const std::optional<std::string> deviceId = DeviceId();
+    if (!deviceId) {
+        emailLogined = false;
+        EndAttempt();
+        return;
+    }
+    Calculator::ExecuteCloudScript("CheckDevice", {.parameter = *deviceId,
                                                    .loadingPanel = true,
                                                    .retry = true,
                                                    .onTrue = Access,
@@ -256,11 +281,7 @@ void LoginError(const BackendError& error) {
 }
 
 void OfferSignIn() {
-    std::optional<std::string> deviceId;
-    if (Guarded("Reading the device id", [&] { deviceId = Device::ProfileSecret(Device::DeviceIdFile); }) &&
-        !deviceId) {
-        TellLost(Device::DeviceIdFile);
-    } else {
+    if (DeviceId()) {
         LoginIfRemembered();
     }
 }

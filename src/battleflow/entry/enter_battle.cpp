@@ -10,6 +10,7 @@
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
 #include "backend/notices.hpp"
+#include "battle/fixture.hpp"
 #include "battle/lifecycle.hpp"
 #include "battleflow/entry/battle_modes.hpp"
 #include "battleflow/entry/enemy_waves.hpp"
@@ -26,6 +27,7 @@
 #include "data/dungeons.hpp"
 #include "data/enum_names.hpp"
 #include "data/game.hpp"
+#include "engine/routines/game_time.hpp"
 #include "engine/scene/registry.hpp"
 #include "platform/log.hpp"
 #include "platform/preferences.hpp"
@@ -52,14 +54,36 @@ namespace {
 
 using Battle::state;
 
+/// Where the back end's fixing of the coming battle stands while the curtain closes.
+enum class Fixing : std::uint8_t { Unasked, Awaited, Fixed, Failed };
+Fixing fixing = Fixing::Unasked;
+/// The party as it was checked against the battle that the back end fixed, which the fight fields.
+std::vector<Battle::PartyMember> fixedParty;
+
 const ResetAtShutdown Reset{sortiePartyCharactersId, battleType, dungeonCode, dungeonLevel, arenaNumber,
-                            labyrinthMapLevel,       battleId,   battleSeed};
+                            labyrinthMapLevel,       battleId,   battleSeed,  fixing,       fixedParty};
 
 constexpr std::string_view BattleLine = "battle:";
 constexpr std::string_view SeedLine = "seed:";
+/// The back end's refusal of one who begins battles far more often than anyone plays.
+constexpr std::string_view TooOftenLine = "battleTooOften";
+constexpr std::string_view PartyLine = "party:";
+constexpr std::string_view DefenceLine = "defence:";
 
 constexpr float CurtainLead = 0.2F;
 constexpr float CurtainSeconds = 2;
+
+/// The lists that lead to a battle, of which one may be behind the set-up window.
+std::vector<Node> ShownLists() {
+    using namespace Objects;
+    std::vector<Node> shown;
+    for (const Node list : {stageViewPanel, bossStageViewPanel, arenaPanel, raidViewPanel}) {
+        if (list.IsShown()) {
+            shown.push_back(list);
+        }
+    }
+    return shown;
+}
 
 Node SettingButton() {
     return Objects::battlePanel.Descendant("SettingButtonBattlePanel");
@@ -145,9 +169,23 @@ Way WayBack(SoundManager::Track menuMusic) {
     }};
 }
 
-/// The curtain closes once the back end has fixed the battle.
+void Fix(std::function<void()> onFixed, std::function<void()> onRefused, std::function<void()> onFailure,
+         bool loadingPanel);
+
+/// The curtain closes while the back end fixes the battle, and the fight waits for the answer only when it is late.
 void Begin(const Way& back) {
-    FixBattle(StartTransition, back.Refused("전투거절"), back.failed);
+    const auto settle = [](Fixing outcome, const ServerCall::Step& then = {}) {
+        return [outcome, then] {
+            fixing = outcome;
+            if (then) {
+                then();
+            }
+        };
+    };
+    fixing = Fixing::Awaited;
+    StartTransition();
+    Fix(settle(Fixing::Fixed), settle(Fixing::Failed, back.Refused("전투거절")), settle(Fixing::Failed, back.failed),
+        false);
 }
 
 /// Goes on once the server has taken its key; otherwise the set-up window is as it was.
@@ -195,27 +233,107 @@ std::string PartyText() {
     return Join(members, ",");
 }
 
-/// The battle's id and seed, from the lines of the answer to "BeginBattle".
+/// Each member's aim as the set-up window shows it, front first, by the numbers of `Character::Targeting`.
+std::string AimsText() {
+    std::vector<std::string> aims;
+    for (const std::string& id : sortiePartyCharactersId) {
+        const CharacterPtr member = SortieCharacters::FindMember(id);
+        aims.push_back(std::to_string(static_cast<int>(member ? member->temporaryTargeting : Character::Targeting{})));
+    }
+    return Join(aims, ",");
+}
+
+/// The party as the fight will field it, in copies that nothing changes before it starts; none when a member is
+/// missing. A helper is the back end's, under its name in the player's language.
+std::optional<std::vector<Battle::PartyMember>> FieldedParty() {
+    std::vector<Battle::PartyMember> party;
+    for (const std::string& id : sortiePartyCharactersId) {
+        if (const CharacterPtr shown = HelperCharacter::GetCharacter(id)) {
+            CharacterPtr helper = Battle::DungeonHelper(id);
+            if (!helper) {
+                return std::nullopt;
+            }
+            helper->temporaryTargeting = shown->temporaryTargeting;
+            party.push_back({std::move(helper)});
+            continue;
+        }
+        const auto found = Game::player->indexIdSearch.find(id);
+        const CharacterPtr member = Game::player->FindCharacter(id);
+        if (found == Game::player->indexIdSearch.end() || !member) {
+            return std::nullopt;
+        }
+        party.push_back({Calculator::DeepCopy(*member), found->second});
+    }
+    return party;
+}
+
+std::uint64_t DigestOf(const std::vector<Battle::PartyMember>& party) {
+    std::vector<CharacterPtr> characters;
+    for (const Battle::PartyMember& member : party) {
+        characters.push_back(member.character);
+    }
+    return Battle::PartyDigest(characters);
+}
+
+void NameHelpers(const std::vector<Battle::PartyMember>& party) {
+    for (const Battle::PartyMember& member : party) {
+        if (const CharacterPtr shown =
+                member.rosterIndex ? nullptr : HelperCharacter::GetCharacter(member.character->id)) {
+            member.character->name = shown->name;
+        }
+    }
+}
+
+std::optional<std::uint64_t> ParseNumber(std::string_view text, int base) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    return error == std::errc{} && end == text.data() + text.size() && !text.empty() ? std::optional(value)
+                                                                                     : std::nullopt;
+}
+
+/// The battle as the lines of the answer to "BeginBattle" give it.
 struct Fixed {
     std::string id;
     std::optional<std::uint64_t> seed;
+    bool tooOften = false;
+    std::optional<std::uint64_t> party;
+    /// An arena player fight's defence team, as the back end keeps it.
+    std::optional<Wave> defence;
 
     void Read(const std::vector<std::string>& lines) {
+        constexpr int Hexadecimal = 16;
         for (const std::string& line : lines) {
-            if (line.starts_with(BattleLine)) {
-                id = line.substr(BattleLine.size());
-            } else if (line.starts_with(SeedLine)) {
-                seed = ParseSeed(std::string_view(line).substr(SeedLine.size()));
+            const std::string_view text = line;
+            tooOften = tooOften || text == TooOftenLine;
+            if (text.starts_with(BattleLine)) {
+                id = text.substr(BattleLine.size());
+            } else if (text.starts_with(SeedLine)) {
+                seed = ParseNumber(text.substr(SeedLine.size()), 10);
+            } else if (text.starts_with(PartyLine)) {
+                party = ParseNumber(text.substr(PartyLine.size()), Hexadecimal);
+            } else if (text.starts_with(DefenceLine)) {
+                defence = Battle::ReadDefence(text.substr(DefenceLine.size()));
             }
         }
     }
 
-    static std::optional<std::uint64_t> ParseSeed(std::string_view text) {
-        std::uint64_t value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    [[nodiscard]] bool IsWhole(BattleType kind) const {
+        return !id.empty() && seed && party && (kind != BattleType::ArenaPvP || defence);
     }
 };
+
+/// The records on screen are not those that the back end fixed the battle with. They are loaded again, and the
+/// player enters again with them.
+void RefuseOtherParty(const std::function<void()>& onFailure) {
+    Log::Warning("The party on screen is not the one that the back end fixed the battle with");
+    Notices::Problem("출전파티다름");
+    GetServerData::GetAllData({.andThen = [] {
+        if (Objects::selectSortiePanel.IsShown()) {
+            SortieCharacters::ShowSortieCharacters();
+        }
+    }});
+    onFailure();
+}
 
 void IfThisBattleIsTutorial() {
     if (state.battleType == BattleType::Tutorial) {
@@ -303,16 +421,34 @@ Routine DungeonEnterEffect() {
     Calculator::OnBlockPanel();
     co_await WaitSeconds{CurtainLead};
     StartRoutine(Calculator::OnTransition());
+    std::vector<Node> lists = ShownLists();
     OffWindow();
     co_await WaitSeconds{CurtainSeconds / Game::fxSpeed};
+    const double due = GameTime::Now() + (CurtainLead / Game::fxSpeed);
+    if (fixing == Fixing::Awaited) {
+        Calculator::OnLoadingPanel();
+        co_await WaitUntil{[] { return fixing != Fixing::Awaited; }};
+        Calculator::OffLoadingPanel();
+    }
     Calculator::OffBlockPanel();
+    if (std::exchange(fixing, Fixing::Unasked) == Fixing::Failed) {
+        // The set-up window is where it was, and the lists behind it. An error that has ended the visit opens the
+        // curtain itself.
+        for (const Node list : lists) {
+            list.Show();
+        }
+        if (!visit.IsOver()) {
+            StartRoutine(Calculator::OffTransition());
+        }
+        co_return;
+    }
     Objects::selectSortiePanel.Hide();
     if (!visit.IsOver()) {
         Objects::mainPanel.Hide();
         Objects::exploreLoseSpoilWarning.SetShown(state.battleType == BattleType::Explore);
         IfThisBattleIsTutorial();
         StartRoutine(Calculator::OffTransition());
-        co_await WaitSeconds{CurtainLead / Game::fxSpeed};
+        co_await WaitSeconds{static_cast<float>(std::max(due - GameTime::Now(), 0.0))};
     }
     if (!visit.IsOver()) {
         StartFight();
@@ -325,9 +461,12 @@ void StartFight() {
     if (state.battleType == BattleType::Tutorial) {
         Battle::Process(Battle::TutorialSetup());
     } else {
-        Battle::Process({.party = Battle::GetMySortieCharacters(sortiePartyCharactersId, HelperCharacter::GetCharacter),
-                         .onEnd = Battle::HandleOutcome,
-                         .seed = IsPaying(state.battleType) ? battleSeed : std::nullopt});
+        const bool isFixed = IsPaying(state.battleType) && battleSeed;
+        Battle::Process(
+            {.party = isFixed ? fixedParty
+                              : Battle::GetMySortieCharacters(sortiePartyCharactersId, HelperCharacter::GetCharacter),
+             .onEnd = Battle::HandleOutcome,
+             .seed = isFixed ? battleSeed : std::nullopt});
     }
 }
 
@@ -341,35 +480,66 @@ bool IsPaying(BattleType type) {
 }
 
 void FixBattle(std::function<void()> onFixed, std::function<void()> onRefused, std::function<void()> onFailure) {
+    Fix(std::move(onFixed), std::move(onRefused), std::move(onFailure), true);
+}
+
+namespace {
+
+/// The battle that the back end has fixed, fought with the party and the defence that its answer names.
+void Fix(std::function<void()> onFixed, std::function<void()> onRefused, std::function<void()> onFailure,
+         bool loadingPanel) {
     battleId.clear();
     battleSeed.reset();
+    fixedParty.clear();
     const Battle::Fixture fixture = PendingFixture();
     const auto fixed = std::make_shared<Fixed>();
-    const auto begun = [fixed, onFixed, onFailure] {
-        if (fixed->id.empty() || !fixed->seed) {
-            Log::Error("The back end fixed a battle without naming its id and seed");
+    const auto begun = [fixed, fixture, onFixed, onFailure] {
+        if (!fixed->IsWhole(fixture.kind)) {
+            Log::Error("The back end fixed a battle without all that the fight needs");
             Notices::Problem("문제발생");
             onFailure();
             return;
         }
+        std::optional<std::vector<Battle::PartyMember>> party = FieldedParty();
+        if (!party || DigestOf(*party) != *fixed->party) {
+            RefuseOtherParty(onFailure);
+            return;
+        }
+        NameHelpers(*party);
         battleId = fixed->id;
         battleSeed = fixed->seed;
-        SetWaves(PendingWaves(*fixed->seed));
+        fixedParty = std::move(*party);
+        Battle::Fixture fought = fixture;
+        fought.seed = *fixed->seed;
+        if (fixed->defence) {
+            fought.opponent = *fixed->defence;
+        }
+        SetWaves(Battle::WavesOf(fought));
         onFixed();
     };
     Calculator::ExecuteCloudScript(
-        "BeginBattle", {.parameter = CallParameter::Join("/", EnumName(fixture.kind), fixture.target, PartyText()),
-                        .loadingPanel = true,
-                        .retry = true,
-                        .onLines = [fixed](const std::vector<std::string>& lines) { fixed->Read(lines); },
-                        .onTrue = begun,
-                        .onFalse = std::move(onRefused),
-                        .onFailure = std::move(onFailure)});
+        "BeginBattle",
+        {.parameter = CallParameter::Join("/", EnumName(fixture.kind), fixture.target, PartyText(), AimsText()),
+         .loadingPanel = loadingPanel,
+         .retry = true,
+         .onLines = [fixed](const std::vector<std::string>& lines) { fixed->Read(lines); },
+         .onTrue = begun,
+         .onFalse =
+             [fixed, onRefused = std::move(onRefused), onFailure] {
+                 if (fixed->tooOften) {
+                     Notices::Problem("전투시작잦음");
+                     onFailure();
+                 } else {
+                     onRefused();
+                 }
+             },
+         .onFailure = onFailure});
 }
 
+}  // namespace
+
 void OffWindow() {
-    using namespace Objects;
-    for (const Node list : {stageViewPanel, bossStageViewPanel, arenaPanel, raidViewPanel}) {
+    for (const Node list : ShownLists()) {
         list.Hide();
     }
 }

@@ -33,9 +33,11 @@ extern std::optional<std::uint64_t> battleSeed;
 
 /// Whether the back end fixes this type of battle before it starts, and pays only what its own replay earns.
 bool IsPaying(BattleType type);
-/// Asks the back end to fix the pending battle. On its "True" the fight's waves, made from its seed, are in
-/// `Battle::state` when `onFixed` runs. `onRefused` follows a "False", `onFailure` an error or a lost answer; the
-/// gateway has told the player of those.
+/// Asks the back end to fix the pending battle, with the aims that the set-up window shows. On its "True" the fight's
+/// waves, made from its seed (and, in an arena player fight, from the defence team that it names), are in
+/// `Battle::state` when `onFixed` runs, and `StartFight` fields a copy of the party that matched the answer's digest.
+/// `onRefused` follows a "False", `onFailure` an error, a lost answer or a party that the back end holds otherwise
+/// (the records are then loaded again); the player has been told of those.
 void FixBattle(std::function<void()> onFixed, std::function<void()> onRefused, std::function<void()> onFailure);
 
 /// Checks the party, spends a key where the mode needs one, and starts the pending battle.
@@ -45,7 +47,8 @@ void EnterExplore();
 
 /// Resets what belongs to one battle.
 void InitializeThing();
-/// The transition into the battle, which it then starts.
+/// The transition into the battle, which it then starts. Where "BeginBattle" went out with it, the fight waits for the
+/// answer only if it has not come when the curtain is due to open, and a refusal opens it on the set-up window.
 Routine DungeonEnterEffect();
 /// Sets the battle of `Battle::state` going with the pending party.
 void StartFight();

@@ -1,6 +1,9 @@
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include "data/naming.hpp"
+#include "data/strings.hpp"
 #include "platform/clock.hpp"
 #include "server/admission.hpp"
 #include "server/function.hpp"
@@ -82,9 +85,29 @@ Answer DeletePlayerAccount(Call& call) {
 }
 SERVER_FUNCTION(DeletePlayerAccount, Needs::Access);
 
+/// The account's reports of this day so far, as "<day>:<count>".
+constexpr std::string_view ReportsOfDayKey = "reportsOfDay";
+
+/// Counts one more report of the account today, unless it has stored as many as it may.
+bool TakeReportOfDay(Call& call) {
+    const std::string today = std::to_string(StartOf(Period::Daily, call.now).time_since_epoch().count());
+    const std::vector<std::string> stored = Split(call.player.State(ReportsOfDayKey), ":");
+    int count = 0;
+    if (stored.size() == 2 && stored[0] == today) {
+        std::from_chars(stored[1].data(), stored[1].data() + stored[1].size(), count);
+    }
+    if (count >= call.settings.reportsPerAccountPerDay) {
+        return false;
+    }
+    call.player.SetState(ReportsOfDayKey, fmt::format("{}:{}", today, count + 1));
+    return true;
+}
+
+/// A report past the day's budget is answered as if kept: the game has nothing to do about it.
 Answer StoreReport(Call& call, std::string_view kind) {
-    if (!call.parameter.Empty()) {
-        Logs::Add(call.database, call.player.Id(), kind, call.parameter.Text(), call.now);
+    if (!call.parameter.Empty() && TakeReportOfDay(call)) {
+        Logs::Add(call.database, call.player.Id(), kind, call.parameter.Text(), call.now,
+                  std::chrono::days{call.settings.reportDays});
     }
     return Done();
 }

@@ -6,6 +6,7 @@
 
 #include "data/arena_prizes.hpp"
 #include "data/arena_rules.hpp"
+#include "server/arena_offers.hpp"
 #include "server/function.hpp"
 
 namespace quorvane::server {
@@ -55,8 +56,10 @@ Answer SaveDefenseDeck(Call& call) {
 }
 SERVER_FUNCTION(SaveDefenseDeck);
 
+/// The list that the arena asks for next is drawn anew.
 Answer RightNowRefresh(Call& call) {
     call.player.Spend(Resource::Crystal, call.content.Int("arenaPvPRefreshCost"));
+    ArenaOffers::Refresh(call.player);
     return Done();
 }
 SERVER_FUNCTION(RightNowRefresh);

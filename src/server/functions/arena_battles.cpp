@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "data/arena_rules.hpp"
-#include "data/strings.hpp"
+#include "server/arena_offers.hpp"
 #include "server/battles.hpp"
 #include "server/function.hpp"
 #include "server/storage/mails.hpp"
@@ -26,13 +26,6 @@ Player& Opponent(Call& call) {
     Player* opponent = call.Other(call.parameter.Text());
     Require(opponent != nullptr);
     return *opponent;
-}
-
-/// A beaten opponent is not offered again until the list is drawn anew.
-void WithdrawOffer(Call& call, std::string_view beaten) {
-    std::vector<std::string> offers = Split(call.player.State(BattleKey::ArenaOffers), ",");
-    std::erase(offers, beaten);
-    call.player.SetState(BattleKey::ArenaOffers, Join(offers, ","));
 }
 
 /// Takes back the latest notice that the defence held against this challenger.
@@ -79,7 +72,8 @@ SERVER_FUNCTION(ReduceArenaPvPKey);
 Answer VictoryPvPArena(Call& call) {
     ReplayWin(call, BattleType::ArenaPvP, call.parameter.Text());
     Player& opponent = Opponent(call);
-    WithdrawOffer(call, opponent.Id());
+    // Not offered again until the list is drawn anew.
+    ArenaOffers::Withdraw(call.player, opponent.Id());
 
     PlayerData& winner = call.player.Data();
     PlayerData& loser = opponent.Data();

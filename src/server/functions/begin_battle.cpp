@@ -1,7 +1,10 @@
 // Fixing a battle that pays: what is fought, by whom and from which seed, before the fight begins.
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
+
+#include <fmt/format.h>
 
 #include "data/arena_rules.hpp"
 #include "data/dungeons.hpp"
@@ -9,6 +12,7 @@
 #include "data/labyrinth_map.hpp"
 #include "data/party_presets.hpp"
 #include "data/stage_groups.hpp"
+#include "data/strings.hpp"
 #include "server/battles.hpp"
 #include "server/function.hpp"
 
@@ -121,14 +125,59 @@ int CheckLabyrinth(Call& call, const std::string& target) {
     return *mapLevel;
 }
 
-/// "KIND/TARGET/PARTY". A new battle replaces the one pending.
+/// Nobody begins battles this often: each takes an entry, a fight and its end. It bounds what a script can make the
+/// server do.
+constexpr int MostBegunInAWindow = 100;
+constexpr std::chrono::minutes RateWindow{5};
+constexpr std::string_view RateKey = "battlesBegun";
+
+/// Counts the call in the account's window: "<start in milliseconds>:<calls>".
+void KeepToRate(Call& call) {
+    const std::vector<std::string> stored = Split(call.player.State(RateKey), ":");
+    const auto number = [&](std::size_t field) {
+        std::int64_t value = 0;
+        if (stored.size() == 2) {
+            std::from_chars(stored[field].data(), stored[field].data() + stored[field].size(), value);
+        }
+        return value;
+    };
+    const std::int64_t now = Clock::UtcNow().time_since_epoch().count();
+    std::int64_t start = number(0);
+    std::int64_t begun = number(1);
+    if (now < start || now - start >= std::chrono::milliseconds{RateWindow}.count()) {
+        start = now;
+        begun = 0;
+    }
+    Require(begun < MostBegunInAWindow, BattleReason::TooOften);
+    call.player.SetState(RateKey, fmt::format("{}:{}", start, begun + 1));
+}
+
+/// Each member takes up the aim that the set-up window gave it, one for each member, front first.
+void Aim(std::vector<PendingBattle::Member>& party, const Parameter& field) {
+    const std::vector<Parameter> aims = field.Split(',');
+    Validate(aims.size() == party.size(), "each member takes one aim");
+    for (std::size_t member = 0; member < party.size(); ++member) {
+        party[member].character->temporaryTargeting =
+            static_cast<Character::Targeting>(aims[member].Integer(0, Battle::AimCount - 1));
+    }
+}
+
+/// "KIND/TARGET/PARTY", and "/AIMS" where the set-up window aimed the party; without them each member takes its own
+/// aim. A new battle replaces the one pending.
 Answer BeginBattle(Call& call) {
-    const std::vector<Parameter> fields = call.parameter.Split('/', 3);
+    KeepToRate(call);
+    constexpr std::size_t PlainFields = 3;
+    const std::vector<Parameter> fields = call.parameter.Split('/');
+    Validate(fields.size() == PlainFields || fields.size() == PlainFields + 1,
+             "a battle is begun with three or four fields");
     PendingBattle battle;
     Battle::Fixture& fixture = battle.fixture;
     fixture.kind = fields[0].Member<BattleType>();
     fixture.target = fields[1].Raw();
     battle.party = PartyOf(call, fields[2], fixture.kind);
+    if (fields.size() > PlainFields) {
+        Aim(battle.party, fields[PlainFields]);
+    }
 
     switch (fixture.kind) {
         case BattleType::Stage:

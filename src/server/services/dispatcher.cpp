@@ -60,7 +60,7 @@ FunctionResult Run(const World& world, const Caller& caller, const request::Exec
         }
         Sessions::KeepAnswer(world.database, session, request.requestId,
                              {.callHash = callHash, .answer = wire::EncodeResult(result)}, world.now,
-                             std::chrono::minutes{world.settings.answerMinutes});
+                             std::chrono::minutes{world.settings.answerMinutes}, world.settings.answersPerSession);
         savepoint.Keep();
         useUp.keys.clear();
     }

@@ -4,6 +4,7 @@
 #include "data/json_mapping.hpp"
 #include "data/player_data.hpp"
 #include "protocol/wire.hpp"
+#include "server/arena_offers.hpp"
 #include "server/battles.hpp"
 #include "server/content.hpp"
 #include "server/currencies.hpp"
@@ -47,20 +48,17 @@ KeyedTexts PublicData(const World& world, std::string_view accountId) {
             {UserDataKey::ArenaScore, std::to_string(data.arenaScore)}};
 }
 
-/// The arena's list picks its opponents from these, so they are the ones that a player fight may name.
-void RecordArenaOffers(const World& world, const Caller& caller, const Leaderboard& neighbours) {
-    Player player(world, caller.account);
-    if (!player.Exists()) {
-        return;
+/// `count` entries of the board with the account in their middle, where the board has that many.
+Leaderboard Around(const World& world, std::string_view board, std::string_view accountId, int count) {
+    std::optional<int> position = Scores::PositionOf(world.database, board, accountId);
+    if (!position) {
+        // One who is not on the board yet sees those whom they would join.
+        const int value = board == ArenaLeaderboard ? PlayerData::DefaultArenaScore : 0;
+        position = Scores::PositionFor(world.database, board, value);
     }
-    std::vector<std::string> offers;
-    for (const LeaderboardEntry& entry : neighbours) {
-        if (entry.accountId != caller.account.id) {
-            offers.push_back(entry.accountId);
-        }
-    }
-    player.SetState(BattleKey::ArenaOffers, Join(offers, ","));
-    player.Save();
+    const int lastStart = std::max(0, Scores::Size(world.database, board) - count);
+    const int start = std::clamp(*position - count / 2, 0, lastStart);
+    return Scores::Range(world.database, board, start, count);
 }
 
 void CheckBoard(std::string_view name, int count) {
@@ -104,19 +102,16 @@ Leaderboard Serve(const World& world, Caller& /*caller*/, const request::GetLead
 
 Leaderboard Serve(const World& world, Caller& caller, const request::GetLeaderboardAroundPlayer& request) {
     CheckBoard(request.name, request.count);
-    std::optional<int> position = Scores::PositionOf(world.database, request.name, caller.account.id);
-    if (!position) {
-        // One who is not on the board yet sees those whom they would join.
-        const int value = request.name == ArenaLeaderboard ? PlayerData::DefaultArenaScore : 0;
-        position = Scores::PositionFor(world.database, request.name, value);
-    }
-    const int lastStart = std::max(0, Scores::Size(world.database, request.name) - request.count);
-    const int start = std::clamp(*position - request.count / 2, 0, lastStart);
-    Leaderboard neighbours = Scores::Range(world.database, request.name, start, request.count);
+    const auto neighbours = [&](int count) { return Around(world, request.name, caller.account.id, count); };
     if (request.name == ArenaLeaderboard) {
-        RecordArenaOffers(world, caller, neighbours);
+        Player player(world, caller.account);
+        if (player.Exists()) {
+            Leaderboard listed = ArenaOffers::Listed(world, player, request.count, neighbours);
+            player.Save();
+            return listed;
+        }
     }
-    return neighbours;
+    return neighbours(request.count);
 }
 
 }  // namespace quorvane::server

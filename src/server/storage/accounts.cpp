@@ -1,46 +1,25 @@
 #include "server/storage/accounts.hpp"
 
-#include <array>
-
 #include <fmt/format.h>
-#include <utf8/cpp17.h>
 
 #include "platform/random.hpp"
 #include "server/secrets.hpp"
 #include "server/storage/database.hpp"
+#include "server/storage/marks.hpp"
+#include "server/storage/name_key.hpp"
 
 namespace quorvane::server::Accounts {
 namespace {
 
 constexpr std::size_t IdBytes = 8;
 
-/// The capital letters of the alphabets that names may use, and how far on their small letters lie.
-struct Capitals {
-    char32_t first;
-    char32_t last;
-    char32_t distance;
-};
-constexpr auto CapitalRanges = std::to_array<Capitals>({
-    {U'A', U'Z', 0x20},
-    {U'À', U'Ö', 0x20},
-    {U'Ø', U'Þ', 0x20},
-    {U'Α', U'Ω', 0x20},
-    {U'Ѐ', U'Џ', 0x50},
-    {U'А', U'Я', 0x20},
-});
-
-std::string NameKey(std::string_view name) {
-    std::u32string letters = utf8::utf8to32(name);
-    for (char32_t& letter : letters) {
-        for (const Capitals& range : CapitalRanges) {
-            letter += letter >= range.first && letter <= range.last ? range.distance : 0;
-        }
-    }
-    return utf8::utf32to8(letters);
-}
-
 std::string SecretHash(std::string_view kind, std::string_view secret) {
     return Digest(fmt::format("{}:{}", kind, secret));
+}
+
+/// The last time that an account was made for a secret of the kind. Logins keep only digests, which name no kind.
+std::string MadeMark(std::string_view kind) {
+    return fmt::format("accountMadeFor:{}", kind);
 }
 
 std::optional<Account> FindFirst(Database& database, const std::vector<Database::Row>& ids) {
@@ -87,7 +66,12 @@ std::optional<Account> FindBySecret(Database& database, std::string_view kind, s
 Account CreateWithSecret(Database& database, std::string_view kind, std::string_view secret, Instant now) {
     Account account = Create(database, now);
     database.Run("INSERT INTO logins VALUES (?, ?)", {SecretHash(kind, secret), account.id});
+    Marks::Set(database, MadeMark(kind), now);
     return account;
+}
+
+bool MadeForSecretOf(Database& database, std::string_view kind) {
+    return Marks::Get(database, MadeMark(kind)).has_value();
 }
 
 std::pair<Account, bool> FindOrCreateBySecret(Database& database, std::string_view kind, std::string_view secret,
@@ -107,10 +91,20 @@ std::vector<std::string> HumanIds(Database& database) {
 }
 
 bool TrySetDisplayName(Database& database, std::string_view id, std::string_view name) {
-    return !database
-                .Run("UPDATE OR IGNORE accounts SET display_name = ?, name_key = ? WHERE id = ? RETURNING id",
-                     {name, NameKey(name), id})
-                .empty();
+    const std::vector<std::string> keys = NameKeys(name);
+    for (const std::string& key : keys) {
+        if (!database.Run("SELECT 1 FROM name_keys WHERE key = ? AND account_id != ?", {key, id}).empty()) {
+            return false;
+        }
+    }
+    if (database.Run("UPDATE accounts SET display_name = ? WHERE id = ? RETURNING id", {name, id}).empty()) {
+        return false;
+    }
+    database.Run("DELETE FROM name_keys WHERE account_id = ?", {id});
+    for (const std::string& key : keys) {
+        database.Run("INSERT INTO name_keys (key, account_id) VALUES (?, ?)", {key, id});
+    }
+    return true;
 }
 
 void SetEmail(Database& database, const Account& account, std::string_view userName) {

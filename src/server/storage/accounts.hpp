@@ -33,6 +33,8 @@ std::optional<Account> FindByEmail(Database& database, std::string_view email);
 /// The account that a custom id or a game-services code opens.
 std::optional<Account> FindBySecret(Database& database, std::string_view kind, std::string_view secret);
 Account CreateWithSecret(Database& database, std::string_view kind, std::string_view secret, Instant now);
+/// Whether an account was ever made here for a secret of this kind.
+bool MadeForSecretOf(Database& database, std::string_view kind);
 /// The same, created on first use. The flag tells that it is new.
 std::pair<Account, bool> FindOrCreateBySecret(Database& database, std::string_view kind, std::string_view secret,
                                               Instant now);

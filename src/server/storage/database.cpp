@@ -13,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/statvfs.h>
 
+#include "server/storage/name_key.hpp"
 #include "server/storage/schema.hpp"
 
 namespace quorvane::server {
@@ -30,19 +31,26 @@ struct FileCloser {
 };
 using FolderLock = std::unique_ptr<std::FILE, FileCloser>;
 
-/// The system releases the lock however the process ends.
-FolderLock LockFolder(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    FolderLock lock(std::fopen((folder / "quorvane.lock").c_str(), "ae"));
-    if (!lock) {
-        throw StorageError(fmt::format("The folder {} cannot be written", folder.string()),
-                           errno == ENOSPC ? StorageError::Kind::DiskFull : StorageError::Kind::CannotWrite, folder);
+/// What the file system's reason for a failed write means to the owner of the disk; Other for a reason that says
+/// nothing, or none.
+StorageError::Kind KindOfWriteError(int system) {
+    using enum StorageError::Kind;
+    switch (system) {
+        case EROFS:
+            return ReadOnlyDisk;
+        // A quota, or a file that may not grow, is full as well.
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return DiskFull;
+        case EIO:
+            return DiskFails;
+        case EACCES:
+        case EPERM:
+            return CannotWrite;
+        default:
+            return Other;
     }
-    if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0) {
-        throw StorageError(fmt::format("Another Quorvane is already running on {}", folder.string()));
-    }
-    return lock;
 }
 
 /// SQLite does not always keep the system's reason for a failed write, so the disk itself is asked.
@@ -51,12 +59,51 @@ bool IsFull(const std::filesystem::path& folder) {
     return statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0;
 }
 
+bool IsReadOnlyDisk(const std::filesystem::path& folder) {
+    struct statvfs disk{};
+    return statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
+}
+
+/// The system releases the lock however the process ends.
+FolderLock LockFolder(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    FolderLock lock(std::fopen((folder / "quorvane.lock").c_str(), "ae"));
+    if (!lock) {
+        const StorageError::Kind kind = KindOfWriteError(errno);
+        throw StorageError(fmt::format("The folder {} cannot be written", folder.string()),
+                           kind == StorageError::Kind::Other ? StorageError::Kind::CannotWrite : kind, folder);
+    }
+    if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0) {
+        throw StorageError(fmt::format("Another Quorvane is already running on {}", folder.string()));
+    }
+    return lock;
+}
+
 /// A page that could not be read, or that reads as nonsense: a damaged file or a failing disk, which no write mends.
 bool IsReadFault(int extendedCode) {
     const int code = extendedCode & PrimaryCode;
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || extendedCode == SQLITE_IOERR_READ ||
            extendedCode == SQLITE_IOERR_SHORT_READ || extendedCode == SQLITE_IOERR_CORRUPTFS ||
            extendedCode == SQLITE_IOERR_DATA;
+}
+
+/// `name_key(name, which)` in SQL: the first or the last of the name's keys, for the schema step that keys the names.
+void NameKeyFunction(sqlite3_context* context, int /*count*/, sqlite3_value** values) {
+    const unsigned char* text = sqlite3_value_text(values[0]);
+    if (text == nullptr) {
+        sqlite3_result_null(context);
+        return;
+    }
+    try {
+        const std::vector<std::string> keys =
+            NameKeys({reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(values[0]))});
+        const std::string& key = sqlite3_value_int(values[1]) == 0 ? keys.front() : keys.back();
+        sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    } catch (const std::invalid_argument&) {
+        // A name that cannot be keyed reserves nothing.
+        sqlite3_result_null(context);
+    }
 }
 
 void CreatePrivately(const std::filesystem::path& file) {
@@ -155,11 +202,16 @@ Database::Database(const std::filesystem::path& folder) : folder_(folder) {
         name = (folder / DatabaseFileName).string();
         CreatePrivately(name);
     }
+    errno = 0;
     try {
         connection_ = std::make_unique<Connection>(std::move(lock), name);
         connection_->FoldLogOnClose(false);
         // SQLite opens a file that it may not write for reading only, and would fail at the first change.
         if (sqlite3_db_readonly(connection_->sqlite.getHandle(), "main") == 1) {
+            if (IsReadOnlyDisk(folder)) {
+                throw StorageError(fmt::format("{} cannot be written: the disk is read-only", name),
+                                   StorageError::Kind::ReadOnlyDisk, folder);
+            }
             throw StorageError(fmt::format("{} cannot be written: the file is read-only", name),
                                StorageError::Kind::CannotWrite, folder);
         }
@@ -171,7 +223,7 @@ Database::Database(const std::filesystem::path& folder) : folder_(folder) {
         if (damaged) {
             throw StorageError(fmt::format("{} is damaged: {}", name, problem.what()));
         }
-        throw Failure(fmt::format("{} cannot be opened", name), problem.getExtendedErrorCode(), problem.what());
+        throw Failure(fmt::format("{} cannot be opened", name), problem.getExtendedErrorCode(), problem.what(), errno);
     }
 }
 
@@ -196,6 +248,8 @@ void Database::Prepare() {
     sqlite.exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
         "PRAGMA temp_store = MEMORY");
+    sqlite3_create_function_v2(sqlite.getHandle(), "name_key", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               NameKeyFunction, nullptr, nullptr, nullptr);
     if (sqlite.execAndGet("PRAGMA user_version").getInt() == 0) {
         Transaction transaction(*this);
         sqlite.exec(Schema);
@@ -211,6 +265,8 @@ void Database::Prepare() {
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Argument> arguments) {
+    // What the system last refused while the statement ran.
+    errno = 0;
     try {
         SQLite::Statement& statement = connection_->statements.try_emplace(sql, connection_->sqlite, sql).first->second;
         statement.tryReset();
@@ -220,19 +276,17 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
         }
         return Fetch(statement);
     } catch (const SQLite::Exception& problem) {
-        StorageError failure = Failure("The database failed", problem.getExtendedErrorCode(), problem.what());
+        const int seenError = errno;
+        StorageError failure =
+            Failure("The database failed", problem.getExtendedErrorCode(), problem.what(), seenError);
         connection_->statements.erase(sql);
         throw failure;
     }
 }
 
-StorageError Database::Failure(std::string_view doing, int extendedCode, const char* what) const {
+StorageError Database::Failure(std::string_view doing, int extendedCode, const char* what, int seenError) const {
     using enum StorageError::Kind;
     const int code = extendedCode & PrimaryCode;
-    // Only ENOSPC becomes SQLITE_FULL. A write that fails on a file that is already open is nearly always one that
-    // found no room as well: a quota, or a file that may not grow.
-    const bool noRoom = extendedCode == SQLITE_IOERR_WRITE || extendedCode == SQLITE_IOERR_SHMSIZE;
-    const int system = connection_ ? sqlite3_system_errno(connection_->sqlite.getHandle()) : 0;
     if (folder_.empty()) {
         return StorageError(fmt::format("{}: {}", doing, what));
     }
@@ -241,14 +295,36 @@ StorageError Database::Failure(std::string_view doing, int extendedCode, const c
         return StorageError(fmt::format("{} cannot be read: it is damaged or the disk fails ({})", file, what),
                             CannotRead, folder_);
     }
-    if (code == SQLITE_FULL || noRoom || system == ENOSPC || system == EDQUOT ||
-        (code == SQLITE_IOERR && IsFull(folder_))) {
-        return StorageError(fmt::format("The disk is full: {} cannot grow ({})", file, what), DiskFull, folder_);
+    StorageError::Kind kind = code == SQLITE_FULL ? DiskFull : Other;
+    if (kind == Other && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN)) {
+        // SQLite keeps the system's reason for some failures only, and not for those of a commit.
+        const int kept = connection_ ? sqlite3_system_errno(connection_->sqlite.getHandle()) : 0;
+        kind = KindOfWriteError(kept != 0 ? kept : seenError);
     }
-    if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_IOERR) {
-        return StorageError(fmt::format("{} cannot be written: {}", file, what), CannotWrite, folder_);
+    // Without the system's reason, the disk says whether it has turned read-only or is full. A write that fails on a
+    // file that is already open is otherwise nearly always one that found no room: a quota, or a file that may not
+    // grow.
+    if (kind == Other && code == SQLITE_IOERR) {
+        const bool noRoom = extendedCode == SQLITE_IOERR_WRITE || extendedCode == SQLITE_IOERR_SHMSIZE;
+        kind = IsReadOnlyDisk(folder_) ? ReadOnlyDisk : IsFull(folder_) || noRoom ? DiskFull : CannotWrite;
     }
-    return StorageError(fmt::format("{}: {}", doing, what));
+    if (kind == Other && (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM)) {
+        kind = IsReadOnlyDisk(folder_) ? ReadOnlyDisk : CannotWrite;
+    }
+    switch (kind) {
+        case DiskFull:
+            return StorageError(fmt::format("The disk is full: {} cannot grow ({})", file, what), DiskFull, folder_);
+        case ReadOnlyDisk:
+            return StorageError(fmt::format("{} cannot be written: the disk has turned read-only ({})", file, what),
+                                ReadOnlyDisk, folder_);
+        case DiskFails:
+            return StorageError(fmt::format("{} cannot be written: the disk failed the write ({})", file, what),
+                                DiskFails, folder_);
+        case CannotWrite:
+            return StorageError(fmt::format("{} cannot be written: {}", file, what), CannotWrite, folder_);
+        default:
+            return StorageError(fmt::format("{}: {}", doing, what));
+    }
 }
 
 }  // namespace quorvane::server

@@ -19,7 +19,7 @@ inline constexpr std::string_view DatabaseFileName = "quorvane.db";
 class StorageError : public std::runtime_error {
 public:
     /// What the owner of the disk can do something about.
-    enum class Kind : std::uint8_t { Other, DiskFull, CannotWrite, CannotRead };
+    enum class Kind : std::uint8_t { Other, DiskFull, CannotWrite, CannotRead, ReadOnlyDisk, DiskFails };
 
     explicit StorageError(const std::string& message, Kind kind = Kind::Other, std::filesystem::path folder = {})
         : std::runtime_error(message), kind_(kind), folder_(std::move(folder)) {}
@@ -99,8 +99,9 @@ private:
 
     void Inspect(const std::string& name);
     void Prepare();
-    /// Tells a full disk and an unwritable file from other failures.
-    [[nodiscard]] StorageError Failure(std::string_view doing, int extendedCode, const char* what) const;
+    /// Tells a full, read-only or failing disk, an unwritable file and an unreadable one from other failures.
+    /// `seenError` is the `errno` that the system last set while SQLite worked, or 0.
+    [[nodiscard]] StorageError Failure(std::string_view doing, int extendedCode, const char* what, int seenError) const;
 
     std::filesystem::path folder_;
     std::unique_ptr<Connection> connection_;

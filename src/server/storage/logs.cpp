@@ -10,7 +10,8 @@ namespace quorvane::server::Logs {
 namespace {
 
 void Append(Database& database, std::string_view accountId, std::string_view kind, std::string_view text, Instant now,
-            int entriesKept) {
+            int entriesKept, std::chrono::seconds keptFor) {
+    database.Run("DELETE FROM logs WHERE time < ?", {now - keptFor});
     text.remove_prefix(text.size() - std::min(text.size(), MaxEntryBytes));
     database.Run("INSERT INTO logs (account_id, kind, time, text) VALUES (nullif(?, ''), ?, ?, ?)",
                  {accountId, kind, now, utf8::replace_invalid(text, U'?')});
@@ -22,12 +23,13 @@ void Append(Database& database, std::string_view accountId, std::string_view kin
 
 }  // namespace
 
-void Add(Database& database, std::string_view accountId, std::string_view kind, std::string_view text, Instant now) {
-    Append(database, accountId, kind, text, now, EntriesPerAccount);
+void Add(Database& database, std::string_view accountId, std::string_view kind, std::string_view text, Instant now,
+         std::chrono::seconds keptFor) {
+    Append(database, accountId, kind, text, now, EntriesPerAccount, keptFor);
 }
 
-void AddWebForm(Database& database, std::string_view text, Instant now) {
-    Append(database, "", "web", text, now, WebEntries);
+void AddWebForm(Database& database, std::string_view text, Instant now, std::chrono::seconds keptFor) {
+    Append(database, "", "web", text, now, WebEntries, keptFor);
 }
 
 }  // namespace quorvane::server::Logs

@@ -17,9 +17,11 @@ inline constexpr std::size_t MaxEntryBytes = std::size_t{32} * 1024;
 inline constexpr int EntriesPerAccount = 10;
 inline constexpr int WebEntries = 2000;
 
-void Add(Database& database, std::string_view accountId, std::string_view kind, std::string_view text, Instant now);
+/// Each entry also deletes every entry, of any source, that is older than `keptFor`.
+void Add(Database& database, std::string_view accountId, std::string_view kind, std::string_view text, Instant now,
+         std::chrono::seconds keptFor);
 /// A web-log form. Its sender is not signed in, so it belongs to no account.
-void AddWebForm(Database& database, std::string_view text, Instant now);
+void AddWebForm(Database& database, std::string_view text, Instant now, std::chrono::seconds keptFor);
 
 }  // namespace Logs
 }  // namespace quorvane::server

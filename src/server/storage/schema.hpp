@@ -3,7 +3,7 @@
 namespace quorvane::server {
 
 /// Raise it with every change below, and teach Database::Prepare the step from the version before.
-inline constexpr int SchemaVersion = 3;
+inline constexpr int SchemaVersion = 5;
 
 /// Times are seconds since 1970 in UTC. Columns named *_hash hold digests, never the secret itself.
 inline constexpr const char* Schema = R"sql(
@@ -12,12 +12,18 @@ CREATE TABLE accounts (
     computer      INTEGER NOT NULL,
     reset_day     INTEGER NOT NULL,
     display_name  TEXT,
-    name_key      TEXT UNIQUE,
     user_name     TEXT,
     email         TEXT UNIQUE COLLATE NOCASE,
     password_hash TEXT,
     device_hash   TEXT
 );
+
+-- The keys under which display names are compared (see NameKeys): each is held by one account.
+CREATE TABLE name_keys (
+    key        TEXT PRIMARY KEY,
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE
+);
+CREATE INDEX name_keys_by_account ON name_keys (account_id);
 
 CREATE TABLE logins (
     secret_hash TEXT PRIMARY KEY,
@@ -85,6 +91,8 @@ CREATE TABLE logs (
     text       TEXT NOT NULL
 );
 CREATE INDEX logs_by_source ON logs (account_id, kind);
+-- Old entries are deleted by age.
+CREATE INDEX logs_by_time ON logs (time);
 
 CREATE TABLE marks (
     name TEXT PRIMARY KEY,
@@ -98,6 +106,17 @@ inline constexpr const char* SchemaSteps[] = {
     "ALTER TABLE answers ADD COLUMN kept INTEGER NOT NULL DEFAULT 0",
     // Answers are forgotten by age without reading all of a session's.
     "CREATE INDEX answers_by_age ON answers (session_id, kept)",
+    // Old log entries are deleted by age.
+    "CREATE INDEX logs_by_time ON logs (time)",
+    // Names are compared by their look (name_key() is Database's), no longer by accounts.name_key, which stays empty.
+    // Of two names that now share a key, the older account keeps it.
+    "CREATE TABLE name_keys (key TEXT PRIMARY KEY, account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE);"
+    "CREATE INDEX name_keys_by_account ON name_keys (account_id);"
+    "INSERT OR IGNORE INTO name_keys SELECT name_key(display_name, 0), id FROM accounts"
+    " WHERE display_name IS NOT NULL ORDER BY rowid;"
+    "INSERT OR IGNORE INTO name_keys SELECT name_key(display_name, 1), id FROM accounts"
+    " WHERE display_name IS NOT NULL ORDER BY rowid;"
+    "UPDATE accounts SET name_key = NULL",
 };
 
 }  // namespace quorvane::server

@@ -34,16 +34,18 @@ struct StoredAnswer {
 
 namespace Sessions {
 
-/// Starts a session and returns its token. An account keeps only its latest few.
+/// Starts a session and returns its token. An account keeps only its latest few, and the latest of the device that
+/// holds it.
 std::string Open(Database& database, std::string_view accountId, Instant now);
 std::optional<Session> Find(Database& database, std::string_view token);
 void Save(Database& database, const Session& session);
 
 std::optional<StoredAnswer> FindAnswer(Database& database, const Session& session, std::int64_t requestId);
-/// Also forgets the session's answers that have been kept for `keptFor`. A client resends a call for a while, under
-/// the same id, so its answer is kept for at least that long however many calls come after it.
+/// Also forgets the session's answers that have been kept for `keptFor`, and all but its latest `answersKept`. A client
+/// resends a call for a while, under the same id, so its answer is kept for that long unless the session makes more
+/// calls meanwhile than an honest game makes.
 void KeepAnswer(Database& database, const Session& session, std::int64_t requestId, const StoredAnswer& answer,
-                Instant now, std::chrono::seconds keptFor);
+                Instant now, std::chrono::seconds keptFor, std::int64_t answersKept);
 
 }  // namespace Sessions
 }  // namespace quorvane::server

@@ -48,6 +48,9 @@ FunctionTest::Fought FunctionTest::Fight(BattleType kind, std::string_view targe
     };
     const Tables& tables = SharedContent()->tables;
     const PlayerData stored = Stored();
+    // The members, and the set-up window's aims where the call gives them.
+    const std::vector<std::string> fields = Split(party, "/");
+    const std::vector<std::string> aims = fields.size() > 1 ? Split(fields[1], ",") : std::vector<std::string>{};
     Battle::Fixture fixture{.kind = kind, .target = std::string(target), .seed = std::stoull(value("seed:"))};
     if (kind == BattleType::ArenaPvP) {
         fixture.opponent = Battle::DefenceTeamOf(StoredPlayer(*backend, target));
@@ -56,11 +59,15 @@ FunctionTest::Fought FunctionTest::Fight(BattleType kind, std::string_view targe
     }
     Battle::Match match{
         .waves = Battle::WavesOf(fixture, tables), .type = kind, .seed = fixture.seed, .tables = &tables};
-    for (const std::string& member : Split(party, ",")) {
+    for (const std::string& member : Split(fields.at(0), ",")) {
         if (const std::optional<int> index = TryParseInt(member)) {
             match.party.push_back({Calculator::DeepCopy(*stored.characters.at(*index)), *index});
         } else {
             match.party.push_back({Battle::DungeonHelper(member, tables)});
+        }
+        if (aims.size() >= match.party.size()) {
+            match.party.back().character->temporaryTargeting =
+                static_cast<Character::Targeting>(ParseInt(aims[match.party.size() - 1]));
         }
     }
     const Battle::MatchResult result = Battle::Replay(std::move(match), Battle::ParseInputs(inputs));
@@ -68,7 +75,9 @@ FunctionTest::Fought FunctionTest::Fight(BattleType kind, std::string_view targe
         clock.Advance(Seconds{result.seconds});
     }
     return {.proof = {.id = value("battle:"), .inputs = std::move(inputs), .shown = Battle::ShownOf(result)},
-            .result = result};
+            .result = result,
+            .fixture = fixture,
+            .lines = lines};
 }
 
 void FunctionTest::Toughen(Player& player) {

@@ -40,6 +40,9 @@ protected:
     struct Fought {
         request::BattleProof proof;
         Battle::MatchResult result;
+        Battle::Fixture fixture;
+        /// The answer to "BeginBattle".
+        Lines lines;
     };
     /// Raises every character of the roster to the highest level and awakening and dresses it in the best gear, so
     /// that it wins the early battles whatever the seed.
@@ -47,7 +50,8 @@ protected:
 
     /// How long the claim waits after the battle was fixed.
     enum class Watch : std::uint8_t { ToTheEnd, NotAtAll };
-    /// Expects "BeginBattle" to fix the battle. The party is written as the call writes it. As on screen, the clock
+    /// Expects "BeginBattle" to fix the battle. The party is written as the call writes it, and may be followed by
+    /// "/" and the set-up window's aims, which the game then fights with. As on screen, the clock
     /// goes on by the battle's game time, unless it is not watched.
     Fought Fight(BattleType kind, std::string_view target, std::string_view party, std::string inputs = {},
                  Watch watch = Watch::ToTheEnd);
