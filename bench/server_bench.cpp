@@ -3,6 +3,7 @@
 // memory.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -29,6 +30,8 @@
 #include "server/content.hpp"
 #include "server/function.hpp"
 #include "server/host/http_host.hpp"
+#include "server/secrets.hpp"
+#include "server/storage/accounts.hpp"
 
 namespace quorvane::server {
 namespace {
@@ -386,6 +389,141 @@ int MeasureUnderAttack(const std::filesystem::path& folder) {
     return card.ExitCode();
 }
 
+// A crowd of e-mail sign-ins, each from an address of its own and each sent again as soon as it is answered, so that
+// 200 wait at once for their passwords to be checked, while honest guests play on kept connections.
+
+constexpr int SigningIn = 200;
+constexpr int HonestGuests = 50;
+constexpr Seconds GuestPause{0.5};
+constexpr Seconds CrowdDuration{15};
+constexpr std::string_view CrowdPassword = "the crowd's password";
+constexpr double TargetPeakMegabytes = 1024;
+
+/// The highest resident memory of this process since the last reset, which clients and server share.
+double PeakResidentMegabytes() {
+    constexpr double KilobytesInMegabyte = 1024;
+    std::FILE* const file = std::fopen("/proc/self/status", "r");
+    double kilobytes = 0;
+    for (std::array<char, 256> line{}; file != nullptr && std::fgets(line.data(), line.size(), file) != nullptr;) {
+        if (std::sscanf(line.data(), "VmHWM: %lf kB", &kilobytes) == 1) {
+            break;
+        }
+    }
+    if (file != nullptr) {
+        std::fclose(file);
+    }
+    return kilobytes / KilobytesInMegabyte;
+}
+
+/// Makes the peak of resident memory start again from what is resident now.
+void ResetPeakMemory() {
+    if (std::FILE* const file = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", file);
+        std::fclose(file);
+    }
+}
+
+/// Signs in once from `source` over a connection of its own; true when the answer holds a session.
+bool SignInOnce(int port, const std::string& source, const std::string& email) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+    const sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
+        connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
+        close(socket);
+        return false;
+    }
+    const std::string body =
+        fmt::format(R"({{"service":"LoginWithEmail","body":{{"email":"{}","password":"{}"}}}})", email, CrowdPassword);
+    const std::string request = fmt::format(
+        "POST /api HTTP/1.1\r\nHost: quorvane\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body);
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count = 0; (count = recv(socket, buffer.data(), buffer.size(), 0)) > 0;) {
+        answer.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    close(socket);
+    return answer.find("\"token\"") != std::string::npos;
+}
+
+int MeasureSignInCrowd(const std::filesystem::path& folder) {
+    RaiseFileLimit();
+    Backend backend({.folder = folder});
+    const HttpHost host(backend, {});
+    const std::string hash = HashPassword(CrowdPassword);
+    backend.WithWorld([&](const World& world) {
+        for (int number = 0; number < SigningIn; ++number) {
+            Account account = Accounts::CreateWithSecret(world.database, "customId",
+                                                         fmt::format("crowd device {:04}", number), world.now);
+            account.email = fmt::format("crowd{}@example.org", number);
+            account.passwordHash = hash;
+            Accounts::SetEmail(world.database, account, "crowd");
+        }
+    });
+    std::vector<BlockingClient> guests;
+    for (int number = 0; number < HonestGuests; ++number) {
+        const std::string device = fmt::format("honest guest {}", number);
+        backend.WithPlayer(backend.AccountOfDevice(device), Furnish);
+        guests.emplace_back(ConnectTo(host.Url())).EnterAsGuest(device, Game::VersionCode);
+    }
+
+    ResetPeakMemory();
+    const double memoryBefore = ResidentMegabytes();
+    const Seconds end = Clock::Monotonic() + CrowdDuration;
+    std::atomic<int> signedIn = 0;
+    std::atomic<int> refused = 0;
+    std::vector<std::jthread> crowd;
+    for (int number = 0; number < SigningIn; ++number) {
+        crowd.emplace_back([&, number] {
+            const std::string source = fmt::format("127.0.{}.{}", 1 + number / 200, 1 + number % 200);
+            while (Clock::Monotonic() < end) {
+                (SignInOnce(host.Port(), source, fmt::format("crowd{}@example.org", number)) ? signedIn : refused)++;
+            }
+        });
+    }
+    std::vector<std::future<HonestRun>> runs;
+    for (int number = 0; number < HonestGuests; ++number) {
+        const Seconds offset = GuestPause * number / HonestGuests;
+        runs.push_back(std::async(std::launch::async, [&, number, offset] {
+            HonestRun run;
+            for (Seconds next = Clock::Monotonic() + offset; next < end; next += GuestPause) {
+                std::this_thread::sleep_for(next - Clock::Monotonic());
+                const Seconds sent = Clock::Monotonic();
+                try {
+                    run.failures += guests[number].Call("BenchWin").result == "True" ? 0 : 1;
+                } catch (const BackendFailure&) {
+                    ++run.failures;
+                }
+                run.milliseconds.push_back(1000 * (Clock::Monotonic() - sent).count());
+            }
+            return run;
+        }));
+    }
+    std::vector<double> times;
+    int failures = 0;
+    for (auto& run : runs) {
+        HonestRun finished = run.get();
+        std::ranges::copy(finished.milliseconds, std::back_inserter(times));
+        failures += finished.failures;
+    }
+    crowd.clear();
+    std::ranges::sort(times);
+
+    bench::Scorecard card;
+    fmt::print("{} honest guests, a call every {} s each, while {} e-mail sign-ins wait at once:\n", HonestGuests,
+               GuestPause.count(), SigningIn);
+    bench::Scorecard::Note("sign-ins answered with a session", signedIn, "");
+    bench::Scorecard::Note("sign-ins refused or lost", refused, "");
+    bench::Scorecard::Note("resident memory before the crowd", memoryBefore, "MB");
+    bench::Scorecard::Note("median honest call", times[times.size() / 2], "ms");
+    card.AtMost("99th percentile of an honest call", times[times.size() * 99 / 100], TargetMilliseconds, "ms");
+    card.AtMost("honest calls that failed", failures, TargetFailures, "");
+    card.AtMost("peak resident memory, clients and server", PeakResidentMegabytes(), TargetPeakMegabytes, "MB");
+    return card.ExitCode();
+}
+
 }  // namespace
 }  // namespace quorvane::server
 
@@ -397,6 +535,8 @@ int main() {
     result = std::max(result, quorvane::server::MeasureBattleClaims(folder));
     std::filesystem::remove_all(folder);
     result = std::max(result, quorvane::server::MeasureUnderAttack(folder));
+    std::filesystem::remove_all(folder);
+    result = std::max(result, quorvane::server::MeasureSignInCrowd(folder));
     std::filesystem::remove_all(folder);
     return result;
 }

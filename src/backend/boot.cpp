@@ -78,7 +78,13 @@ void RefreshEarlyHomeScreen() {
 
 void LoadPlayer() {
     // An empty player is nothing to play with.
-    GetServerData::GetAllData({.andThen = RefreshEarlyHomeScreen,
+    GetServerData::GetAllData({.andThen =
+                                   [] {
+                                       RefreshEarlyHomeScreen();
+                                       // What a run before this one could not deliver goes out now, before anything
+                                       // that the player does here.
+                                       Calculator::ResendKeptCalls();
+                                   },
                                .onFailure = [] { Calculator::LoadForceQuitPanel(Localize::Get("서버연결에러")); }});
 }
 

@@ -48,6 +48,10 @@ struct ServerCall {
     bool loadingPanel = false;
     /// Sends a lost call again after `Game::RetryTime`, five times at most. The server acts on it only once.
     bool retry = false;
+    /// Kept until it is answered: stored in the profile before it is sent, and sent again under its request id every
+    /// `Game::RetryTime`, for as long as it takes and after a restart of the game too, while the player is told that
+    /// it waits. Later calls wait behind it. For the calls that pay for what the player has done (docs/backend.md).
+    bool kept = false;
     /// What a battle's claim proves: the battle that the back end fixed, the player's inputs and what was shown.
     std::optional<request::BattleProof> battle;
 
@@ -78,6 +82,9 @@ namespace Calculator {
 /// battle gains, "reload"); see result_log.hpp. While `Game::offAccessServer` is set, nothing at all happens.
 void ExecuteCloudScript(std::string functionName, ServerCall call = {});
 void ExecuteDirectly(std::string functionName, DirectCall call);
+/// Sends again the kept calls of the signed-in account that an earlier run of the game left unanswered. Once its
+/// records have loaded.
+void ResendKeptCalls();
 
 /// Tells the player of an answer's script error. False when it has none.
 bool CloudScriptError(const FunctionResult& answer);

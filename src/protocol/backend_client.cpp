@@ -71,6 +71,7 @@ void BackendClient::Poll() {
 BackendClient::OnAnswer<LoginResult> BackendClient::StartingSession(OnAnswer<LoginResult> onAnswer) {
     return [this, onAnswer = std::move(onAnswer)](const LoginResult& login) {
         token_ = login.token;
+        accountId_ = login.accountId;
         unanswered_.clear();
         RunHandler(onAnswer, login);
     };
@@ -154,6 +155,11 @@ void BackendClient::ExecuteClaim(std::string name, std::string parameter, std::o
              unanswered_.back().failedAt = Clock::Monotonic();
              RunHandler(onError, error);
          });
+}
+
+void BackendClient::ExecuteKept(const request::ExecuteFunction& request, OnAnswer<FunctionResult> onAnswer,
+                                OnError onError) {
+    Send(request, std::move(onAnswer), std::move(onError));
 }
 
 void BackendClient::ForgetUnanswered(const std::string& name) {

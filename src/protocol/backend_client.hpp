@@ -33,6 +33,8 @@ public:
     void Poll();
 
     [[nodiscard]] bool IsSignedIn() const { return !token_.empty(); }
+    /// The account of the latest sign-in; empty before.
+    [[nodiscard]] const std::string& AccountId() const { return accountId_; }
     /// False from a lost request until the next answer. Meanwhile Poll probes the back end every few seconds.
     [[nodiscard]] bool IsReachable() const { return reachable_; }
 
@@ -64,6 +66,8 @@ public:
     /// The same for a battle's claim, which carries the battle's proof.
     void ExecuteClaim(std::string name, std::string parameter, std::optional<request::BattleProof> battle,
                       OnAnswer<FunctionResult> onAnswer, OnError onError);
+    /// A call that its caller keeps until it is answered, sent as it stands, under its own request id, however often.
+    void ExecuteKept(const request::ExecuteFunction& request, OnAnswer<FunctionResult> onAnswer, OnError onError);
     /// The next call of this function is a new one, even with the parameter of one that got no answer.
     void ForgetUnanswered(const std::string& name);
 
@@ -86,6 +90,7 @@ private:
 
     std::shared_ptr<Transport> transport_;
     std::string token_;
+    std::string accountId_;
     std::int64_t lastRequestId_ = 0;
     std::vector<UnansweredCall> unanswered_;
     /// Failures of requests that could not be sent, kept for the next Poll.

@@ -110,6 +110,9 @@ struct ExecuteFunction {
     std::optional<std::string> parameter;
     /// Only the claims for a battle carry one.
     std::optional<BattleProof> battle;
+    /// True for a call that the client keeps until it is answered, and sends again under its id from a later session
+    /// if need be, such as a battle's claim. Its id is then unique to the account, and its answer kept by account.
+    std::optional<bool> kept;
 };
 
 using All = std::tuple<Ping, LoginWithCustomId, LoginWithGameServices, LoginWithEmail, LinkEmail, SetDisplayName,

@@ -42,7 +42,7 @@ BOOST_DESCRIBE_STRUCT(GetCurrencies, (), ())
 BOOST_DESCRIBE_STRUCT(GetLeaderboard, (), (name, start, count))
 BOOST_DESCRIBE_STRUCT(GetLeaderboardAroundPlayer, (), (name, count))
 BOOST_DESCRIBE_STRUCT(BattleProof, (), (id, inputs, shown))
-BOOST_DESCRIBE_STRUCT(ExecuteFunction, (), (requestId, name, parameter, battle))
+BOOST_DESCRIBE_STRUCT(ExecuteFunction, (), (requestId, name, parameter, battle, kept))
 }  // namespace quorvane::request
 
 namespace quorvane::wire {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <utility>
 
 #include "platform/files.hpp"
@@ -101,16 +102,24 @@ Backend::Backend(Options options)
       reportsPerAddressPerDay_(options.settings.reportsPerAddressPerDay),
       settings_(std::move(options.settings)),
       database_(options.folder),
-      tellsStorageFaults_(options.tellsStorageFaults) {
+      tellsStorageFaults_(options.tellsStorageFaults),
+      passwords_({.waiting = static_cast<std::size_t>(settings_.passwordQueue),
+                  .waitingPerAddress = static_cast<std::size_t>(settings_.passwordQueuePerAddress)}) {
     // A clash of names should stop the start, not the first call.
     Registry::Get();
     WithWorld([&](const World& world) { SeedComputerAccounts(world, options.computerAccounts); });
 }
 
 std::string Backend::Handle(std::string_view request, const std::string& peer) {
-    // Counted as the other limits count an address, so that the many addresses of one machine share a budget.
-    const Log::Source source(LimitKey(peer), logRepeatsPerMinute_ * AddressRepeatsPerSession, logRepeats_);
-    try {
+    std::promise<std::string> answer;
+    std::future<std::string> answered = answer.get_future();
+    Handle(request, peer, [&answer](std::string text) { answer.set_value(std::move(text)); });
+    return answered.get();
+}
+
+void Backend::Handle(std::string_view request, const std::string& peer, const Reply& reply) {
+    bool later = false;
+    std::string answer = Answered(peer, [&] {
         wire::Expect(request.size() <= request::MaxBytes, "the request is too large");
         const wire::Json json = wire::Parse(request);
         const auto service = wire::Read<std::string>(wire::Member(json, "service"), "service");
@@ -119,12 +128,32 @@ std::string Backend::Handle(std::string_view request, const std::string& peer) {
 
         std::string answer;
         boost::mp11::mp_for_each<request::All>([&]<class Request>(const Request&) {
-            if (service == Request::Service) {
-                answer = wire::EncodeResult(Serve(wire::Read<Request>(wire::Member(json, "body"), "body"), envelope));
+            if (service != Request::Service) {
+                return;
+            }
+            const auto body = wire::Read<Request>(wire::Member(json, "body"), "body");
+            if constexpr (std::is_same_v<Request, request::LoginWithEmail> ||
+                          std::is_same_v<Request, request::LinkEmail>) {
+                // A password is checked on a thread of its own, which answers.
+                Serve(body, envelope, reply);
+                later = true;
+            } else {
+                answer = wire::EncodeResult(Serve(body, envelope));
             }
         });
-        wire::Expect(!answer.empty(), "service");
+        wire::Expect(later || !answer.empty(), "service");
         return answer;
+    });
+    if (!later) {
+        reply(std::move(answer));
+    }
+}
+
+std::string Backend::Answered(const std::string& peer, const std::function<std::string()>& work) {
+    // Counted as the other limits count an address, so that the many addresses of one machine share a budget.
+    const Log::Source source(LimitKey(peer), logRepeatsPerMinute_ * AddressRepeatsPerSession, logRepeats_);
+    try {
+        return work();
     } catch (const BackendFailure& failure) {
         return wire::EncodeError(failure.Error());
     } catch (const StorageError& problem) {
@@ -134,6 +163,14 @@ std::string Backend::Handle(std::string_view request, const std::string& peer) {
         Log::Failure("A request", problem);
         return wire::EncodeError({.code = Code::ServerFault, .message = "The server could not carry out the request"});
     }
+}
+
+std::shared_ptr<PasswordChecks::Place> Backend::PasswordPlace(const std::string& peer) {
+    std::shared_ptr<PasswordChecks::Place> place = passwords_.Reserve(LimitKey(peer));
+    if (!place) {
+        throw BackendFailure(Code::TooManyAttempts, "Too many sign-ins are being checked; try again in a minute");
+    }
+    return place;
 }
 
 Acknowledgement Backend::Serve(const request::Ping& /*request*/, const Envelope& /*envelope*/) {
@@ -155,38 +192,59 @@ LoginResult Backend::Serve(const request::LoginWithGameServices& request, const 
     });
 }
 
-LoginResult Backend::Serve(const request::LoginWithEmail& request, const Envelope& envelope) {
-    const std::string email = NormalEmail(request.email);
+void Backend::Serve(const request::LoginWithEmail& request, const Envelope& envelope, const Reply& reply) {
+    Throttle::Sign sign{.email = NormalEmail(request.email), .address = envelope.peer};
     Throttle::Limits limits;
     Instant now;
-    const auto account = Transact([&](const World& world) {
+    auto account = Transact([&](const World& world) {
         limits = Throttle::Limits::Of(world.settings);
         now = world.now;
-        return Accounts::FindByEmail(world.database, email);
+        std::optional<Account> found = Accounts::FindByEmail(world.database, sign.email);
+        sign.proven = found && HoldsSessionOf(world, envelope.token, found->id);
+        return found;
     });
-    Throttle::Attempt attempt = throttle_.Begin(email, envelope.peer, limits, now);
-    if (!VerifyPassword(account ? account->passwordHash : DecoyHash(), request.password) || !account) {
-        attempt.Failed();
-        throw BackendFailure(Code::WrongCredentials, "Invalid email address or password");
-    }
-    attempt.Succeeded();
-    return Transact([&](const World& world) {
-        LoginResult login = StartSession(world, *account);
-        Devices::ReleaseForProvenSignIn(world, login.accountId);
-        return login;
-    });
+    auto place = PasswordPlace(envelope.peer);
+    const auto check = [this, account = std::move(account), password = request.password, envelope,
+                        reply](const std::shared_ptr<Throttle::Attempt>& attempt) {
+        reply(Answered(envelope.peer, [&] {
+            if (!VerifyPassword(account ? account->passwordHash : DecoyHash(), password) || !account) {
+                attempt->Failed();
+                throw BackendFailure(Code::WrongCredentials, "Invalid email address or password");
+            }
+            attempt->Succeeded();
+            return wire::EncodeResult(Transact([&](const World& world) {
+                LoginResult login = StartSession(world, *account);
+                Devices::ReleaseForProvenSignIn(world, login.accountId);
+                return login;
+            }));
+        }));
+    };
+    throttle_.Begin(sign, limits, now,
+                    [this, place = std::move(place), check, peer = envelope.peer, reply](
+                        std::shared_ptr<Throttle::Attempt> attempt, const std::exception_ptr& refusal) {
+                        if (refusal) {
+                            reply(Answered(peer, [&]() -> std::string { std::rethrow_exception(refusal); }));
+                        } else {
+                            passwords_.Run(place, [check, attempt = std::move(attempt)] { check(attempt); });
+                        }
+                    });
 }
 
-Acknowledgement Backend::Serve(const request::LinkEmail& request, const Envelope& envelope) {
+void Backend::Serve(const request::LinkEmail& request, const Envelope& envelope, const Reply& reply) {
     WithWorld([&](const World& world) { CheckLink(world, AuthenticateHolder(world, envelope.token), request); });
-    const std::string passwordHash = HashPassword(request.password);
-    WithWorld([&](const World& world) {
-        Caller caller = AuthenticateHolder(world, envelope.token);
-        LinkEmail(world, caller, request, passwordHash);
+    passwords_.Run(PasswordPlace(envelope.peer), [this, request, envelope, reply] {
+        reply(Answered(envelope.peer, [&] {
+            const std::string passwordHash = HashPassword(request.password);
+            WithWorld([&](const World& world) {
+                Caller caller = AuthenticateHolder(world, envelope.token);
+                LinkEmail(world, caller, request, passwordHash);
+            });
+            // The session that linked the address proved the account, so guesses at it do not lock its player out
+            // here.
+            throttle_.Know(NormalEmail(request.email), envelope.peer, Now());
+            return wire::EncodeResult(Acknowledgement{});
+        }));
     });
-    // The session that linked the address proved the account, so guesses at it do not lock its player out here.
-    throttle_.Know(NormalEmail(request.email), envelope.peer, Now());
-    return {};
 }
 
 FunctionResult Backend::Serve(const request::ExecuteFunction& sent, const Envelope& envelope) {

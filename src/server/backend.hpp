@@ -13,6 +13,7 @@
 #include "protocol/requests.hpp"
 #include "protocol/transport.hpp"
 #include "server/recent_records.hpp"
+#include "server/secrets.hpp"
 #include "server/services/throttle.hpp"
 #include "server/settings.hpp"
 #include "server/storage/commit_queue.hpp"
@@ -42,7 +43,12 @@ public:
     /// Throws, with a line fit to show, when the tables or the database cannot be used.
     explicit Backend(Options options);
 
-    /// `peer` names the machine that sent the request.
+    /// Takes the encoded answer, on any thread.
+    using Reply = std::function<void(std::string)>;
+    /// `peer` names the machine that sent the request. The answer goes to `reply` before this returns, or for a request
+    /// that checks or hashes a password later, from the thread that did so.
+    void Handle(std::string_view request, const std::string& peer, const Reply& reply);
+    /// The same, waiting for the answer.
     std::string Handle(std::string_view request, const std::string& peer);
     std::string Exchange(const std::string& request) override { return Handle(request, "local"); }
 
@@ -75,8 +81,12 @@ private:
     Acknowledgement Serve(const request::Ping& request, const Envelope& envelope);
     LoginResult Serve(const request::LoginWithCustomId& request, const Envelope& envelope);
     LoginResult Serve(const request::LoginWithGameServices& request, const Envelope& envelope);
-    LoginResult Serve(const request::LoginWithEmail& request, const Envelope& envelope);
-    Acknowledgement Serve(const request::LinkEmail& request, const Envelope& envelope);
+    void Serve(const request::LoginWithEmail& request, const Envelope& envelope, const Reply& reply);
+    void Serve(const request::LinkEmail& request, const Envelope& envelope, const Reply& reply);
+    /// What `work` encodes, or the error that it throws, in the log's name for `peer`.
+    std::string Answered(const std::string& peer, const std::function<std::string()>& work);
+    /// A place among the password checks that wait, or the failure TooManyAttempts.
+    std::shared_ptr<PasswordChecks::Place> PasswordPlace(const std::string& peer);
     FunctionResult Serve(const request::ExecuteFunction& request, const Envelope& envelope);
     [[nodiscard]] BackendError StorageFault(const StorageError& problem) const;
 
@@ -95,6 +105,8 @@ private:
     Database database_;
     bool tellsStorageFaults_;
     CommitQueue queue_{database_};
+    /// Last, since its checks use all the rest.
+    PasswordChecks passwords_;
 };
 
 /// The back end inside the game, on the database and the optional settings file of a profile folder. Unlike a hosted

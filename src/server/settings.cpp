@@ -60,13 +60,14 @@ constexpr auto Entries = std::to_array<Entry>({
      " X-Forwarded-For stands for the player's; every other peer is taken as it is. One line for each."},
     {"signInMinutes", &Settings::signInMinutes, "5", "How long the failed password sign-ins below are counted."},
     {"signInFailuresPerAccount", &Settings::signInFailuresPerAccount, "5",
-     "After this many, the account takes no password for that time except from addresses that it signed in from"
-     " before."},
+     "After this many on one account, an address may not try it again for that time. And after this many on one"
+     " account from addresses that it does not know, it takes its password only from those that it knows; an address"
+     " adds to this count only until it has once used up its own budget on the account."},
     {"signInFailuresPerAddress", &Settings::signInFailuresPerAddress, "20",
-     "After this many, an address may sign in for that time only to the accounts that it signed in to before."},
+     "After failing on this many accounts, an address may sign in for that time only to the accounts that know it."},
     {"knownAddressDays", &Settings::knownAddressDays, "30",
-     "How long an address that signed in to an account with its password, or linked its e-mail to it, stays known"
-     " to it."},
+     "How long an address that signed in to an account with its password, linked its e-mail to it, or signed in"
+     " from a device that held a session of it, stays known to it."},
     {"newAccountsPerMinute", &Settings::newAccountsPerMinute, "5", "New accounts that one address may make a minute."},
     {"webFormsPerMinute", &Settings::webFormsPerMinute, "10", "Web-log forms that one address may post a minute."},
     {"answerMinutes", &Settings::answerMinutes, "10",
@@ -101,6 +102,16 @@ constexpr auto Entries = std::to_array<Entry>({
     {"busyIdleSeconds", &Settings::busyIdleSeconds, "2", "The same while more than half of the connections are held."},
     {"requestThreads", &Settings::requestThreads, "128",
      "Requests carried out at once; more wait their turn. Waiting connections never take one."},
+    {"requestQueue", &Settings::requestQueue, "1024",
+     "Requests that may wait for one of those threads. Further ones are answered 503 and their connections closed."},
+    {"queueSeconds", &Settings::queueSeconds, "5", "A request that waited this long for a thread is answered 503."},
+    {"bodyMegabytes", &Settings::bodyMegabytes, "64",
+     "What the bodies of all requests being read or carried out may take at once; a request past it is answered "
+     "503. One body takes at most 1 MB."},
+    {"passwordQueue", &Settings::passwordQueue, "256",
+     "Password checks that may wait for a hashing thread at once; a sign-in past it is asked to try again in a "
+     "minute. The server hashes on as many threads as a quarter of its cores and of its memory allow."},
+    {"passwordQueuePerAddress", &Settings::passwordQueuePerAddress, "32", "The same for one address."},
 });
 
 std::chrono::sys_seconds ParseTime(std::string_view text) {

@@ -73,6 +73,12 @@ struct Settings {
     int idleSeconds = 30;
     int busyIdleSeconds = 2;
     int requestThreads = 128;
+    int requestQueue = 1024;
+    int queueSeconds = 5;
+    int bodyMegabytes = 64;
+    /// Password checks that may wait for a hashing thread, in all and from one address.
+    int passwordQueue = 256;
+    int passwordQueuePerAddress = 32;
 
     bool operator==(const Settings&) const = default;
     [[nodiscard]] bool DoubleBountyAt(std::chrono::sys_seconds now) const {

@@ -169,7 +169,7 @@ TEST_F(BattleResults, ARewardWhoseAnswerIsLostIsPaidOnceAndStartsNoHiddenBattle)
     Tap("RepeatBattleButton");
     Network().Inject("AfterBattleGetExp", Fault::LoseAnswer, 3);
     EnterAndWin();
-    ExpectNotice("문제발생");
+    ExpectNotice("보상보관중");
     ExpectHome();
     Advance(12);
     EXPECT_FALSE(state.battling);

@@ -4,10 +4,13 @@
 
 #include "backend/logs/logging.hpp"
 #include "backend/logs/web_logging.hpp"
+#include "backend/machine_texts.hpp"
 #include "backend/result_log.hpp"
 #include "battle/state.hpp"
+#include "battleflow/entry/setting_battle.hpp"
 #include "platform/device.hpp"
 #include "platform/files.hpp"
+#include "platform/profile.hpp"
 #include "server/host/http_host.hpp"
 #include "support/game/journey.hpp"
 #include "support/real_time.hpp"
@@ -27,12 +30,13 @@ protected:
     void SetUp() override { StartAs(saves::Level12); }
 
     /// A call whose steps write their names into `steps`. The server keeps each parameter that it acts on.
-    void Call(bool retry) {
+    void Call(bool retry, bool kept = false) {
         steps.clear();
         const auto step = [this](const char* name) { return [this, name] { steps.emplace_back(name); }; };
         Calculator::ExecuteCloudScript("ErrorCount", {.parameter = CallParameter::Join("/", ++calls_, "x", true),
                                                       .loadingPanel = true,
                                                       .retry = retry,
+                                                      .kept = kept,
                                                       .onTrue = step("true"),
                                                       .onFalse = step("false"),
                                                       .afterSuccess = step("after"),
@@ -115,6 +119,61 @@ TEST_F(Gateway, AServerThatGoesAwayAndComesBackActsOnce) {
     EXPECT_THAT(steps, ElementsAre("lost", "lost", "lost", "lost", "lost", "lost", "failure"));
     ExpectNotice("서버연결에러");
     EXPECT_EQ(Game::retryCount, 0);
+}
+
+TEST_F(Gateway, AKeptCallWaitsThroughAnyOutageAndLaterCallsWaitBehindIt) {
+    Network().SetOffline(true);
+    Call(false, true);
+    Advance(40);
+    EXPECT_GE(Network().CountSent("ErrorCount"), 12) << "it never gives up";
+    EXPECT_EQ(Notice(), Localize::Get("보상보관중"));
+    EXPECT_FALSE(IsLoading()) << "the player may go on meanwhile";
+    EXPECT_EQ(Game::retryCount, 0) << "nor does it use up the retries of other calls";
+
+    const int sent = Network().CountSent("ErrorCount");
+    const Texts waited = std::exchange(steps, {});
+    Call(true);
+    Frames(2);
+    EXPECT_EQ(Network().CountSent("ErrorCount"), sent) << "a later call waits";
+    Network().SetOffline(false);
+    WaitForTheEnd();
+    Settle();
+    EXPECT_THAT(StoredLogs("error"), ElementsAre("1/x/True", "2/x/True")) << "each acted once, in order";
+    EXPECT_THAT(waited, testing::Each("lost"));
+    EXPECT_THAT(steps, ElementsAre("true", "after", "true", "after")) << "the kept call's, then the other's";
+}
+
+TEST_F(Gateway, KeptCallsThatCannotBeReadAreSetAsideAndSendNothing) {
+    const std::filesystem::path file = Profile::Folder() / "kept-calls";
+    WriteFileAtomically(file, R"({"calls": [{"account": 7}]})");
+    Calculator::ResendKeptCalls();
+    Settle();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
+    Call(true, true);
+    WaitForTheEnd();
+    EXPECT_THAT(steps, ElementsAre("true", "after")) << "and the next one is kept afresh";
+    EXPECT_FALSE(std::filesystem::exists(file)) << "once answered";
+}
+
+TEST_F(Gateway, ACallOfADeviceThatLostTheAccountShowsOnlyTheWindowThatQuits) {
+    const std::string account = AccountId();
+    Server().WithWorld([&](const server::World& world) {
+        world.database.Run("UPDATE accounts SET device_hash = 'elsewhere' WHERE id = ?", {account});
+    });
+    Call(true);
+    WaitForTheEnd();
+    EXPECT_THAT(steps, IsEmpty()) << "no caller's refusal beside it";
+    WaitFor(Target::Showing(MachineTexts::Get(MachineTexts::Text::DeviceTaken)));
+
+    Objects::forceQuitPanel.Hide();
+    SettingBattle::Stage("2");
+    Tap("EnterBattleButton");
+    WaitFor(Target::Showing(MachineTexts::Get(MachineTexts::Text::DeviceTaken)));
+    Settle();
+    Shot("battle-device-taken");
+    EXPECT_FALSE(SeesText(Localize::Get("전투거절")));
+    EXPECT_TRUE(Objects::selectSortiePanel.IsShown());
 }
 
 TEST_F(Gateway, ADirectCallHandsOverItsLinesUnread) {

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "data/dungeons.hpp"
+#include "data/game.hpp"
 #include "data/growth.hpp"
 #include "data/json_mapping.hpp"
 #include "data/stage_groups.hpp"
 #include "protocol/wire.hpp"
+#include "server/storage/kept_answers.hpp"
 #include "support/server/function_test.hpp"
 
 namespace quorvane::server {
@@ -147,6 +149,68 @@ TEST_F(BattleClaims, AReplayedWinIsPaidOnceAndItsPartyLearns) {
     EXPECT_GT(Stored().money, gold);
     EXPECT_EQ(Stored().clearedStage, 1);
     ClaimRefused("AfterBattleGetExp", StageClaim(1, "2,0"), won.proof, "battleUnknown");
+}
+
+TEST_F(BattleClaims, AKeptClaimSentTwentyTimesHoursLatePaysOnceFromWhicheverSession) {
+    Strengthen();
+    const int gold = Stored().money;
+    const Fought won = Fight(BattleType::Stage, "1", "2,0");
+    ASSERT_TRUE(won.result.Won());
+    const request::ExecuteFunction claim{.requestId = 7'000'000'001,
+                                         .name = "AfterBattleGetExp",
+                                         .parameter = StageClaim(1, "2,0"),
+                                         .battle = won.proof,
+                                         .kept = true};
+    // It first arrives hours later, from a game that has been started again.
+    clock.Advance(std::chrono::hours{4});
+    client.EnterAsGuest("device of Tester", Game::VersionCode);
+    const FunctionResult first = client.Ask(claim);
+    ASSERT_EQ(first.result, "True");
+    const int paid = Stored().money;
+    EXPECT_GT(paid, gold);
+
+    // The game resends it through an outage of hours, and across its own restarts, each a new sign-in.
+    for (int resend = 1; resend < 20; ++resend) {
+        SCOPED_TRACE(resend);
+        clock.Advance(std::chrono::minutes{Settings{}.answerMinutes} + std::chrono::minutes{resend});
+        Succeeds("Access", Game::VersionCode);
+        if (resend % 4 == 0) {
+            client.EnterAsGuest("device of Tester", Game::VersionCode);
+        }
+        const FunctionResult again = client.Ask(claim);
+        EXPECT_EQ(again.result, "True");
+        EXPECT_EQ(again.logs, first.logs);
+    }
+    EXPECT_EQ(Stored().money, paid);
+    EXPECT_EQ(Stored().clearedStage, 1);
+
+    // Only the very call is answered so: another proof under its id is no resend, and the same claim under a new id
+    // is a new claim, of a battle that has been used up.
+    request::ExecuteFunction forged = claim;
+    forged.battle->inputs = "1:surrender";
+    EXPECT_TRUE(client.Ask(forged).error);
+    request::ExecuteFunction renamed = claim;
+    renamed.requestId += 1;
+    EXPECT_EQ(client.Ask(renamed).result, "False");
+    EXPECT_EQ(Stored().money, paid);
+}
+
+TEST_F(BattleClaims, AnAccountKeepsTheAnswersOfItsLatestKeptCallsOnly) {
+    const auto earn = [&](std::int64_t id) {
+        return client.Ask(request::ExecuteFunction{.requestId = id, .name = "ProbeEarn", .kept = true}).logs;
+    };
+    constexpr std::int64_t FirstId = 9'000'000'000;
+    for (std::int64_t id = FirstId; id <= FirstId + KeptAnswers::KeptPerAccount; ++id) {
+        clock.Advance(std::chrono::hours{1});
+        earn(id);
+    }
+    client.EnterAsGuest("device of Tester", Game::VersionCode);
+    EXPECT_THAT(earn(FirstId + 1), ElementsAre("2")) << "still kept";
+    EXPECT_THAT(earn(FirstId), ElementsAre(std::to_string(KeptAnswers::KeptPerAccount + 2))) << "forgotten";
+    // Another account's kept ids are its own.
+    BlockingClient other = AddPlayer("Other");
+    EXPECT_THAT(other.Ask(request::ExecuteFunction{.requestId = FirstId + 1, .name = "ProbeEarn", .kept = true}).logs,
+                ElementsAre("1"));
 }
 
 TEST_F(BattleClaims, AWinClaimedSoonerThanItCanBeWatchedPaysNothing) {

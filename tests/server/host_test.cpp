@@ -1,3 +1,4 @@
+#include <future>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -10,6 +11,8 @@
 #include "protocol/blocking_client.hpp"
 #include "protocol/http_endpoint.hpp"
 #include "server/host/http_host.hpp"
+#include "server/secrets.hpp"
+#include "server/storage/accounts.hpp"
 #include "support/log_watch.hpp"
 #include "support/server/certificate.hpp"
 #include "support/server/test_backend.hpp"
@@ -67,6 +70,9 @@ public:
         return text;
     }
 
+    /// Whether something has arrived, or the host has closed the connection.
+    [[nodiscard]] bool Answered() const { return Readable(0ms); }
+
     /// Whether the host closes the connection within `time`.
     [[nodiscard]] bool ClosedWithin(std::chrono::milliseconds time) const {
         std::array<char, 1> byte{};
@@ -93,6 +99,18 @@ int StatusOf(std::string_view text) {
     constexpr std::string_view Start = "HTTP/1.1 ";
     return text.starts_with(Start) ? std::stoi(std::string(text.substr(Start.size(), 3))) : 0;
 }
+
+/// How many answers `text` holds.
+std::size_t AnswersIn(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find("HTTP/1.1 "); at != std::string_view::npos; at = text.find("HTTP/1.1 ", at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+constexpr std::string_view Ping = R"({"service":"Ping","body":{}})";
+constexpr std::string_view ServerFull = "The server is full; try again later";
 
 int StatusOfPing(int port, const char* from) {
     const Socket socket(port, from);
@@ -385,6 +403,146 @@ TEST_F(Host, WebLogFormsAreStored) {
         ASSERT_EQ(rows.size(), 1);
         EXPECT_EQ(rows[0].Text(0), "chat: New Player\nname: 가나다\n");
     });
+}
+
+TEST_F(Host, ABodyIsFramedInOneWayOrRefused) {
+    const HttpHost host(backend, {});
+    const std::string chunked = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", Ping.size(), Ping);
+    const std::string plain(Ping);
+    struct Case {
+        const char* headers;
+        const std::string& body;
+        int status;
+    };
+    const auto cases = std::to_array<Case>({
+        {"Content-Length: 28\r\n", plain, 200},
+        {"Transfer-Encoding: chunked\r\n", chunked, 200},
+        {"Transfer-Encoding: Chunked\r\n", chunked, 200},
+        {"Transfer-Encoding: xchunked\r\nContent-Length: 28\r\n", plain, 400},
+        {"Transfer-Encoding: chunked\r\nContent-Length: 28\r\n", chunked, 400},
+        {"Transfer-Encoding: identity, chunked\r\n", chunked, 400},
+        {"Transfer-Encoding: identity\r\nTransfer-Encoding: chunked\r\n", chunked, 400},
+        {"Transfer-Encoding: chunked, chunked\r\n", chunked, 400},
+        {"Transfer-Encoding: gzip\r\n", plain, 400},
+        {"Content-Length: 28, 28\r\n", plain, 400},
+        {"Content-Length: 28\r\nContent-Length: 28\r\n", plain, 400},
+        {"Content-Length: +28\r\n", plain, 400},
+    });
+    for (const Case& test : cases) {
+        // A second request packed behind the first, which a proxy that framed the first otherwise would not see.
+        const Socket socket(host.Port());
+        socket.Send(fmt::format("POST /api HTTP/1.1\r\nHost: quorvane\r\n{}\r\n{}{}", test.headers, test.body,
+                                Post("/api", Ping)));
+        const std::string answer = socket.Receive();
+        EXPECT_EQ(StatusOf(answer), test.status) << test.headers;
+        EXPECT_EQ(AnswersIn(answer), test.status == 200 ? 2 : 1) << test.headers;
+    }
+}
+
+TEST_F(Host, PasswordChecksHoldNoRequestThread) {
+    backend.WithWorld([](const World& world) {
+        Account account = Accounts::CreateWithSecret(world.database, "customId", "the owner's device", world.now);
+        account.email = "me@example.org";
+        account.passwordHash = HashPassword("the right password");
+        Accounts::SetEmail(world.database, account, "me");
+    });
+    const HttpHost host(backend, Limits([](HttpHost::Options& options) { options.requestThreads = 1; }));
+    constexpr int SignIns = 24;
+    std::vector<Socket> signingIn;
+    for (int count = 0; count < SignIns; ++count) {
+        signingIn.emplace_back(host.Port(), "127.0.0.2");
+        signingIn.back().Send(
+            Post("/api",
+                 R"({"service":"LoginWithEmail","body":{"email":"me@example.org","password":"the right password"}})"));
+    }
+    std::this_thread::sleep_for(50ms);
+    const Socket guest(host.Port(), "127.0.0.3");
+    guest.Send(Post("/api", R"({"service":"LoginWithCustomId","body":{"customId":"a guest's device"}})"));
+    const std::string answer = guest.Receive();
+    EXPECT_THAT(answer, ::testing::HasSubstr("token"));
+    EXPECT_LT(std::ranges::count_if(signingIn, &Socket::Answered), SignIns)
+        << "the guest was answered while passwords were still being checked";
+    for (const Socket& socket : signingIn) {
+        EXPECT_THAT(socket.Receive(), ::testing::HasSubstr("token")) << "right passwords at once are all taken";
+    }
+}
+
+TEST_F(Host, RequestsWaitForAThreadOnlySoManyAndSoLong) {
+    const HttpHost host(backend, Limits([](HttpHost::Options& options) {
+                            options.requestThreads = 1;
+                            options.requestQueue = 2;
+                            options.queueTimeout = 300ms;
+                        }));
+    // The one request thread waits for the database, which the test holds.
+    std::promise<void> release;
+    std::jthread holder(
+        [&, released = release.get_future()] { backend.WithWorld([&](const World& /*world*/) { released.wait(); }); });
+    std::this_thread::sleep_for(50ms);
+    const Socket busy(host.Port());
+    busy.Send(Post("/api", R"({"service":"LoginWithCustomId","body":{"customId":"a guest's device"}})"));
+    std::this_thread::sleep_for(50ms);
+    std::vector<Socket> queued;
+    for (int count = 0; count < 2; ++count) {
+        queued.emplace_back(host.Port());
+        queued.back().Send(Post("/api", Ping));
+    }
+    std::this_thread::sleep_for(50ms);
+    const Socket third(host.Port());
+    third.Send(Post("/api", Ping));
+    const std::string refused = third.Receive(1s);
+    EXPECT_EQ(StatusOf(refused), 503) << "the queue is full";
+    EXPECT_THAT(refused, ::testing::HasSubstr(ServerFull));
+
+    std::this_thread::sleep_for(400ms);
+    release.set_value();
+    for (const Socket& socket : queued) {
+        EXPECT_EQ(StatusOf(socket.Receive()), 503) << "they waited too long";
+    }
+    EXPECT_THAT(busy.Receive(), ::testing::HasSubstr("token"));
+    EXPECT_EQ(StatusOfPing(host.Port(), "127.0.0.1"), 200);
+}
+
+TEST_F(Host, RequestBodiesAreBoundedInAll) {
+    const HttpHost host(backend, Limits([](HttpHost::Options& options) { options.bodyBytes = 1'500'000; }));
+    const std::string large = "POST /api HTTP/1.1\r\nHost: quorvane\r\nContent-Length: 1000000\r\n\r\n";
+    std::optional<Socket> first(std::in_place, host.Port());
+    first->Send(large);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(StatusOfPing(host.Port(), "127.0.0.1"), 200) << "a small body still fits";
+    const Socket second(host.Port());
+    second.Send(large);
+    const std::string refused = second.Receive();
+    EXPECT_EQ(StatusOf(refused), 503);
+    EXPECT_THAT(refused, ::testing::HasSubstr(ServerFull));
+    first.reset();
+    std::this_thread::sleep_for(100ms);
+    const Socket third(host.Port());
+    third.Send(large);
+    EXPECT_FALSE(third.ClosedWithin(200ms)) << "the first one's share is free again";
+}
+
+TEST_F(Host, PastEveryCapEachNewConnectionIsToldThatTheServerIsFull) {
+    constexpr int Refused = 400;
+    for (const std::size_t mostRefused : {HttpHost::DefaultMostRefused, std::size_t{8}}) {
+        const HttpHost host(backend, Limits([&](HttpHost::Options& options) {
+                                options.connections = 2;
+                                options.mostRefused = mostRefused;
+                            }));
+        std::vector<Socket> held;
+        held.emplace_back(host.Port(), "127.0.0.2");
+        held.emplace_back(host.Port(), "127.0.0.2");
+        std::this_thread::sleep_for(50ms);
+        std::vector<Socket> refused;
+        for (int count = 0; count < Refused; ++count) {
+            refused.emplace_back(host.Port(), "127.0.0.3");
+            refused.back().Send(Post("/api", Ping));
+        }
+        const auto told = std::ranges::count_if(refused, [](const Socket& socket) {
+            const std::string answer = socket.Receive(2s);
+            return StatusOf(answer) == 503 && answer.find(ServerFull) != std::string::npos;
+        });
+        EXPECT_EQ(told, Refused) << "of those past " << mostRefused << " that wait for their answer";
+    }
 }
 
 }  // namespace

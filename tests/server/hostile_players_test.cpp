@@ -218,29 +218,149 @@ TEST_F(HostilePlayers, OneAddressCannotPushTheOtherWebLogEntriesOut) {
     EXPECT_EQ(WebEntries(), stored + 3);
 }
 
+TEST_F(HostilePlayers, RightPasswordsSentAtOnceAreAllTaken) {
+    AddPlayer("many@example.org");
+    constexpr int Threads = 24;
+    constexpr int SignInsEach = 5;
+    std::atomic<int> refused = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < Threads; ++thread) {
+            // One address for all, as from one machine, and a new one for each, as from the owner's many devices.
+            threads.emplace_back([&, thread] {
+                for (int attempt = 0; attempt < SignInsEach; ++attempt) {
+                    const std::string peer = thread % 2 == 0 ? "198.51.100.30" : fmt::format("192.0.2.{}", thread);
+                    refused += SignIn(peer, "many@example.org", Password).has_value();
+                }
+            });
+        }
+    }
+    EXPECT_EQ(refused, 0);
+}
+
+TEST_F(HostilePlayers, AGuesserCannotLockTheOwnerOutForEver) {
+    AddPlayer("me@example.org");
+    const std::string home = "198.51.100.7";
+    const auto session = nlohmann::json::parse(backend->Handle(
+        nlohmann::json{{"service", "LoginWithEmail"}, {"body", {{"email", "me@example.org"}, {"password", Password}}}}
+            .dump(),
+        home));
+    const std::string token = session.at("result").at("token");
+    for (int round = 0; round < 3; ++round) {
+        for (int guess = 0; guess < 5; ++guess) {
+            EXPECT_EQ(SignIn(Attacker, "me@example.org", "a guess"), Code::WrongCredentials) << round;
+        }
+        EXPECT_EQ(SignIn(Attacker, "me@example.org", Password), Code::TooManyAttempts) << "the guesser is locked out";
+        if (round == 0) {
+            EXPECT_EQ(SignIn("192.0.2.1", "me@example.org", Password), Code::TooManyAttempts)
+                << "the first lock holds for every address that the account does not know";
+            // A device that still holds a session of the account proves it from anywhere.
+            const std::string proven =
+                backend->Handle(nlohmann::json{{"service", "LoginWithEmail"},
+                                               {"token", token},
+                                               {"body", {{"email", "me@example.org"}, {"password", Password}}}}
+                                    .dump(),
+                                "192.0.2.2");
+            EXPECT_NO_THROW(wire::ResultOf(proven)) << proven;
+        } else {
+            EXPECT_EQ(SignIn(fmt::format("192.0.2.{}", 10 + round), "me@example.org", Password), std::nullopt)
+                << "the same guesser does not renew the lock, round " << round;
+        }
+        clock.Advance(5min);
+    }
+}
+
+TEST_F(HostilePlayers, AGuestsTyposAtALanPartyDoNotLockTheOtherPlayersOut) {
+    const std::string party = "198.51.100.40";
+    constexpr int Players = 10;
+    for (int player = 0; player < Players; ++player) {
+        AddPlayer(fmt::format("player{}@example.org", player));
+    }
+    // One guest who does not remember which address or password: 20 wrong ones over four addresses.
+    for (int guess = 0; guess < 20; ++guess) {
+        SignIn(party, fmt::format("guest{}@example.org", guess % 4), "a guess");
+    }
+    EXPECT_EQ(SignIn(party, "guest0@example.org", "one more"), Code::TooManyAttempts);
+    for (int player = 0; player < Players; ++player) {
+        EXPECT_EQ(SignIn(party, fmt::format("player{}@example.org", player), Password), std::nullopt) << player;
+    }
+}
+
+/// Begins a sign-in that the throttle decides at once, and throws its refusal.
+std::shared_ptr<Throttle::Attempt> BeginAtOnce(Throttle& throttle, const std::string& address, Instant now) {
+    std::shared_ptr<Throttle::Attempt> attempt;
+    std::exception_ptr refusal;
+    bool decided = false;
+    throttle.Begin({.email = "me@example.org", .address = address}, {}, now,
+                   [&](std::shared_ptr<Throttle::Attempt> admitted, const std::exception_ptr& refused) {
+                       attempt = std::move(admitted);
+                       refusal = refused;
+                       decided = true;
+                   });
+    EXPECT_TRUE(decided);
+    if (refusal) {
+        std::rethrow_exception(refusal);
+    }
+    return attempt;
+}
+
 TEST(Throttle, ARightPasswordBesideAGuessLeavesTheKnownAddressItsBudget) {
     Throttle throttle;
     const Throttle::Limits limits;
     const Instant now = std::chrono::sys_days{2026y / 3 / 11};
-    const auto begin = [&] { return throttle.Begin("me@example.org", "198.51.100.7", limits, now); };
-    begin().Succeeded();
+    const auto begin = [&] { return BeginAtOnce(throttle, "198.51.100.7", now); };
+    begin()->Succeeded();
     {
         // Two at once from the owner's address: the right one ends first.
-        Throttle::Attempt right = begin();
-        Throttle::Attempt typo = begin();
-        right.Succeeded();
-        typo.Failed();
+        const auto right = begin();
+        const auto typo = begin();
+        right->Succeeded();
+        typo->Failed();
     }
     int failures = 1;
     while (failures <= limits.failuresPerAccount) {
         try {
-            begin().Failed();
+            begin()->Failed();
             ++failures;
         } catch (const BackendFailure&) {
             break;
         }
     }
     EXPECT_EQ(failures, limits.failuresPerAccount);
+}
+
+TEST(Throttle, ASignInThatCouldPassTheLimitWaitsForTheChecksUnderWay) {
+    Throttle throttle;
+    const Instant now = std::chrono::sys_days{2026y / 3 / 11};
+    std::vector<std::shared_ptr<Throttle::Attempt>> checking;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        checking.push_back(BeginAtOnce(throttle, "203.0.113.1", now));
+    }
+    std::vector<std::string> sixth;
+    throttle.Begin({.email = "me@example.org", .address = "203.0.113.1"}, {}, now,
+                   [&](const std::shared_ptr<Throttle::Attempt>& attempt, const std::exception_ptr& /*refusal*/) {
+                       sixth.emplace_back(attempt ? "checked" : "refused");
+                   });
+    EXPECT_TRUE(sixth.empty()) << "five checks under way could still all fail";
+    checking[0]->Succeeded();
+    EXPECT_EQ(sixth, std::vector<std::string>{"checked"});
+
+    // Five that fail use the account's budget up, and one from another address that waited for them is refused.
+    Throttle second;
+    std::vector<std::shared_ptr<Throttle::Attempt>> guesses;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        guesses.push_back(BeginAtOnce(second, "203.0.113.2", now));
+    }
+    sixth.clear();
+    second.Begin({.email = "me@example.org", .address = "203.0.113.3"}, {}, now,
+                 [&](const std::shared_ptr<Throttle::Attempt>& attempt, const std::exception_ptr& /*refusal*/) {
+                     sixth.emplace_back(attempt ? "checked" : "refused");
+                 });
+    EXPECT_TRUE(sixth.empty());
+    for (const auto& guess : guesses) {
+        guess->Failed();
+    }
+    EXPECT_EQ(sixth, std::vector<std::string>{"refused"});
 }
 
 TEST(ClientAddress, OnlyATrustedProxyNamesAnotherClient) {

@@ -252,6 +252,7 @@ TEST_F(Storage, AnOlderDatabaseKeysItsNamesByTheirLookAndTheOlderOfTwoLookAlikes
         world.database.Run("UPDATE accounts SET display_name = 'Теster', name_key = 'теster' WHERE id = ?", {second});
         world.database.Run("DROP TABLE name_keys");
         world.database.Run("DROP INDEX logs_by_time");
+        world.database.Run("DROP TABLE kept_answers");
         world.database.Run("PRAGMA user_version = 3");
     });
     backend.reset();

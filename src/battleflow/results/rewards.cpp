@@ -45,8 +45,6 @@ std::optional<request::BattleProof> ProofOf(Outcome outcome) {
 struct Claim {
     CallParameter parameter;
     bool loadingPanel = true;
-    /// How the player leaves when the request or its answer is lost.
-    void (*wayOut)() = OutDelay;
     /// These record and announce the result, however late it comes.
     Step onTrue;
     Step onFalse;
@@ -87,24 +85,24 @@ void Send(std::string_view function, const Claim& claim) {
     Calculator::ExecuteCloudScript(std::string(function), {.parameter = claim.parameter,
                                                            .loadingPanel = claim.loadingPanel,
                                                            .retry = true,
+                                                           .kept = true,
                                                            .battle = claim.battle,
                                                            .onTrue = [answered] { answered(true); },
                                                            .onFalse = [answered] { answered(false); },
-                                                           .onLost = unlessLeft(claim.wayOut),
+                                                           // The gateway tells the player that the claim waits.
+                                                           .onLost = unlessLeft(OutDelay),
                                                            .onFailure = unlessLeft(OutDelay)});
 }
 
 void GetExp() {
     Send("AfterBattleGetExp",
          {.parameter = CallParameter::Join("/", state.stageCode, state.allyIndex, state.stageCode, state.expBooster),
-          .loadingPanel = false,
-          .wayOut = GoOutWhenServerError});
+          .loadingPanel = false});
 }
 
 void GetExpBoss() {
     Send("AfterBossBattle", {.parameter = CallParameter::Join("/", state.stageCode, state.allyIndex, state.expBooster),
-                             .loadingPanel = false,
-                             .wayOut = GoOutWhenServerError});
+                             .loadingPanel = false});
 }
 
 void GetRaidReward() {
@@ -114,7 +112,7 @@ void GetRaidReward() {
     if (std::ranges::count(Game::player->clearedRaid, state.stageCode) != 0) {
         EndBattle();
     } else {
-        Send("ClearRaid", {.parameter = state.stageCode, .wayOut = GoOutWhenServerError, .needsTrue = true});
+        Send("ClearRaid", {.parameter = state.stageCode, .needsTrue = true});
     }
 }
 
@@ -165,10 +163,7 @@ void GetArenaPvPReward() {
         StartRoutine(ArenaPanel::ShowPvPEnemy(false));
         ArenaPanel::SavePvPEnemyData();
     };
-    Send("VictoryPvPArena", {.parameter = state.stageCode,
-                             .wayOut = GoOutWhenServerError,
-                             .onTrue = markBeaten,
-                             .proceed = EndArenaBattle});
+    Send("VictoryPvPArena", {.parameter = state.stageCode, .onTrue = markBeaten, .proceed = EndArenaBattle});
 }
 
 Routine ReturnToLabyrinth() {

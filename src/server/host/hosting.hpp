@@ -27,11 +27,14 @@ public:
     virtual void Stop() = 0;
 };
 
+/// Lets an answer that comes from another thread reach the I/O only while the I/O is still there.
+struct AnswerGate {
+    std::mutex mutex;
+    bool open = true;
+};
+
 /// What all connections of a host share.
 struct Hosting {
-    /// How many connections may wait at once for the 503 that turns them away; more are closed at once.
-    static constexpr std::size_t MostRefused = 256;
-
     Hosting(Backend& backend, const HttpHost::Options& options);
 
     /// Keeps track of an open connection until it ends. Null once the host has begun to stop.
@@ -44,7 +47,10 @@ struct Hosting {
     HttpHost::Options options;
     std::optional<boost::asio::ssl::context> tls;
     Occupancy occupancy;
+    BodyBudget bodies;
+    /// Connections past the caps that are being answered 503.
     std::atomic<std::size_t> refused = 0;
+    std::shared_ptr<AnswerGate> answers = std::make_shared<AnswerGate>();
     std::atomic<bool> stopping = false;
     /// Made and ended by the host: they must end before its I/O.
     std::optional<Workers> workers;

@@ -35,6 +35,7 @@ constexpr std::chrono::seconds StopGrace{10};
 /// After a failed accept, as when no descriptor is left.
 constexpr std::chrono::milliseconds AcceptPause{50};
 constexpr unsigned MostIoThreads = 4;
+constexpr std::size_t BytesInMegabyte = 1 << 20;
 
 std::size_t FileLimit() {
     rlimit limit{};
@@ -45,11 +46,12 @@ std::size_t FileLimit() {
 /// As many as the settings ask for and the descriptors allow.
 std::size_t ConnectionsHeld(const HttpHost::Options& options) {
     const auto wanted = static_cast<std::size_t>(options.connections);
-    if (FileLimit() < wanted + Hosting::MostRefused + OtherFiles) {
+    const std::size_t kept = options.mostRefused + OtherFiles;
+    if (FileLimit() < wanted + kept) {
         RaiseFileLimit();
     }
     const std::size_t files = FileLimit();
-    const std::size_t room = files > Hosting::MostRefused + OtherFiles ? files - Hosting::MostRefused - OtherFiles : 1;
+    const std::size_t room = files > kept ? files - kept : 1;
     if (room < wanted) {
         Log::Warning("At most {} connections can be held at once: the limit of open files is {}", room, files);
     }
@@ -71,7 +73,10 @@ Hosting::Hosting(Backend& backend, const HttpHost::Options& options)
     : backend(backend),
       options(options),
       occupancy(ConnectionsHeld(options), static_cast<std::size_t>(options.connectionsPerAddress)),
-      workers(std::in_place, static_cast<std::size_t>(options.requestThreads)) {
+      bodies(options.bodyBytes),
+      workers(std::in_place, Workers::Limits{.threads = static_cast<std::size_t>(options.requestThreads),
+                                             .waiting = static_cast<std::size_t>(options.requestQueue),
+                                             .deadline = options.queueTimeout}) {
     if (!options.certificate.empty()) {
         tls.emplace(ServerTls(options.certificate, options.key));
     }
@@ -104,6 +109,10 @@ public:
         io_.stop();
         for (std::thread& thread : threads_) {
             thread.join();
+        }
+        {
+            const std::scoped_lock lock(hosting_.answers->mutex);
+            hosting_.answers->open = false;
         }
         // A request thread that still runs hands its answer to the I/O, which must outlive it.
         hosting_.workers.reset();
@@ -174,6 +183,9 @@ void HttpHost::Options::Limit(const Settings& settings) {
     connections = settings.connections;
     connectionsPerAddress = settings.connectionsPerAddress;
     requestThreads = settings.requestThreads;
+    requestQueue = settings.requestQueue;
+    queueTimeout = std::chrono::seconds{settings.queueSeconds};
+    bodyBytes = static_cast<std::size_t>(settings.bodyMegabytes) * BytesInMegabyte;
     proxies.trustedProxies = settings.trustedProxies;
 }
 

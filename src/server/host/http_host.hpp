@@ -19,6 +19,8 @@ inline constexpr std::string_view WebLogPath = "/weblog";
 /// little memory while it waits; only a request that has arrived whole takes one of the request threads.
 class HttpHost {
 public:
+    static constexpr std::size_t DefaultMostRefused = 1024;
+
     struct Options {
         /// The limits of the default settings.
         Options();
@@ -42,8 +44,16 @@ public:
         /// Connections held at once in all and from one address. Further ones are answered 503 and closed.
         int connections = 0;
         int connectionsPerAddress = 0;
-        /// Requests carried out at once.
+        /// Requests carried out at once, and how many may wait for one and for how long. Beyond, a request is answered
+        /// 503 and its connection closed.
         int requestThreads = 0;
+        int requestQueue = 0;
+        std::chrono::milliseconds queueTimeout{};
+        /// What the bodies of all requests being read or carried out may take at once.
+        std::size_t bodyBytes = 0;
+        /// Connections past the caps that may be answered 503 at leisure, each for at most a second. Past that, a
+        /// plain connection is answered only if its socket takes the answer at once, and a TLS one closed.
+        std::size_t mostRefused = DefaultMostRefused;
         /// Only `trustedProxies` counts: the proxies whose X-Forwarded-For names the player.
         Settings proxies;
 

@@ -2,8 +2,11 @@
 // While it waits it holds no thread, only its socket, a timer and a small buffer.
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <chrono>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include <boost/asio/as_tuple.hpp>
@@ -15,6 +18,7 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/stream_traits.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -44,24 +48,71 @@ constexpr unsigned Http11 = 11;
 /// connection ends.
 constexpr std::chrono::seconds Linger{1};
 constexpr std::size_t LingerBytes = 4096;
+constexpr std::string_view ServerFull = "The server is full; try again later";
 
-/// Runs `work` on a request thread and resumes the coroutine on its own executor with the answer.
-asio::awaitable<HttpResponse> Offload(Workers& workers, std::function<HttpResponse()> work) {
-    return asio::async_initiate<decltype(asio::use_awaitable), void(HttpResponse)>(
-        [&workers, work = std::move(work)](auto handler) mutable {
-            auto shared = std::make_shared<decltype(handler)>(std::move(handler));
-            workers.Add([shared, work = std::move(work)] {
-                HttpResponse response;
+/// The answer to a connection past every cap, as it is sent without a parser.
+const std::string& FullAnswer() {
+    static const std::string Text = [] {
+        HttpResponse answer = TextAnswer(http::status::service_unavailable, Http11, ServerFull);
+        answer.keep_alive(false);
+        std::ostringstream text;
+        text << answer;
+        return text.str();
+    }();
+    return Text;
+}
+
+/// Whether a request says how long its body is in one way only, as RFC 9112 section 6 asks: a single final
+/// "chunked", or a single length of digits, and never both. Anything else could frame otherwise in a proxy in front.
+bool FramedClearly(const http::fields& header) {
+    const std::size_t lengths = header.count(http::field::content_length);
+    const std::size_t codings = header.count(http::field::transfer_encoding);
+    if (lengths + codings > 1) {
+        return false;
+    }
+    if (lengths == 1) {
+        const std::string_view length = header[http::field::content_length];
+        return !length.empty() &&
+               std::ranges::all_of(length, [](unsigned char letter) { return std::isdigit(letter); });
+    }
+    return codings == 0 || beast::iequals(header[http::field::transfer_encoding], "chunked");
+}
+
+/// Has `work` carried out on a request thread and resumes the coroutine on its own executor with the answer that work
+/// hands to its `Done`, there or later on another thread. Null when the request waited too long or could not wait.
+asio::awaitable<std::optional<HttpResponse>> Offload(Hosting& hosting, std::function<void(const Done&)> work) {
+    return asio::async_initiate<decltype(asio::use_awaitable), void(std::optional<HttpResponse>)>(
+        [&hosting, work = std::move(work)](auto handler) mutable {
+            using Handler = decltype(handler);
+            struct Pending {
+                explicit Pending(Handler&& handler) : handler(std::move(handler)) {}
+                Handler handler;
+                std::atomic_flag answered;
+            };
+            const auto pending = std::make_shared<Pending>(std::move(handler));
+            const auto deliver = [pending, gate = hosting.answers](std::optional<HttpResponse> response) {
+                if (pending->answered.test_and_set()) {
+                    return;
+                }
+                const std::scoped_lock lock(gate->mutex);
+                if (gate->open) {
+                    asio::post(asio::get_associated_executor(pending->handler),
+                               [pending, response = std::move(response)]() mutable {
+                                   std::move(pending->handler)(std::move(response));
+                               });
+                }
+            };
+            const auto run = [work = std::move(work), deliver] {
                 try {
-                    response = work();
+                    work([deliver](HttpResponse response) { deliver(std::move(response)); });
                 } catch (const std::exception& problem) {
                     Log::Failure("Answering a request", problem);
-                    response = TextAnswer(http::status::internal_server_error, Http11, "The server failed");
+                    deliver(TextAnswer(http::status::internal_server_error, Http11, "The server failed"));
                 }
-                const auto executor = asio::get_associated_executor(*shared);
-                asio::post(executor,
-                           [shared, response = std::move(response)]() mutable { (*shared)(std::move(response)); });
-            });
+            };
+            if (!hosting.workers->Add(run, [deliver] { deliver(std::nullopt); })) {
+                deliver(std::nullopt);
+            }
         },
         asio::use_awaitable);
 }
@@ -79,6 +130,7 @@ public:
           address_(std::move(address)),
           admitted_(admitted) {}
     ~Link() override {
+        hosting_.bodies.Give(bodyHeld_);
         hosting_.Forget(id_);
         if (admitted_) {
             hosting_.occupancy.Leave(address_);
@@ -111,6 +163,10 @@ private:
             if (const auto [error] = co_await stream_.async_handshake(asio::ssl::stream_base::server, Tuple); error) {
                 co_return;
             }
+        }
+        if (!admitted_) {
+            co_await Refuse(http::status::service_unavailable, ServerFull);
+            co_return;
         }
         for (bool first = true; !hosting_.stopping; first = false) {
             if (!first && !co_await AwaitNextRequest()) {
@@ -145,10 +201,18 @@ private:
             co_await RefuseMalformed(error);
             co_return std::nullopt;
         }
-        if (!admitted_) {
-            co_await Refuse(http::status::service_unavailable, "The server is full; try again later");
+        if (!FramedClearly(parser.get())) {
+            co_await Refuse(http::status::bad_request, "The request is malformed");
             co_return std::nullopt;
         }
+        const std::size_t bodyBytes =
+            parser.chunked() ? request::MaxBytes
+                             : std::min<std::uint64_t>(parser.content_length().value_or(0), request::MaxBytes);
+        if (!hosting_.bodies.Take(bodyBytes)) {
+            co_await Refuse(http::status::service_unavailable, ServerFull);
+            co_return std::nullopt;
+        }
+        bodyHeld_ = bodyBytes;
         if (parser.get()[http::field::expect] == "100-continue") {
             http::response<http::empty_body> proceed(http::status::continue_, parser.get().version());
             if (const auto [error, count] = co_await http::async_write(stream_, proceed, Tuple); error) {
@@ -166,9 +230,17 @@ private:
     /// Has the request carried out and sends the answer. False when the connection is over.
     asio::awaitable<bool> Reply(HttpRequest request) {
         Expect(Phase::Answering, {});
-        HttpResponse response = co_await Offload(
-            *hosting_.workers, [&] { return Answer(hosting_.backend, request, peer_, hosting_.options.proxies); });
+        std::optional<HttpResponse> answer = co_await Offload(hosting_, [&](const Done& done) {
+            Answer(hosting_.backend, request, peer_, hosting_.options.proxies, done);
+        });
         const bool keep = request.keep_alive() && !hosting_.stopping;
+        request = {};
+        hosting_.bodies.Give(std::exchange(bodyHeld_, 0));
+        if (!answer) {
+            co_await Refuse(http::status::service_unavailable, ServerFull);
+            co_return false;
+        }
+        HttpResponse& response = *answer;
         response.keep_alive(keep);
         Expect(Phase::Answering, hosting_.options.bodyTimeout);
         const auto [error, count] = co_await http::async_write(stream_, response, Tuple);
@@ -267,6 +339,8 @@ private:
     std::string peer_;
     std::string address_;
     bool admitted_;
+    /// What this connection's request takes of `Hosting::bodies`.
+    std::size_t bodyHeld_ = 0;
     std::uint64_t id_ = 0;
     Phase phase_ = Phase::Reading;
     Clock::time_point since_;
@@ -282,6 +356,19 @@ void Start(Hosting& hosting, Stream stream, std::string peer, std::string addres
     if (const std::optional<std::uint64_t> id = hosting.Enroll(link)) {
         link->Start(*id);
     }
+}
+
+/// Past every cap, what costs no more than closing: the 503 if the socket takes it at once, and what the client has
+/// sent so far read away, so that closing does not reset the connection under the answer. A TLS connection would need
+/// a handshake first, and is closed.
+void TurnAway(tcp::socket& socket) {
+    beast::error_code ignored;
+    socket.non_blocking(true, ignored);
+    socket.write_some(asio::buffer(FullAnswer()), ignored);
+    socket.shutdown(tcp::socket::shutdown_send, ignored);
+    std::array<char, LingerBytes> scratch{};
+    socket.read_some(asio::buffer(scratch), ignored);
+    socket.close(ignored);
 }
 
 }  // namespace
@@ -326,8 +413,11 @@ void Welcome(Hosting& hosting, tcp::socket socket) {
     // Counted as the limits of the back end count an address: IPv6 ones by their /64.
     const std::string address = LimitKey(remote.address().to_string());
     const bool admitted = hosting.occupancy.Admit(address);
-    if (!admitted && ++hosting.refused > Hosting::MostRefused) {
+    if (!admitted && ++hosting.refused > hosting.options.mostRefused) {
         --hosting.refused;
+        if (!hosting.tls) {
+            TurnAway(socket);
+        }
         return;
     }
     if (hosting.tls) {

@@ -36,4 +36,14 @@ bool Occupancy::AwaitEmpty(std::chrono::milliseconds time) {
     return emptied_.wait_for(lock, time, [this] { return held_ == 0; });
 }
 
+bool BodyBudget::Take(std::size_t bytes) {
+    std::size_t left = left_;
+    while (left >= bytes) {
+        if (left_.compare_exchange_weak(left, left - bytes)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace quorvane::server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -30,6 +31,19 @@ private:
     std::condition_variable emptied_;
     std::size_t held_ = 0;
     std::unordered_map<std::string, std::size_t> byAddress_;
+};
+
+/// The bytes that the bodies of all requests being read or carried out may take at once, from any thread.
+class BodyBudget {
+public:
+    explicit BodyBudget(std::size_t total) : left_(total) {}
+
+    /// False, taking nothing, when fewer than `bytes` are left.
+    bool Take(std::size_t bytes);
+    void Give(std::size_t bytes) { left_ += bytes; }
+
+private:
+    std::atomic<std::size_t> left_;
 };
 
 }  // namespace quorvane::server

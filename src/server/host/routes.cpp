@@ -61,28 +61,34 @@ HttpResponse TextAnswer(http::status status, unsigned version, std::string_view 
     return response;
 }
 
-HttpResponse Answer(Backend& backend, const HttpRequest& request, const std::string& peer, const Settings& proxies) {
+void Answer(Backend& backend, const HttpRequest& request, const std::string& peer, const Settings& proxies,
+            const Done& done) {
     // A compressed body could unpack to any size.
     if (request.count(http::field::content_encoding) != 0) {
-        return TextAnswer(http::status::unsupported_media_type, request.version(), "Bodies are never compressed");
+        done(TextAnswer(http::status::unsupported_media_type, request.version(), "Bodies are never compressed"));
+        return;
     }
     const std::string client = ClientAddress(peer, Joined(request, ForwardedHeader), proxies);
     const std::string_view target = request.target();
     const std::string_view path = target.substr(0, target.find('?'));
     if (request.method() == http::verb::post && path == ApiPath) {
-        // Answers are never compressed either: it would let a stranger spend the server's time.
-        HttpResponse response(http::status::ok, request.version());
-        response.set(http::field::content_type, "application/json");
-        response.body() = backend.Handle(request.body(), client);
-        response.prepare_payload();
-        return response;
+        backend.Handle(request.body(), client, [done, version = request.version()](std::string body) {
+            // Answers are never compressed either: it would let a stranger spend the server's time.
+            HttpResponse response(http::status::ok, version);
+            response.set(http::field::content_type, "application/json");
+            response.body() = std::move(body);
+            response.prepare_payload();
+            done(std::move(response));
+        });
+        return;
     }
     if (request.method() == http::verb::post && path == WebLogPath) {
         HttpResponse response(RecordForm(backend, request, client), request.version());
         response.prepare_payload();
-        return response;
+        done(std::move(response));
+        return;
     }
-    return TextAnswer(http::status::not_found, request.version(), "Not found");
+    done(TextAnswer(http::status::not_found, request.version(), "Not found"));
 }
 
 }  // namespace quorvane::server

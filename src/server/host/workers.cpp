@@ -15,13 +15,19 @@ Workers::~Workers() {
     }
 }
 
-void Workers::Add(std::function<void()> task) {
+bool Workers::Add(std::function<void()> task, std::function<void()> late) {
     const std::scoped_lock lock(mutex_);
-    tasks_.push_back(std::move(task));
-    if (tasks_.size() > idle_ && threads_.size() < most_) {
+    // Those that an idle thread or one yet to start will take at once do not wait.
+    const std::size_t takers = idle_ + limits_.threads - threads_.size();
+    if (tasks_.size() >= takers + limits_.waiting) {
+        return false;
+    }
+    tasks_.push_back({.run = std::move(task), .late = std::move(late), .queued = Clock::now()});
+    if (tasks_.size() > idle_ && threads_.size() < limits_.threads) {
         threads_.emplace_back([this] { Work(); });
     }
     added_.notify_one();
+    return true;
 }
 
 void Workers::Work() {
@@ -33,10 +39,14 @@ void Workers::Work() {
         if (tasks_.empty()) {
             return;
         }
-        const std::function<void()> task = std::move(tasks_.front());
+        const Task task = std::move(tasks_.front());
         tasks_.pop_front();
         lock.unlock();
-        task();
+        if (Clock::now() - task.queued > limits_.deadline) {
+            task.late();
+        } else {
+            task.run();
+        }
         lock.lock();
     }
 }

@@ -7,6 +7,7 @@
 #include "server/secrets.hpp"
 #include "server/services/services.hpp"
 #include "server/storage/database.hpp"
+#include "server/storage/kept_answers.hpp"
 
 namespace quorvane::server {
 namespace {
@@ -33,11 +34,25 @@ std::string CallHash(const request::ExecuteFunction& request) {
     return Digest(proof ? fmt::format("{}:{}:{}:{}", text, proof->id, proof->inputs, proof->shown) : text);
 }
 
+bool IsKept(const request::ExecuteFunction& request) {
+    return request.kept.value_or(false);
+}
+
+/// A kept call may come again from a later session, after its session's answers have been forgotten.
+std::optional<StoredAnswer> StoredAnswerOf(const World& world, const Caller& caller,
+                                           const request::ExecuteFunction& request) {
+    std::optional<StoredAnswer> stored = Sessions::FindAnswer(world.database, caller.session, request.requestId);
+    if (!stored && IsKept(request)) {
+        stored = KeptAnswers::Find(world.database, caller.account.id, request.requestId);
+    }
+    return stored;
+}
+
 FunctionResult Run(const World& world, const Caller& caller, const request::ExecuteFunction& request,
                    std::unique_ptr<Player::Loaded> decodedAhead) {
     const std::string parameter = request.parameter.value_or("");
     const std::string callHash = CallHash(request);
-    if (const auto stored = Sessions::FindAnswer(world.database, caller.session, request.requestId)) {
+    if (const auto stored = StoredAnswerOf(world, caller, request)) {
         Validate(stored->callHash == callHash, "the request id belongs to another call");
         return wire::DecodeAnswer<FunctionResult>(stored->answer);
     }
@@ -58,9 +73,12 @@ FunctionResult Run(const World& world, const Caller& caller, const request::Exec
         if (session != caller.session) {
             Sessions::Save(world.database, session);
         }
-        Sessions::KeepAnswer(world.database, session, request.requestId,
-                             {.callHash = callHash, .answer = wire::EncodeResult(result)}, world.now,
+        const StoredAnswer stored{.callHash = callHash, .answer = wire::EncodeResult(result)};
+        Sessions::KeepAnswer(world.database, session, request.requestId, stored, world.now,
                              std::chrono::minutes{world.settings.answerMinutes}, world.settings.answersPerSession);
+        if (IsKept(request)) {
+            KeptAnswers::Keep(world.database, caller.account.id, request.requestId, stored, world.now);
+        }
         savepoint.Keep();
         useUp.keys.clear();
     }

@@ -37,6 +37,9 @@ LoginResult LoginWithSecret(const World& world, std::string_view kind, std::stri
 /// Starts a session on an account whose credentials have been checked.
 LoginResult StartSession(const World& world, const Account& account);
 
+/// Whether `token` is a live session of the account, which proves it as well as its password does.
+bool HoldsSessionOf(const World& world, std::string_view token, const std::string& accountId);
+
 /// The address in the form in which it is stored and compared.
 std::string NormalEmail(std::string_view email);
 /// Checks all of a link request; the slow hash of its password is made between this and `LinkEmail`.

@@ -41,11 +41,23 @@ bool LooksLikeEmail(std::string_view email) {
            std::ranges::all_of(email, [](unsigned char letter) { return letter > ' '; });
 }
 
+bool Live(const World& world, const std::optional<Session>& session) {
+    return session && world.now - session->lastUsed <= std::chrono::days{world.settings.sessionDays};
+}
+
 }  // namespace
+
+bool HoldsSessionOf(const World& world, std::string_view token, const std::string& accountId) {
+    if (token.empty()) {
+        return false;
+    }
+    const std::optional<Session> session = Sessions::Find(world.database, token);
+    return Live(world, session) && session->accountId == accountId;
+}
 
 Caller Authenticate(const World& world, std::string_view token) {
     std::optional<Session> session = Sessions::Find(world.database, token);
-    if (!session || world.now - session->lastUsed > std::chrono::days{world.settings.sessionDays}) {
+    if (!Live(world, session)) {
         throw BackendFailure(Code::NotSignedIn, BackendText::NotSignedIn);
     }
     Account account = Accounts::Find(world.database, session->accountId).value();

@@ -53,39 +53,93 @@ Throttle::Limits Throttle::Limits::Of(const Settings& settings) {
             .knownFor = std::chrono::days{settings.knownAddressDays}};
 }
 
-Throttle::Attempt Throttle::Begin(const std::string& email, std::string_view address, const Limits& limits,
-                                  Instant now) {
-    const std::scoped_lock lock(mutex_);
-    limits_ = limits;
-    Sweep(now);
-    std::string addressKey = LimitKey(address);
-    const auto knownSince = known_.find(PairKey(email, addressKey));
-    const bool known = knownSince != known_.end() && now - knownSince->second < limits.knownFor;
+void Throttle::Begin(const Sign& sign, const Limits& limits, Instant now, Admit admit) {
+    Decided decided;
+    {
+        const std::scoped_lock lock(mutex_);
+        limits_ = limits;
+        latest_ = std::max(latest_, now);
+        Sweep(now);
+        Sign keyed{.email = sign.email, .address = LimitKey(sign.address), .proven = sign.proven};
+        if (keyed.proven) {
+            known_.insert_or_assign(PairKey(keyed.email, keyed.address), now);
+        }
+        if (!Decide(keyed, admit, now, decided)) {
+            waiting_.push_back({.sign = std::move(keyed), .admit = std::move(admit)});
+        }
+    }
+    for (auto& [admitted, outcome] : decided) {
+        admitted(std::move(outcome.first), outcome.second);
+    }
+}
 
-    const auto check = [now](const Windows& windows, const std::string& key, int limit) {
-        const auto window = windows.find(key);
-        if (window != windows.end() && window->second.end > now &&
-            window->second.failures + window->second.checking >= limit) {
-            RefuseFor(window->second.end - now);
+Throttle::Judgement Throttle::Judge(const Sign& sign, Instant now) const {
+    const std::string pair = PairKey(sign.email, sign.address);
+    const auto recent = [&](const std::map<std::string, Instant>& times) {
+        const auto found = times.find(pair);
+        return found != times.end() && now - found->second < limits_.knownFor;
+    };
+    Judgement judgement{.counts = {.known = recent(known_)}};
+    judgement.counts.onAccount = !judgement.counts.known && !recent(guessers_);
+    const auto weigh = [&](std::size_t failures, int checking, int limit, Instant end) {
+        if (end <= now) {
+            return;
+        }
+        if (failures >= static_cast<std::size_t>(limit)) {
+            judgement.verdict = Verdict::Refuse;
+            judgement.wait = std::max(judgement.wait, std::chrono::ceil<std::chrono::seconds>(end - now));
+        } else if (failures + checking >= static_cast<std::size_t>(limit) && judgement.verdict == Verdict::Go) {
+            judgement.verdict = Verdict::Wait;
         }
     };
-    if (known) {
-        check(byKnownPair_, PairKey(email, addressKey), limits.failuresPerAccount);
-    } else {
-        check(byAccount_, email, limits.failuresPerAccount);
-        check(byAddress_, addressKey, limits.failuresPerAddress);
+    const auto weighWindow = [&](const Windows& windows, const std::string& key, int limit) {
+        if (const auto found = windows.find(key); found != windows.end()) {
+            weigh(found->second.failures, found->second.checking, limit, found->second.end);
+        }
+    };
+    weighWindow(byPair_, pair, limits_.failuresPerAccount);
+    if (!judgement.counts.known) {
+        weighWindow(byAccount_, sign.email, limits_.failuresPerAccount);
+        const auto address = byAddress_.find(sign.address);
+        if (address != byAddress_.end()) {
+            weigh(address->second.failed.size(), address->second.checking, limits_.failuresPerAddress,
+                  address->second.end);
+        }
     }
-    const auto reserve = [now, &limits](Windows& windows, const std::string& key) {
-        Window& window = windows[key];
+    return judgement;
+}
+
+bool Throttle::Decide(const Sign& sign, Admit& admit, Instant now, Decided& decided) {
+    const Judgement judgement = Judge(sign, now);
+    if (judgement.verdict == Verdict::Wait) {
+        return false;
+    }
+    if (judgement.verdict == Verdict::Refuse) {
+        try {
+            RefuseFor(judgement.wait);
+        } catch (const BackendFailure&) {
+            decided.emplace_back(std::move(admit), std::pair{std::shared_ptr<Attempt>(), std::current_exception()});
+        }
+        return true;
+    }
+    const auto reserve = [&](auto& windows, const std::string& key) {
+        auto& window = windows[key];
         if (window.end <= now) {
-            window = {.end = now + limits.window, .failures = 0, .checking = window.checking};
+            window = {.end = now + limits_.window, .checking = window.checking};
         }
         ++window.checking;
     };
-    reserve(byAccount_, email);
-    reserve(byAddress_, addressKey);
-    reserve(byKnownPair_, PairKey(email, addressKey));
-    return {*this, email, std::move(addressKey), now};
+    reserve(byPair_, PairKey(sign.email, sign.address));
+    if (judgement.counts.onAccount) {
+        reserve(byAccount_, sign.email);
+    }
+    if (!judgement.counts.known) {
+        reserve(byAddress_, sign.address);
+    }
+    // Not made with make_shared: its constructor is private.
+    std::shared_ptr<Attempt> attempt(new Attempt(*this, sign.email, sign.address, judgement.counts, now));
+    decided.emplace_back(std::move(admit), std::pair{std::move(attempt), std::exception_ptr()});
+    return true;
 }
 
 void Throttle::Know(const std::string& email, std::string_view address, Instant now) {
@@ -95,23 +149,43 @@ void Throttle::Know(const std::string& email, std::string_view address, Instant 
 
 void Throttle::End(const Attempt& attempt, Outcome outcome) {
     const bool failed = outcome == Outcome::Failed;
-    const std::scoped_lock lock(mutex_);
-    const auto settle = [&](Windows& windows, const std::string& key) {
-        Window& window = windows[key];
-        --window.checking;
-        if (window.end <= attempt.now_) {
-            window = {.end = attempt.now_ + limits_.window, .failures = 0, .checking = window.checking};
+    const Instant now = attempt.now_;
+    Decided decided;
+    {
+        const std::scoped_lock lock(mutex_);
+        const auto settle = [&](auto& windows, const std::string& key) -> auto& {
+            auto& window = windows[key];
+            --window.checking;
+            if (window.end <= now) {
+                window = {.end = now + limits_.window, .checking = window.checking};
+            }
+            return window;
+        };
+        const std::string pair = PairKey(attempt.email_, attempt.address_);
+        Window& own = settle(byPair_, pair);
+        if (attempt.counts_.onAccount) {
+            settle(byAccount_, attempt.email_).failures += failed ? 1 : 0;
         }
-        window.failures += failed ? 1 : 0;
-    };
-    const std::string pair = PairKey(attempt.email_, attempt.address_);
-    settle(byAccount_, attempt.email_);
-    settle(byAddress_, attempt.address_);
-    settle(byKnownPair_, pair);
-    if (outcome == Outcome::Succeeded) {
-        // Not erased: an attempt of the same pair may still be checking, and would then end on a fresh window.
-        byKnownPair_[pair].failures = 0;
-        known_.insert_or_assign(pair, attempt.now_);
+        if (!attempt.counts_.known) {
+            AddressWindow& address = settle(byAddress_, attempt.address_);
+            if (failed) {
+                address.failed.insert(attempt.email_);
+            }
+        }
+        if (failed && ++own.failures >= limits_.failuresPerAccount && !attempt.counts_.known) {
+            guessers_.insert_or_assign(pair, now);
+        }
+        if (outcome == Outcome::Succeeded) {
+            // Not erased: an attempt of the same pair may still be checking, and would then end on a fresh window.
+            own.failures = 0;
+            known_.insert_or_assign(pair, now);
+        }
+        for (auto waiting = waiting_.begin(); waiting != waiting_.end();) {
+            waiting = Decide(waiting->sign, waiting->admit, latest_, decided) ? waiting_.erase(waiting) : waiting + 1;
+        }
+    }
+    for (auto& [admitted, next] : decided) {
+        admitted(std::move(next.first), next.second);
     }
 }
 
@@ -120,13 +194,15 @@ void Throttle::Sweep(Instant now) {
         return;
     }
     nextSweep_ = now + SweepStep;
-    for (Windows* windows : {&byAccount_, &byAddress_, &byKnownPair_}) {
-        std::erase_if(*windows,
-                      [now](const auto& entry) { return entry.second.end <= now && entry.second.checking == 0; });
-    }
-    std::erase_if(known_, [&](const auto& entry) { return now - entry.second >= limits_.knownFor; });
-    while (known_.size() > MostKnownPairs) {
-        known_.erase(std::ranges::min_element(known_, {}, [](const auto& entry) { return entry.second; }));
+    const auto over = [now](const auto& entry) { return entry.second.end <= now && entry.second.checking == 0; };
+    std::erase_if(byAccount_, over);
+    std::erase_if(byPair_, over);
+    std::erase_if(byAddress_, over);
+    for (auto* times : {&known_, &guessers_}) {
+        std::erase_if(*times, [&](const auto& entry) { return now - entry.second >= limits_.knownFor; });
+        while (times->size() > MostKnownPairs) {
+            times->erase(std::ranges::min_element(*times, {}, [](const auto& entry) { return entry.second; }));
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 namespace quorvane::server {
 
 /// Raise it with every change below, and teach Database::Prepare the step from the version before.
-inline constexpr int SchemaVersion = 5;
+inline constexpr int SchemaVersion = 6;
 
 /// Times are seconds since 1970 in UTC. Columns named *_hash hold digests, never the secret itself.
 inline constexpr const char* Schema = R"sql(
@@ -52,6 +52,15 @@ CREATE TABLE answers (
 ) WITHOUT ROWID;
 -- Each answered call forgets its session's answers by age, which must not read all of them.
 CREATE INDEX answers_by_age ON answers (session_id, kept);
+
+CREATE TABLE kept_answers (
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    request_id INTEGER NOT NULL,
+    call_hash  TEXT NOT NULL,
+    answer     TEXT NOT NULL,
+    kept       INTEGER NOT NULL,
+    UNIQUE (account_id, request_id)
+);
 
 CREATE TABLE records (
     account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
@@ -117,6 +126,15 @@ inline constexpr const char* SchemaSteps[] = {
     "INSERT OR IGNORE INTO name_keys SELECT name_key(display_name, 1), id FROM accounts"
     " WHERE display_name IS NOT NULL ORDER BY rowid;"
     "UPDATE accounts SET name_key = NULL",
+    // The answers of the calls that a client keeps until answered outlive its sessions.
+    R"sql(CREATE TABLE kept_answers (
+    account_id TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    request_id INTEGER NOT NULL,
+    call_hash  TEXT NOT NULL,
+    answer     TEXT NOT NULL,
+    kept       INTEGER NOT NULL,
+    UNIQUE (account_id, request_id)
+))sql",
 };
 
 }  // namespace quorvane::server
