@@ -10,9 +10,13 @@ run: build ## Build the game and play it; pass options as ARGS="--profile DIR"
 build: build/release/build.ninja ## Build the three programs into build/release/bin
 	cmake --build --preset release -j $(JOBS) --target programs
 
-test: build/check/build.ninja ## Run every test under the sanitizers
-	cmake --build --preset check -j $(JOBS)
+test: build/check/build.ninja build/tsan/build.ninja build/release/build.ninja ## Every test under the sanitizers, tests/battle and tests/server also under ThreadSanitizer, the recorded battles on the release build, and each bench briefly
+	cmake --build --preset check -j $(JOBS) --target all benchmarks
 	ctest --preset check -j $(JOBS)
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
+	cmake --build --preset fingerprints -j $(JOBS)
+	ctest --preset fingerprints -j $(JOBS)
 
 lint: build/check/build.ninja ## Check formatting and run clang-tidy
 	@clang-format-19 --dry-run --Werror $(SOURCES)

@@ -15,6 +15,7 @@
 #include "platform/files.hpp"
 #include "platform/random.hpp"
 #include "scorecard.hpp"
+#include "smoke.hpp"
 
 namespace quorvane {
 namespace {
@@ -66,8 +67,11 @@ void FiveAgainstFive(benchmark::State& run) {
     double gameSeconds = 0;
     std::uint64_t seed = 0;
     for ([[maybe_unused]] const auto iteration : run) {
-        Battle::Match match{
-            .party = {}, .waves = {GameRandom().Pick(teams)}, .type = BattleType::ArenaPvP, .seed = ++seed};
+        Battle::Match match{.party = {},
+                            .waves = {GameRandom().Pick(teams)},
+                            .type = BattleType::ArenaPvP,
+                            .seed = ++seed,
+                            .tables = &Game::tables};
         for (const CharacterPtr& member : GameRandom().Pick(teams)) {
             match.party.push_back({member});
         }
@@ -111,11 +115,13 @@ int main(int argc, char** argv) {
     replays->Unit(benchmark::kMillisecond);
     if (fixed != nullptr) {
         replays->Iterations(std::atoll(fixed));
+    } else if (quorvane::bench::SmokeRun()) {
+        replays->Iterations(20);
     } else {
         replays->MinTime(2);
     }
     quorvane::LimitReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.card.ExitCode();
+    return quorvane::bench::ExitCodeOf(reporter.card.ExitCode());
 }

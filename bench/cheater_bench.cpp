@@ -19,6 +19,7 @@
 #include "protocol/blocking_client.hpp"
 #include "scorecard.hpp"
 #include "server/battles.hpp"
+#include "smoke.hpp"
 #include "support/server/test_backend.hpp"
 
 namespace quorvane::server {
@@ -31,10 +32,14 @@ constexpr std::string_view Party = "0,1,2";
 constexpr const char* CheaterDevice = "device of the cheater";
 /// How long a shopper waits before it asks again for a battle whose seed it does not want.
 constexpr Seconds Poll{4};
-constexpr Seconds StageTime = 2h;
-constexpr Seconds TowerTime = 1h;
+// A smoke run plays a tenth or so of each.
+const Seconds StageTime = bench::SmokeRun() ? Seconds{15min} : Seconds{2h};
+const Seconds TowerTime = bench::SmokeRun() ? Seconds{10min} : Seconds{1h};
 /// The tower's replays are slow: a shopper looks at no more seeds than this in an hour.
-constexpr int TowerLooks = 300;
+const int TowerLooks = bench::SmokeRun() ? 30 : 300;
+/// The seeds on which the chosen stage's win rate is measured, and those on which aim plans are tried.
+const int DealtSeeds = bench::SmokeRun() ? 40 : 400;
+const int LostSeedsTried = bench::SmokeRun() ? 10 : 100;
 constexpr int ArenaKeys = 10;
 constexpr int ArenaOthers = 30;
 /// The stage party: many stages are won now and then by it.
@@ -190,8 +195,8 @@ int LastStage() {
 /// A stage that the party wins about one time in ten. How often it wins is far from even from one stage to the next,
 /// so each is tried on a few seeds, and the nearest few on more.
 int StageWonOneTimeInTen() {
-    constexpr int Seeds = 30;
-    constexpr int MoreSeeds = 200;
+    const int Seeds = bench::SmokeRun() ? 3 : 30;
+    const int MoreSeeds = bench::SmokeRun() ? 20 : 200;
     constexpr std::size_t Candidates = 6;
     constexpr double Aim = 0.1;
     Script script(StagePlayer(LastStage()));
@@ -387,8 +392,9 @@ int Run() {
     bench::Scorecard card;
     const int stage = StageWonOneTimeInTen();
     Script dealer(StagePlayer(LastStage()));
-    const double rate = WinRate(dealer, stage, 400);
-    fmt::print("Stage {} is won by the party on {:.1f}% of 400 seeds that the server deals.\n", stage, 100 * rate);
+    const double rate = WinRate(dealer, stage, DealtSeeds);
+    fmt::print("Stage {} is won by the party on {:.1f}% of {} seeds that the server deals.\n", stage, 100 * rate,
+               DealtSeeds);
     const double hours = std::chrono::duration<double, std::ratio<3600>>(StageTime).count();
 
     const StageFigures honest = PlayStage(stage, Way::FightsEverySeed);
@@ -402,8 +408,8 @@ int Run() {
     bench::Scorecard::Note("stage: claims made per hour, dropping the bad", dropping.battles / hours, "claims");
     card.AtMost("stage: wins per hour, dropping the bad seeds", dropping.wins / hours, honest.wins / hours, "wins");
     bench::Scorecard::Note("stage: wins per hour, searching aim plans", aiming.wins / hours, "wins");
-    const auto [lost, rescued] = AimPlansOnLostSeeds(stage, 100);
-    bench::Scorecard::Note("stage: seeds lost without aims, of 100", lost, "seeds");
+    const auto [lost, rescued] = AimPlansOnLostSeeds(stage, LostSeedsTried);
+    bench::Scorecard::Note(fmt::format("stage: seeds lost without aims, of {}", LostSeedsTried), lost, "seeds");
     bench::Scorecard::Note("stage: of those, won by an aim plan", rescued, "seeds");
 
     const TowerFigures towerHonest = PlayTower(Way::FightsEverySeed);
@@ -425,5 +431,5 @@ int Run() {
 }  // namespace quorvane::server
 
 int main() {
-    return quorvane::server::Run();
+    return quorvane::bench::ExitCodeOf(quorvane::server::Run());
 }

@@ -8,6 +8,7 @@
 #include "data/game.hpp"
 #include "data/table_files.hpp"
 #include "platform/files.hpp"
+#include "smoke.hpp"
 #include "support/balance/trials.hpp"
 
 namespace quorvane::balance {
@@ -107,6 +108,10 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "The folder that holds tables/");
     app.add_option("--fights", fights, "Fights for each line")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
+    if (bench::SmokeRun()) {
+        wanted = {"groups"};
+        fights = 1;
+    }
 
     Game::tables = LoadTables(assets);
     for (const std::string& name : wanted) {

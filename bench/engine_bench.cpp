@@ -1,8 +1,12 @@
+#include <string>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/frame_loop.hpp"
 #include "engine/routines/scheduler.hpp"
 #include "engine/scene/scene.hpp"
+#include "smoke.hpp"
 
 namespace quorvane {
 namespace {
@@ -65,4 +69,16 @@ BENCHMARK(StartAndFinishARoutineWithAChild);
 }  // namespace
 }  // namespace quorvane
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    // A smoke run measures each for a moment only.
+    std::string shortRun = "--benchmark_min_time=0.01";
+    if (quorvane::bench::SmokeRun()) {
+        arguments.push_back(shortRun.data());
+    }
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return quorvane::bench::ExitCodeOf(0);
+}

@@ -19,6 +19,7 @@
 #include "platform/files.hpp"
 #include "platform/random.hpp"
 #include "scorecard.hpp"
+#include "smoke.hpp"
 #include "support/balance/reference_party.hpp"
 #include "ui/objects.hpp"
 
@@ -31,7 +32,7 @@ constexpr double Budget = 2;
 constexpr float FrameSeconds = 1.0F / 60;
 constexpr int PartySize = 5;
 constexpr int Level = 40;
-constexpr int Battles = 4;
+const int Battles = bench::SmokeRun() ? 1 : 4;
 constexpr int LongestBattle = 60 * 60;
 /// Painting without a graphics card is slow, so only some frames are painted.
 constexpr int PaintedEvery = 20;
@@ -118,5 +119,5 @@ int Measure() {
 }  // namespace quorvane
 
 int main() {
-    return quorvane::Measure();
+    return quorvane::bench::ExitCodeOf(quorvane::Measure());
 }

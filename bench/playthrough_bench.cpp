@@ -6,6 +6,7 @@
 
 #include "data/game.hpp"
 #include "platform/random.hpp"
+#include "smoke.hpp"
 #include "support/playthrough/scripted_player.hpp"
 #include "support/server/test_backend.hpp"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     bool verbose = false;
     app.add_flag("--fights", verbose, "Also print the day's battles by mode, won of fought");
     CLI11_PARSE(app, argc, argv);
+    days = bench::SmokeRun() ? 2 : days;
 
     SeedRandom(seed);
     Game::tables = server::SharedContent()->tables;

@@ -32,12 +32,13 @@
 #include "server/host/http_host.hpp"
 #include "server/secrets.hpp"
 #include "server/storage/accounts.hpp"
+#include "smoke.hpp"
 
 namespace quorvane::server {
 namespace {
 
-constexpr int Clients = 64;
-constexpr Seconds Duration{5};
+const int Clients = bench::SmokeRun() ? 8 : 64;
+const Seconds Duration{bench::SmokeRun() ? 0.5 : 5};
 constexpr double TargetCallsPerSecond = 1500;
 constexpr double TargetMilliseconds = 100;
 
@@ -183,7 +184,12 @@ void FurnishFighter(Player& player) {
 
 int MeasureBattleClaims(const std::filesystem::path& folder) {
     const auto content = std::make_shared<Content>(Content::Load(AssetFolder()));
-    Backend backend({.folder = folder, .content = content});
+    // Claims come at once, as fast as the calls go: a claim at the battle's pace would wait some 30 s, and what is
+    // measured here is the back end's work for each battle, the replay included.
+    Settings settings;
+    settings.battlePace = false;
+    fmt::print("battle claims: the back end's battlePace is off, so each claim follows its fight at once\n");
+    Backend backend({.folder = folder, .content = content, .settings = settings});
     const HttpHost host(backend, {});
     std::vector<BlockingClient> clients;
     std::vector<std::vector<CharacterPtr>> parties;
@@ -219,11 +225,11 @@ int MeasureBattleClaims(const std::filesystem::path& folder) {
 // idle connections and connections that send their headers a line at a time. Each stranger connects again as soon as
 // the server closes it, so that the crowd stays as large.
 
-constexpr int HonestPlayers = 200;
+const int HonestPlayers = bench::SmokeRun() ? 20 : 200;
 constexpr Seconds HonestPause{2};
-constexpr Seconds AttackDuration{20};
-constexpr int IdleStrangers = 1000;
-constexpr int SlowStrangers = 200;
+const Seconds AttackDuration{bench::SmokeRun() ? 4 : 20};
+const int IdleStrangers = bench::SmokeRun() ? 100 : 1000;
+const int SlowStrangers = bench::SmokeRun() ? 20 : 200;
 constexpr const char* StrangerAddress = "127.0.0.2";
 constexpr std::chrono::milliseconds StrangerBeat{100};
 /// A slow stranger adds a header line about this often.
@@ -255,7 +261,7 @@ public:
             poll(watched.data(), watched.size(), static_cast<int>(StrangerBeat.count()));
             std::size_t open = 0;
             for (std::size_t at = 0; at < sockets_.size(); ++at) {
-                const bool slow = at >= IdleStrangers;
+                const bool slow = at >= static_cast<std::size_t>(IdleStrangers);
                 std::array<char, 512> scratch{};
                 if ((watched[at].revents & (POLLIN | POLLHUP | POLLERR)) != 0 &&
                     recv(sockets_[at], scratch.data(), scratch.size(), MSG_DONTWAIT) <= 0) {
@@ -392,10 +398,10 @@ int MeasureUnderAttack(const std::filesystem::path& folder) {
 // A crowd of e-mail sign-ins, each from an address of its own and each sent again as soon as it is answered, so that
 // 200 wait at once for their passwords to be checked, while honest guests play on kept connections.
 
-constexpr int SigningIn = 200;
-constexpr int HonestGuests = 50;
+const int SigningIn = bench::SmokeRun() ? 20 : 200;
+const int HonestGuests = bench::SmokeRun() ? 10 : 50;
 constexpr Seconds GuestPause{0.5};
-constexpr Seconds CrowdDuration{15};
+const Seconds CrowdDuration{bench::SmokeRun() ? 3 : 15};
 constexpr std::string_view CrowdPassword = "the crowd's password";
 constexpr double TargetPeakMegabytes = 1024;
 
@@ -538,5 +544,5 @@ int main() {
     std::filesystem::remove_all(folder);
     result = std::max(result, quorvane::server::MeasureSignInCrowd(folder));
     std::filesystem::remove_all(folder);
-    return result;
+    return quorvane::bench::ExitCodeOf(result);
 }

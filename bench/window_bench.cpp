@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "protocol/threaded_transport.hpp"
 #include "scorecard.hpp"
 #include "server/backend.hpp"
+#include "smoke.hpp"
 #include "support/balance/reference_party.hpp"
 #include "support/child_process.hpp"
 #include "support/engine/target.hpp"
@@ -56,12 +58,13 @@ constexpr Seconds Patience{30};
 constexpr Seconds WindowSeconds{2.5};
 /// The dungeon window, the slowest to go, rises away for 2.4 s.
 constexpr Seconds ClosingSeconds{3};
-constexpr Seconds StillSeconds{8};
-constexpr int StillRepeats = 2;
-constexpr Seconds BattleSeconds{20};
-constexpr int RepeatedBattles = 500;
+// A smoke run keeps each step short and opens the windows of the first home part only.
+const Seconds StillSeconds{SmokeRun() ? 1 : 8};
+const int StillRepeats = SmokeRun() ? 1 : 2;
+const Seconds BattleSeconds{SmokeRun() ? 3 : 20};
+const int RepeatedBattles = SmokeRun() ? 4 : 500;
 /// Memory is compared from this battle on, when every picture of a battle has been made once.
-constexpr int WarmBattles = 50;
+const int WarmBattles = SmokeRun() ? 2 : 50;
 constexpr float FastStep = 0.1F;
 constexpr int PaintedEvery = 30;
 /// Ten minutes of game time.
@@ -249,7 +252,7 @@ Routine CloseWithBackKey(std::string window, std::string home) {
 }
 
 Routine OpenWindows() {
-    for (const HomePart& part : HomeParts) {
+    for (const HomePart& part : std::span(HomeParts).first(SmokeRun() ? 1 : HomeParts.size())) {
         if (!ReachOf(Target{part.tab}).point) {
             fmt::print("  {} is not open to this account: {}\n", part.tab, ReachOf(Target{part.tab}).obstacle);
             continue;
@@ -429,7 +432,7 @@ int Measure() {
         fmt::print("window: the run broke off: {}\n", measures.failure);
         return EXIT_FAILURE;
     }
-    return measures.card.ExitCode();
+    return ExitCodeOf(measures.card.ExitCode());
 }
 
 }  // namespace

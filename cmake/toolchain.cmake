@@ -5,6 +5,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(QUORVANE_CHECKED "Build with sanitizers and library assertions, warnings as errors" OFF)
+# ThreadSanitizer cannot share a build with AddressSanitizer, so the checked build has one or the other.
+set(QUORVANE_SANITIZERS "address,undefined" CACHE STRING "What the checked build sanitizes: address,undefined or thread")
+set_property(CACHE QUORVANE_SANITIZERS PROPERTY STRINGS "address,undefined" "thread")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -19,14 +22,14 @@ add_compile_options(-pthread -ffp-contract=off -Wall -Wextra -Wshadow -Wno-missi
 add_link_options(-pthread)
 
 if(QUORVANE_CHECKED)
-    set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
+    set(sanitizers -fsanitize=${QUORVANE_SANITIZERS} -fno-sanitize=vptr,function -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -Werror)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
     # The low layers hold the hot loops; screens and tests are quicker to compile unoptimised.
     set(QUORVANE_CORE_OPTIONS -O1)
     # What the fuzz targets read is counted, so that libFuzzer sees which inputs reach new code.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND QUORVANE_SANITIZERS MATCHES "address")
         set(QUORVANE_FUZZED_OPTIONS -fsanitize-coverage=inline-8bit-counters,pc-table,trace-cmp)
     endif()
 endif()

@@ -14,8 +14,8 @@
 namespace quorvane::MachineTexts {
 namespace {
 
-constexpr std::size_t Texts = 22;
-static_assert(static_cast<std::size_t>(Text::DiskFails) + 1 == Texts, "every text needs a line in each language");
+constexpr std::size_t Texts = 23;
+static_assert(static_cast<std::size_t>(Text::TooManySignIns) + 1 == Texts, "every text needs a line in each language");
 
 struct Language {
     std::string_view code;
@@ -42,8 +42,8 @@ constexpr std::array<Language, 5> Languages{{
       "The e-mail address or the password is wrong.",
       "This version of the game is out of date. Update the game to play.",
       "The server is closed for maintenance. Please come back a little later.",
-      "This account is being played on another device. Start the game again once that device has quit or been idle "
-      "for a few minutes, or log in with the account's e-mail address or game services to bring it here at once.",
+      "This account is being played on another device. Try again once that device has quit or been idle for a few "
+      "minutes, or log in with the account's e-mail address or game services to bring it here at once.",
       "{2} The file that named it was damaged. The damaged file is kept in {0} as {1}.",
       "{2} The files that named it were damaged. Each damaged file is kept in {0}: {1}.",
       "{2} The files that named it are gone from {0} ({1}), though the saves on this machine hold the account.",
@@ -53,7 +53,8 @@ constexpr std::array<Language, 5> Languages{{
       "The disk that holds {0} has turned read-only, so nothing more can be saved there. Check the disk, and start "
       "the game again.",
       "The disk that holds {0} failed a write, so what was just done is not saved. Check the disk, and start the game "
-      "again."}},
+      "again.",
+      "Too many sign-ins have been tried. Wait {0} min and try again."}},
     {"ko",
      {"이 기기의 게스트 계정을 찾을 수 없습니다.",
       "이 기기의 게임 서비스 계정을 찾을 수 없습니다.",
@@ -71,8 +72,8 @@ constexpr std::array<Language, 5> Languages{{
       "이메일 주소 또는 비밀번호가 올바르지 않습니다.",
       "게임 버전이 오래되었습니다. 게임을 업데이트한 뒤 플레이해 주세요.",
       "서버 점검 중입니다. 잠시 후에 다시 접속해 주세요.",
-      "이 계정은 다른 기기에서 플레이 중입니다. 그 기기에서 게임을 종료하거나 몇 분이 지난 뒤 게임을 다시 시작해 "
-      "주세요. 계정의 이메일 주소나 게임 서비스로 로그인하면 바로 이 기기에서 플레이할 수 있습니다.",
+      "이 계정은 다른 기기에서 플레이 중입니다. 그 기기에서 게임을 종료하거나 몇 분이 지난 뒤 다시 시도해 주세요. "
+      "계정의 이메일 주소나 게임 서비스로 로그인하면 바로 이 기기에서 플레이할 수 있습니다.",
       "{2} 계정을 가리키던 파일이 손상되었습니다. 손상된 파일은 {0}에 {1} 파일로 보관되어 있습니다.",
       "{2} 계정을 가리키던 파일들이 손상되었습니다. 손상된 파일은 각각 {0}에 보관되어 있습니다: {1}.",
       "{2} 이 기기의 저장 데이터에는 계정이 남아 있지만, 계정을 가리키던 파일({1})이 {0}에서 사라졌습니다.",
@@ -82,7 +83,8 @@ constexpr std::array<Language, 5> Languages{{
       "{0} 폴더가 있는 디스크가 읽기 전용으로 바뀌어 더 이상 저장할 수 없습니다. 디스크를 점검한 뒤 게임을 다시 "
       "시작해 주세요.",
       "{0} 폴더가 있는 디스크에 쓰지 못해 방금 한 일이 저장되지 않았습니다. 디스크를 점검한 뒤 게임을 다시 시작해 "
-      "주세요."}},
+      "주세요.",
+      "로그인 시도가 너무 많습니다. {0}분 뒤에 다시 시도해 주세요."}},
     {"ja",
      {"この端末のゲストアカウントが見つかりません。",
       "この端末のゲームサービスアカウントが見つかりません。",
@@ -100,8 +102,8 @@ constexpr std::array<Language, 5> Languages{{
       "メールアドレスまたはパスワードが正しくありません。",
       "ゲームのバージョンが古くなっています。ゲームを更新してからプレイしてください。",
       "サーバーはメンテナンス中です。しばらくしてから、もう一度お越しください。",
-      "このアカウントは別の端末でプレイされています。その端末でゲームを終了するか、数分たってから、ゲームを起動し"
-      "直してください。アカウントのメールアドレスかゲームサービスでログインすれば、すぐにこの端末でプレイできます。",
+      "このアカウントは別の端末でプレイされています。その端末でゲームを終了するか、数分たってから、もう一度お試し"
+      "ください。アカウントのメールアドレスかゲームサービスでログインすれば、すぐにこの端末でプレイできます。",
       "{2}アカウントを示すファイルが破損していました。破損したファイルは {0} に {1} として保管されています。",
       "{2}アカウントを示すファイルが破損していました。破損したファイルは、それぞれ {0} に保管されています：{1}",
       "{2}この端末のセーブデータにはアカウントが残っていますが、アカウントを示すファイル（{1}）が {0} から消えて"
@@ -112,7 +114,8 @@ constexpr std::array<Language, 5> Languages{{
       "{0} のあるディスクが読み取り専用になったため、これ以上保存できません。ディスクを点検してから、ゲームを起動し"
       "直してください。",
       "{0} のあるディスクへの書き込みに失敗したため、今の操作は保存されていません。ディスクを点検してから、ゲームを"
-      "起動し直してください。"},
+      "起動し直してください。",
+      "ログインの試行が多すぎます。{0}分たってから、もう一度お試しください。"},
      "、"},
     {"zh",
      {"找不到本机的游客账号。",
@@ -129,15 +132,16 @@ constexpr std::array<Language, 5> Languages{{
       "电子邮件地址或密码错误。",
       "游戏版本已过旧。请更新游戏后再玩。",
       "服务器正在维护，请稍后再来。",
-      "此账号正在另一台设备上游玩。请在该设备退出游戏或闲置几分钟后重新启动游戏；用该账号的电子邮件地址或游戏服务"
-      "登录，可立即在本设备上游玩。",
+      "此账号正在另一台设备上游玩。请在该设备退出游戏或闲置几分钟后重试；用该账号的电子邮件地址或游戏服务登录，"
+      "可立即在本设备上游玩。",
       "{2}指向该账号的文件已损坏。损坏的文件以 {1} 保存在 {0}。",
       "{2}指向该账号的文件已损坏。每个损坏的文件都保存在 {0}：{1}。",
       "{2}本机的存档中仍有该账号，但指向它的文件（{1}）已从 {0} 中消失。",
       "{2}{0} 中的两个文件指向不同的账号：{1}。两者都原样保留。要继续使用其中一个，请删除另一个后重新启动游戏。",
       "绑定了电子邮件地址的账号（设置 - 支持）随时可以在任何设备上重新找到。",
       "{0} 所在的磁盘已变为只读，无法再保存。请检查磁盘后重新启动游戏。",
-      "写入 {0} 所在的磁盘失败，刚才的操作没有保存。请检查磁盘后重新启动游戏。"},
+      "写入 {0} 所在的磁盘失败，刚才的操作没有保存。请检查磁盘后重新启动游戏。",
+      "登录尝试次数过多。请在 {0} 分钟后重试。"},
      "、"},
     {"es",
      {"No se encuentra la cuenta de invitado de este equipo.",
@@ -156,7 +160,7 @@ constexpr std::array<Language, 5> Languages{{
       "La dirección de correo o la contraseña no es correcta.",
       "Esta versión del juego está anticuada. Actualiza el juego para jugar.",
       "El servidor está cerrado por mantenimiento. Vuelve dentro de un rato.",
-      "Esta cuenta se está jugando en otro dispositivo. Vuelve a iniciar el juego cuando ese dispositivo haya salido o "
+      "Esta cuenta se está jugando en otro dispositivo. Vuelve a intentarlo cuando ese dispositivo haya salido o "
       "lleve unos minutos inactivo, o entra con el correo de la cuenta o con los servicios de juego para traerla aquí "
       "al momento.",
       "{2} El archivo que la indicaba estaba dañado. El archivo dañado se guarda en {0} como {1}.",
@@ -169,7 +173,8 @@ constexpr std::array<Language, 5> Languages{{
       "El disco que contiene {0} ha pasado a ser de solo lectura y ya no se puede guardar nada en él. Comprueba el "
       "disco y vuelve a iniciar el juego.",
       "No se pudo escribir en el disco que contiene {0}, así que lo último que hiciste no se ha guardado. Comprueba el "
-      "disco y vuelve a iniciar el juego."}},
+      "disco y vuelve a iniciar el juego.",
+      "Se han hecho demasiados intentos de acceso. Espera {0} min y vuelve a intentarlo."}},
 }};
 
 static_assert(std::ranges::none_of(Languages,

@@ -46,6 +46,8 @@ enum class Text : std::uint8_t {
     /// {0} is the folder.
     ReadOnlyDisk,
     DiskFails,
+    /// The server's sign-in limits: {0} is the minutes to wait.
+    TooManySignIns,
 };
 
 std::string Get(Text text, std::string_view detail = {}, std::string_view second = {}, std::string_view third = {});

@@ -18,7 +18,6 @@
 #include "battle/status.hpp"
 #include "battle/tower.hpp"
 #include "battle/waves.hpp"
-#include "data/game.hpp"
 #include "data/strings.hpp"
 
 namespace quorvane::Battle {
@@ -140,11 +139,6 @@ void Lose() {
 
 void Triumph() {
     View().VictorySound();
-    if (state.battleType == BattleType::GoldDungeon) {
-        PlayRecords::isGoldDungeonClear = true;
-    } else if (state.battleType == BattleType::ExpDungeon) {
-        PlayRecords::isExpDungeonClear = true;
-    }
     EndBattle(Outcome::Won);
 }
 

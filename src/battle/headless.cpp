@@ -1,5 +1,6 @@
 #include "battle/headless.hpp"
 
+#include <stdexcept>
 #include <utility>
 
 #include "battle/battle_view.hpp"
@@ -86,6 +87,9 @@ MatchResult PlayAside(Match match, Inputs inputs) {
 }  // namespace
 
 MatchResult Replay(Match match, const Inputs& inputs) {
+    if (match.tables == nullptr) {
+        throw std::invalid_argument("A match needs the tables that it is to read");
+    }
     return PlayAside(std::move(match), inputs);
 }
 

@@ -20,7 +20,8 @@ struct Match {
     float timeLimit = 3600;
     /// The battle's seed; without one, it is drawn from GameRandom().
     std::optional<std::uint64_t> seed = std::nullopt;
-    /// The tables that the battle reads; null for the client's own.
+    /// The tables that the battle reads. Required: a match never falls back to the client's, which the back end's
+    /// threads must not read. The client passes &GameTables().
     const Tables* tables = nullptr;
 };
 
@@ -43,7 +44,8 @@ struct MatchResult {
 };
 
 /// Plays a whole battle with no view, applying each input just before the step that it names, as on screen. The
-/// battle of the calling thread, with its routines and view, is put aside meanwhile and is back afterwards.
+/// battle of the calling thread, with its routines and view, is put aside meanwhile and is back afterwards. Throws
+/// std::invalid_argument for a match without tables.
 MatchResult Replay(Match match, const Inputs& inputs);
 
 /// Replay() with no inputs.

@@ -43,7 +43,7 @@ struct BackendError {
         BadRequest,
         NotSignedIn,
         WrongCredentials,
-        TooManyAttempts,
+        TooManyAttempts,  ///< The details give the minutes to wait.
         Banned,
         EmailNotAvailable,
         AlreadyLinked,

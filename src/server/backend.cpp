@@ -168,7 +168,7 @@ std::string Backend::Answered(const std::string& peer, const std::function<std::
 std::shared_ptr<PasswordChecks::Place> Backend::PasswordPlace(const std::string& peer) {
     std::shared_ptr<PasswordChecks::Place> place = passwords_.Reserve(LimitKey(peer));
     if (!place) {
-        throw BackendFailure(Code::TooManyAttempts, "Too many sign-ins are being checked; try again in a minute");
+        throw BackendFailure(Code::TooManyAttempts, "Too many sign-ins are being checked; try again in a minute", "1");
     }
     return place;
 }

@@ -146,7 +146,7 @@ TEST_F(FlowTest, ThePartyComesFromRosterAndHelpersAndOnlyOwnStatsAreChecked) {
     EXPECT_THROW(GetMySortieCharacters({"nobody"}, findHelper), std::invalid_argument);
 }
 
-TEST_F(FlowTest, ADungeonRecordsItsBossAndItsClearing) {
+TEST_F(FlowTest, ADungeonRecordsItsBossAndLeavesItsClearingToTheClient) {
     const CharacterPtr boss = Plain(1, "거대 미믹[3");
     boss->level = 37;
     for (const BattleType type : {BattleType::RaidBattle, BattleType::GoldDungeon}) {
@@ -154,7 +154,9 @@ TEST_F(FlowTest, ADungeonRecordsItsBossAndItsClearing) {
         WaitForFighting();
         Fell(Enemy());
         EXPECT_EQ(state.dungeonBossLevel, type == BattleType::GoldDungeon ? 37 : 0);
-        EXPECT_EQ(PlayRecords::isGoldDungeonClear, type == BattleType::GoldDungeon);
+        EXPECT_THAT(outcomes, ElementsAre(Outcome::Won));
+        EXPECT_FALSE(PlayRecords::isGoldDungeonClear) << "the client's end handler records it";
+        outcomes.clear();
     }
 }
 
@@ -231,12 +233,14 @@ TEST_F(FlowTest, EachDeathEnragesFeedsAndReleases) {
 }
 
 TEST_F(FlowTest, PlayBattleReportsTheOutcomeOrGivesUp) {
-    EXPECT_TRUE(PlayBattle({.party = {{Plain(50)}}, .waves = {{Plain(1)}, {Plain(1)}}}).Won());
-    EXPECT_EQ(PlayBattle({.party = {{Plain(1)}}, .waves = {{Plain(50)}}}).outcome, Outcome::Lost);
+    EXPECT_TRUE(PlayBattle({.party = {{Plain(50)}}, .waves = {{Plain(1)}, {Plain(1)}}, .tables = &Game::tables}).Won());
+    EXPECT_EQ(PlayBattle({.party = {{Plain(1)}}, .waves = {{Plain(50)}}, .tables = &Game::tables}).outcome,
+              Outcome::Lost);
 
     const CharacterPtr wall = Plain(1);
     wall->basicAttack = Character::BasicAttackType::NotAttack;
-    const MatchResult stalemate = PlayBattle({.party = {{wall}}, .waves = {{wall}}, .timeLimit = 20});
+    const MatchResult stalemate =
+        PlayBattle({.party = {{wall}}, .waves = {{wall}}, .timeLimit = 20, .tables = &Game::tables});
     EXPECT_FALSE(stalemate.outcome.has_value());
     EXPECT_EQ(stalemate.actions, 0);
     EXPECT_THAT(seen.sounds, IsEmpty());

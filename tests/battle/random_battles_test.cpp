@@ -258,7 +258,7 @@ TEST_P(RandomBattles, PlayTheSameAtAnyPaceAsTheirReplay) {
     const BattleType type = tower ? BattleType::Tower : BattleType::Stage;
     const std::uint64_t seed = GameRandom().Next();
 
-    Match match{.party = {}, .waves = waves, .type = type, .timeLimit = 60, .seed = seed};
+    Match match{.party = {}, .waves = waves, .type = type, .timeLimit = 60, .seed = seed, .tables = &Game::tables};
     for (const CharacterPtr& member : Copies(party)) {
         match.party.push_back({member});
     }

@@ -1,7 +1,10 @@
 // Fixed steps, the player's inputs, the battle's own random source and tables, and replays beside other battles.
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -23,7 +26,7 @@ using ReplayTest = Arena;
 
 /// Four fighters a side who need a while to finish each other.
 Match Skirmish(std::uint64_t seed, BattleType type = BattleType::Stage) {
-    Match match{.party = {}, .waves = {}, .type = type, .timeLimit = 600, .seed = seed};
+    Match match{.party = {}, .waves = {}, .type = type, .timeLimit = 600, .seed = seed, .tables = &Game::tables};
     Wave foes;
     for (int member = 0; member < 4; ++member) {
         const CharacterPtr ally = Plain(30 + member);
@@ -193,23 +196,69 @@ TEST_F(ReplayTest, AReplayLeavesTheBattleOnScreenAsItWas) {
     EXPECT_EQ(playOnScreen(true), playOnScreen(false));
 }
 
+/// What a back end replays, on tables of its own: each kind of battle that ends its own way.
+std::vector<Match> ServerMatches(const Tables& tables) {
+    std::vector<Match> matches;
+    for (const BattleType type :
+         {BattleType::Stage, BattleType::GoldDungeon, BattleType::ExpDungeon, BattleType::Tower}) {
+        Match match = Skirmish(30, type);
+        match.tables = &tables;
+        if (type == BattleType::GoldDungeon || type == BattleType::ExpDungeon) {
+            match.waves = {{Plain(26), Plain(27), Plain(28)}};
+        } else if (type == BattleType::Stage) {
+            // Whose summons and name are looked up in the tables.
+            const CharacterPtr summoner = match.waves.front().front();
+            summoner->skills = {"골렘 소환", "임프 소환", "자가 치유"};
+            summoner->name = "소환술사[3";
+        }
+        matches.push_back(std::move(match));
+    }
+    return matches;
+}
+
+std::vector<std::uint64_t> FingerprintsOf(const std::vector<Match>& matches) {
+    std::vector<std::uint64_t> fingerprints;
+    for (const Match& match : matches) {
+        fingerprints.push_back(PlayBattle(match).fingerprint);
+    }
+    return fingerprints;
+}
+
+// Under ThreadSanitizer this fails for any state that a replay shares with another thread or with the client.
 TEST_F(ReplayTest, ReplaysOnSeveralThreadsAtOnceGiveWhatOneGives) {
-    const MatchResult alone = PlayBattle(Skirmish(30));
-    std::vector<std::uint64_t> fingerprints(4);
+    const Tables tables = Game::tables;
+    const std::vector<Match> matches = ServerMatches(tables);
+    const std::vector<std::uint64_t> alone = FingerprintsOf(matches);
+    ASSERT_TRUE(PlayBattle(matches[1]).Won() && PlayBattle(matches[2]).Won()) << "both dungeons are won";
+
+    constexpr int Threads = 4;
+    std::vector<std::vector<std::uint64_t>> seen(Threads);
+    std::atomic<int> running = Threads;
     std::vector<std::thread> threads;
-    for (std::uint64_t& fingerprint : fingerprints) {
-        threads.emplace_back([&fingerprint] {
-            for (int round = 0; round < 5; ++round) {
-                fingerprint = PlayBattle(Skirmish(30)).fingerprint;
+    for (std::vector<std::uint64_t>& fingerprints : seen) {
+        threads.emplace_back([&fingerprints, &matches, &running] {
+            for (int round = 0; round < 3; ++round) {
+                fingerprints = FingerprintsOf(matches);
             }
+            --running;
         });
     }
-    Begin(BattleType::Stage, {Plain(30)}, {{Plain(30)}}, 1);
+    // Meanwhile the client fights on screen and changes its own state, which no replay may read or write.
+    Begin(BattleType::GoldDungeon, {Plain(30)}, {{Plain(1)}}, 1);
     WaitFor([this] { return !outcomes.empty(); });
+    EXPECT_THAT(outcomes, ElementsAre(Outcome::Won));
+    EXPECT_FALSE(PlayRecords::isGoldDungeonClear) << "the client's end handler records a dungeon won, not the battle";
+    const Tables clientTables = Game::tables;
+    while (running > 0) {
+        PlayRecords::isGoldDungeonClear = PlayRecords::isExpDungeonClear = false;
+        Game::player = std::make_shared<PlayerData>();
+        Game::tables = Tables{};
+        Game::tables = clientTables;
+    }
     for (std::thread& thread : threads) {
         thread.join();
     }
-    EXPECT_THAT(fingerprints, Each(alone.fingerprint));
+    EXPECT_THAT(seen, Each(alone));
 }
 
 TEST_F(ReplayTest, ABattleReadsOnlyTheTablesThatItIsGiven) {
@@ -228,6 +277,10 @@ TEST_F(ReplayTest, ABattleReadsOnlyTheTablesThatItIsGiven) {
     EXPECT_EQ(Fingerprint(), own.fingerprint);
     EXPECT_THAT(seen.sounds, ::testing::Contains("summon"));
     const MatchResult ownTower = PlayBattle(Skirmish(6, BattleType::Tower));
+
+    Match bare = Skirmish(6);
+    bare.tables = nullptr;
+    EXPECT_THROW(PlayBattle(bare), std::invalid_argument) << "a match never falls back to the client's tables";
 
     const Tables tables = Game::tables;
     Game::tables = Tables{};

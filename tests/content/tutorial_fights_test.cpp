@@ -8,6 +8,7 @@
 #include "battle/headless.hpp"
 #include "battle/pacing.hpp"
 #include "content/playing_content.hpp"
+#include "data/game.hpp"
 #include "platform/random.hpp"
 
 namespace quorvane {
@@ -40,7 +41,8 @@ int Wins(const std::vector<Battle::PartyMember>& party, std::string_view enemies
     int wins = 0;
     for (int seed = 0; seed < Seeds; ++seed) {
         SeedRandom(seed);
-        wins += Battle::PlayBattle({.party = party, .waves = {Enemies(enemies)}}).Won() ? 1 : 0;
+        wins +=
+            Battle::PlayBattle({.party = party, .waves = {Enemies(enemies)}, .tables = &Game::tables}).Won() ? 1 : 0;
     }
     return wins;
 }

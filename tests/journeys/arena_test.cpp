@@ -193,6 +193,28 @@ TEST_F(ArenaJourney, OpponentsOutlastARestartUntilTheyAreRefreshed) {
     EXPECT_EQ(Stored().crystal, crystals - 10);
 }
 
+TEST_F(ArenaJourney, AnOpponentWhomTheServerNoLongerOffersIsToldAndTheListFetchedAgain) {
+    UseComputerAccounts(30);
+    StartAs(saves::Level50);
+    OpenPlayerFights();
+    const int keys = Stored().arenaKey;
+    const int fetched = Network().CountSent("GetLeaderboardAroundPlayer");
+    // As a list that an older server kept, which this one reads as none.
+    Server().WithPlayer(AccountId(), [](server::Player& player) { player.SetState("arenaOffers", "someone,else"); });
+    Tap(Opponents().front());
+    Quiz::corrected = true;
+    Tap(Objects::enterBattleButton);
+    ExpectNotice("상대목록변경");
+    WaitForOpponents();
+    EXPECT_EQ(Network().CountSent("GetLeaderboardAroundPlayer"), fetched + 1);
+    EXPECT_EQ(Stored().arenaKey, keys) << "no key is spent on a fight that did not begin";
+    Shot("arena-list-fetched-again");
+
+    Tap(Opponents().front());
+    Fight();
+    EXPECT_GT(Stored().arenaScore, PlayerData::DefaultArenaScore) << "an opponent of the list fetched again is fought";
+}
+
 TEST_F(ArenaJourney, UnsoundOpponentsAndCachesAreKeptOut) {
     const auto addOpponent = [this](const std::string& name, const Change& change) {
         server::CreatePlayer(Server(), "device-of-" + name, name, [&](server::Player& player) {

@@ -76,8 +76,8 @@ protected:
     }
 
     static Shown Replayed(BattleType type, const std::vector<Wave>& waves, const Battle::Inputs& inputs) {
-        const Battle::MatchResult replay =
-            Battle::Replay({.party = Party(), .waves = waves, .type = type, .seed = Seed}, inputs);
+        const Battle::MatchResult replay = Battle::Replay(
+            {.party = Party(), .waves = waves, .type = type, .seed = Seed, .tables = &Game::tables}, inputs);
         EXPECT_FALSE(replay.inputsPastEnd);
         return {replay.outcome.value_or(Outcome::NoEnemy), replay.towerRecord, replay.steps, replay.fingerprint,
                 inputs};

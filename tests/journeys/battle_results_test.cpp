@@ -209,7 +209,9 @@ TEST_F(BattleResults, ADungeonRunStopsWithItsLastTicketWhenAsked) {
     SettingBattle::ExpDungeon(5);
     Tap("RepeatBattleButton");
     Tap("NoTicketStopButton");
+    EXPECT_FALSE(PlayRecords::isExpDungeonClear);
     EnterAndWin();
+    EXPECT_TRUE(PlayRecords::isExpDungeonClear) << "the end handler keeps the win for the quests";
     ExpectNoticeText(fmt::format("{} * 16 {}", Game::itemDB.GetNameLanguage("expScroll2"), Localize::Get("획득")));
     WinQuickly();
     ExpectHome();

@@ -16,6 +16,7 @@
 #include "battle/skills/summons.hpp"
 #include "battleflow/view/battle_screen.hpp"
 #include "battleflow/view/battler_card.hpp"
+#include "data/game.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/canvas.hpp"
 #include "engine/text/rich_text.hpp"
@@ -150,7 +151,7 @@ TEST_F(BattleField, AStageIsFoughtWaveByWaveAndEndsAsItWouldUnseen) {
 
     const std::vector<int> deals = state.averageAllyDeal;
     SeedRandom(7);
-    Battle::PlayBattle({.party = Party(), .waves = waves});
+    Battle::PlayBattle({.party = Party(), .waves = waves, .tables = &Game::tables});
     EXPECT_EQ(state.averageAllyDeal, deals);
 }
 

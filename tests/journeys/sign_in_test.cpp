@@ -260,6 +260,20 @@ TEST_F(SignIn, ABanShowsItsReasonLiterallyAndItsEnd) {
     ExpectNoticeText("banned\nfor good");
 }
 
+TEST_F(SignIn, OneWhoTriesTooManyPasswordsIsToldHowLongToWait) {
+    Launch();
+    Tap("EmailLogin");
+    const server::Settings limits;
+    for (int guess = 0; guess < limits.signInFailuresPerAccount; ++guess) {
+        SubmitEmailLogin(fmt::format("wrong guess {}", guess));
+        ExpectNoticeText(MachineTexts::Get(MachineTexts::Text::WrongCredentials));
+    }
+    SubmitEmailLogin("one guess more");
+    ExpectNoticeText(MachineTexts::Get(MachineTexts::Text::TooManySignIns, std::to_string(limits.signInMinutes)));
+    Back();
+    EXPECT_TRUE(CanTap("GuestLogin"));
+}
+
 TEST_F(SignIn, EveryFailureGivesTheButtonsBack) {
     Prepare(saves::Fresh);
     Preferences::SetString("email", Email);

@@ -108,7 +108,7 @@ TEST_F(BattleClaims, AnotherAccountLosesNothingToAFightThatWasNeverOffered) {
     Prepare([](Player& player) { player.Data().arenaKey = 5; });
     const int defenderScore = StoredPlayer(*backend, defender).arenaScore;
     for (int attempt = 0; attempt < 5; ++attempt) {
-        Refuses("ReduceArenaPvPKey", defender);
+        EXPECT_THAT(Refuses("ReduceArenaPvPKey", defender), ElementsAre("arenaNotOffered"));
         ClaimRefused("VictoryPvPArena", defender, std::nullopt, "battleUnknown");
     }
     Refuses("BeginBattle", fmt::format("ArenaPvP/{}/0", defender));
@@ -428,7 +428,7 @@ TEST_F(BattleClaims, AnOfferedOpponentIsFoughtWithItsStoredDefenceAndLosesPoints
     EXPECT_LT(StoredPlayer(*backend, defender).arenaScore, PlayerData::DefaultArenaScore);
     EXPECT_THAT(StoredMails(*backend, defender), ElementsAre(Field(&StoredMail::kind, StoredMail::Kind::ArenaLose)));
     // A beaten opponent is offered again only in a new list.
-    Refuses("ReduceArenaPvPKey", defender);
+    EXPECT_THAT(Refuses("ReduceArenaPvPKey", defender), ElementsAre("arenaNotOffered"));
 }
 
 }  // namespace

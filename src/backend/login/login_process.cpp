@@ -1,5 +1,7 @@
 #include "backend/login/login_process.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -259,6 +261,13 @@ void LoginSuccess() {
                                                    .onFailure = AskToRetry});
 }
 
+/// The whole minutes that the back end asks to wait, at least one.
+std::string MinutesToWait(const BackendError& error) {
+    int minutes = 0;
+    std::from_chars(error.details.data(), error.details.data() + error.details.size(), minutes);
+    return std::to_string(std::max(minutes, 1));
+}
+
 void LoginError(const BackendError& error) {
     emailLogined = false;
     EndAttempt();
@@ -273,6 +282,8 @@ void LoginError(const BackendError& error) {
         Notification::Show(Inert(MachineTexts::Get(MachineTexts::Text::NoAnswer)));
     } else if (error.code == BackendError::Code::WrongCredentials) {
         Notification::Show(Inert(MachineTexts::Get(MachineTexts::Text::WrongCredentials)));
+    } else if (error.code == BackendError::Code::TooManyAttempts) {
+        Notification::Show(Inert(MachineTexts::Get(MachineTexts::Text::TooManySignIns, MinutesToWait(error))));
     } else {
         // The back end's reason is English and meant for us, not for the player.
         Log::Warning("Sign-in failed: {}", error.message);

@@ -29,6 +29,7 @@
 #include "data/game.hpp"
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/registry.hpp"
+#include "modes/arena/arena_opponents.hpp"
 #include "platform/log.hpp"
 #include "platform/preferences.hpp"
 #include "platform/random.hpp"
@@ -68,6 +69,8 @@ constexpr std::string_view SeedLine = "seed:";
 /// The back end's refusal of one who begins battles far more often than anyone plays.
 constexpr std::string_view TooOftenLine = "battleTooOften";
 constexpr std::string_view PartyLine = "party:";
+/// "ReduceArenaPvPKey" refused an opponent whom the arena's list no longer offers.
+constexpr std::string_view NotOfferedLine = "arenaNotOffered";
 constexpr std::string_view DefenceLine = "defence:";
 
 constexpr float CurtainLead = 0.2F;
@@ -198,6 +201,34 @@ void SpendKey(std::string function, std::string parameter, const Way& back) {
                                                          .onFailure = back.failed});
 }
 
+/// The same for a player fight. The list that the game keeps may name one whom the back end no longer offers (beaten
+/// elsewhere, or drawn before the list was kept as it is now): then the list is fetched again.
+void SpendPvPKey(const std::string& opponent, const Way& back) {
+    const auto notOffered = std::make_shared<bool>(false);
+    Calculator::ExecuteCloudScript("ReduceArenaPvPKey",
+                                   {.parameter = opponent,
+                                    .loadingPanel = true,
+                                    .retry = true,
+                                    .onLines =
+                                        [notOffered](const std::vector<std::string>& lines) {
+                                            *notOffered = std::ranges::find(lines, NotOfferedLine) != lines.end();
+                                        },
+                                    .onTrue = [back] { Begin(back); },
+                                    .onFalse =
+                                        [notOffered, back] {
+                                            if (!*notOffered) {
+                                                back.Refused("입장실패")();
+                                                return;
+                                            }
+                                            // The set-up window showed that opponent: it closes on the list fetched
+                                            // again.
+                                            back.Refused("상대목록변경")();
+                                            Calculator::OffPanel(Objects::selectSortiePanel);
+                                            ArenaPanel::GetArenaEnemyList();
+                                        },
+                                    .onFailure = back.failed});
+}
+
 void Launch(const BattleMode& mode) {
     const Way back = WayBack(SoundManager::CurrentBgm());
     Commit(mode);
@@ -206,7 +237,7 @@ void Launch(const BattleMode& mode) {
             SpendKey("ReduceArenaKey", "", back);
             break;
         case BattleType::ArenaPvP:
-            SpendKey("ReduceArenaPvPKey", state.stageCode, back);
+            SpendPvPKey(state.stageCode, back);
             break;
         case BattleType::Labyrinth:
             Calculator::OffPanel(Objects::labyrinthPanel);

@@ -218,6 +218,16 @@ Routine ResultBattle() {
     }
 }
 
+/// The dungeons won since launch, which the quests ask after. Kept here and not in the battle, which also runs on the
+/// back end's threads.
+void RecordDungeonWin() {
+    if (state.battleType == BattleType::GoldDungeon) {
+        PlayRecords::isGoldDungeonClear = true;
+    } else if (state.battleType == BattleType::ExpDungeon) {
+        PlayRecords::isExpDungeonClear = true;
+    }
+}
+
 }  // namespace
 
 void HandleOutcome(Outcome outcome) {
@@ -227,6 +237,7 @@ void HandleOutcome(Outcome outcome) {
     }
     switch (outcome) {
         case Outcome::Won:
+            RecordDungeonWin();
             state.battleType == BattleType::Explore ? NextExploreWave() : ClaimReward();
             break;
         case Outcome::TowerEnded:

@@ -20,9 +20,12 @@ constexpr int ScorePerPoint = 25;
 constexpr int LeastGain = 4;
 constexpr int MostGain = 24;
 
+/// Says that the arena's list does not offer that opponent now, so that the game can fetch it again.
+constexpr std::string_view NotOfferedLine = "arenaNotOffered";
+
 /// One that the arena's list offered to the caller.
 Player& Opponent(Call& call) {
-    Require(WasOffered(call, call.parameter.Text()));
+    Require(WasOffered(call, call.parameter.Text()), NotOfferedLine);
     Player* opponent = call.Other(call.parameter.Text());
     Require(opponent != nullptr);
     return *opponent;

@@ -85,7 +85,8 @@ LoginResult LoginWithSecret(const World& world, std::string_view kind, std::stri
         return StartSession(world, *known);
     }
     if (mayCreate && !mayCreate(world)) {
-        throw BackendFailure(Code::TooManyAttempts, "Too many new accounts from this address; try again in a minute");
+        throw BackendFailure(Code::TooManyAttempts, "Too many new accounts from this address; try again in a minute",
+                             "1");
     }
     LoginResult login = StartSession(world, Accounts::CreateWithSecret(world.database, kind, secret, world.now));
     login.newlyCreated = true;

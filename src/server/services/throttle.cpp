@@ -24,7 +24,8 @@ std::string PairKey(std::string_view email, std::string_view address) {
     const auto minutes = std::chrono::ceil<std::chrono::minutes>(std::max(wait, std::chrono::seconds{1})).count();
     throw BackendFailure(
         BackendError::Code::TooManyAttempts,
-        fmt::format("Too many failed sign-ins; try again in {} minute{}", minutes, minutes == 1 ? "" : "s"));
+        fmt::format("Too many failed sign-ins; try again in {} minute{}", minutes, minutes == 1 ? "" : "s"),
+        std::to_string(minutes));
 }
 
 }  // namespace

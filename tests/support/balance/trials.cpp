@@ -17,7 +17,8 @@ constexpr int Seed = 1;
 constexpr float PatienceSeconds = 900;
 
 Battle::MatchResult Play(const Wave& party, const std::vector<Wave>& waves, BattleType type = BattleType::Stage) {
-    Battle::Match match{.party = {}, .waves = waves, .type = type, .timeLimit = PatienceSeconds};
+    Battle::Match match{
+        .party = {}, .waves = waves, .type = type, .timeLimit = PatienceSeconds, .tables = &Game::tables};
     for (const CharacterPtr& member : party) {
         match.party.push_back({member});
     }

@@ -127,7 +127,8 @@ Battle::MatchResult ScriptedPlayer::Fight(const std::vector<int>& party, BattleT
     } else if (type == BattleType::Labyrinth) {
         fixture.mapLevel = LabyrinthMap(data_, Game::tables).MapLevelOf(*LabyrinthCell::Parse(target)).value();
     }
-    Battle::Match match{.waves = Battle::WavesOf(fixture, Game::tables), .type = type, .seed = fixture.seed};
+    Battle::Match match{
+        .waves = Battle::WavesOf(fixture, Game::tables), .type = type, .seed = fixture.seed, .tables = &Game::tables};
     for (const int index : party) {
         // The battle may change what it is given, and the record stays as the server keeps it.
         match.party.push_back({std::make_shared<Character>(*data_.characters[index]), index});
