@@ -95,7 +95,7 @@ constexpr Words English{.language = GameLanguage::English,
 
 constexpr std::array Both{Korean, English};
 
-/// Each text is compared with the pieces, blanks and number form that its screen is specified to join, word for word,
+/// Each text is compared with the pieces, blanks and number form that its screen joins, word for word,
 /// in Korean and in English; the other languages fill the same pieces with their own words.
 class BuiltTexts : public ShopJourney {
 protected:
