@@ -17,7 +17,6 @@
 #include "characters/set_character_data.hpp"
 #include "data/face_rewards.hpp"
 #include "data/game.hpp"
-#include "data/numbers.hpp"
 #include "modes/quests/quest.hpp"
 #include "platform/log.hpp"
 #include "protocol/messages.hpp"
@@ -48,7 +47,7 @@ int WholePart(std::string_view number) {
 }
 
 void AddSpoil(std::string entry, std::string_view name) {
-    Notification::AddRecords(Localize::Received(name));
+    Notification::AddRecords(fmt::format("{} {}", name, Localize::Get("획득")));
     Battle::state.spoilList.push_back(std::move(entry));
     Quest::exploreGetItem = true;
 }
@@ -73,7 +72,7 @@ void AfterBattleResult(std::string_view line) {
     }
     if (Contains(line, "dropGold:")) {
         const std::string_view gold = After(line, "dropGold:");
-        AddSpoil(Calculator::GoldSpoil(gold), Localize::Amount(Localize::Get("골드"), Calculator::PointWrite(gold)));
+        AddSpoil(Calculator::GoldSpoil(gold), Calculator::GoldSpoil(gold));
     }
     if (Contains(line, "spoil:")) {
         const std::string code{After(line, "spoil:")};

@@ -122,8 +122,9 @@ void RenderAfterUseExp() {
         goal.level >= Character::MaxLevel ? " MAX " : fmt::format("{}%", ExpPercent(goal.level, goal.exp));
     Part("ExpText").SetText(fmt::format("(+{})    <color=yellow>{}</color>", PointWrite(Gain()), reached));
     Part("ExpUpText")
-        .SetText(bonus > 0 ? Localize::Pattern("표시:괄호", Localize::Get("경험치재능표시"), fmt::format("{}%", bonus))
-                           : "");
+        .SetText(bonus > 0
+                     ? Localize::Pattern("표시:괄호붙임", Localize::Get("경험치재능표시"), fmt::format("{}%", bonus))
+                     : "");
 }
 
 void OnClick() {

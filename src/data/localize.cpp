@@ -39,16 +39,8 @@ std::string TokenValue(std::string_view token) {
 
 }  // namespace
 
-std::string Localize::Counted(std::string_view name, std::string_view count) {
-    return fmt::format(fmt::runtime(Get("수량:개수")), name, count);
-}
-
 std::string Localize::Labelled(std::string_view label, std::string_view value) {
     return Pattern("표시:이름값", label, value);
-}
-
-std::string Localize::Amount(std::string_view name, std::string_view amount) {
-    return Pattern("수량:재화", name, amount);
 }
 
 std::string Localize::Listed(std::span<const std::string> names) {
@@ -61,10 +53,6 @@ std::string Localize::Listed(std::span<const std::string> names) {
         list = fmt::format(fmt::runtime(pattern), list, name);
     }
     return list;
-}
-
-std::string Localize::Received(std::string_view what) {
-    return Pattern("표시:획득", what);
 }
 
 std::string Localize::Get(std::string_view mainString) {

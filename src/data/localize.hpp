@@ -19,8 +19,6 @@ public:
     /// Expands the tokens of a text: "[i-code]" is an item's name, "[c-name]" the shown character's name, and any other
     /// "[key]" another entry of this table.
     static std::string LoadLocalize(std::string_view text);
-    /// A name with a count, in the order and with the counter word of the game language ("수량:개수").
-    static std::string Counted(std::string_view name, std::string_view count);
     /// A pattern of this table filled with values, so that each language gives them its own order and marks.
     template <typename... Values>
     static std::string Pattern(std::string_view key, const Values&... values) {
@@ -28,12 +26,8 @@ public:
     }
     /// A label and its value, with the colon of the game language.
     static std::string Labelled(std::string_view label, std::string_view value);
-    /// An amount of a currency or of points, which takes no counter word: "50 Gold", "50ゴールド".
-    static std::string Amount(std::string_view name, std::string_view amount);
     /// Names one after another, with the comma of the game language.
     static std::string Listed(std::span<const std::string> names);
-    /// A notice of something gained.
-    static std::string Received(std::string_view what);
 
     /// The text of a key as it stands in the table, falling back to English and then Korean.
     std::string RenderString(std::string_view key, GameLanguage language = CurrentLanguage()) const;

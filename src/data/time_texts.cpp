@@ -39,13 +39,14 @@ std::string Calculator::ExpireDateTimeString(UtcTime expireTime) {
     if (left < minutes{1}) {
         return Localize::Get("expire soon");
     }
+    // The units are the same in every language.
     if (left < hours{1}) {
-        return Filled(floor<minutes>(left).count(), "남은시간:분");
+        return fmt::format("{}min", floor<minutes>(left).count());
     }
     if (left < days{1}) {
-        return Filled(floor<hours>(left).count(), "남은시간:시간");
+        return fmt::format("{}hour", floor<hours>(left).count());
     }
-    return Filled(floor<days>(left).count(), "남은시간:일");
+    return fmt::format("{}day", floor<days>(left).count());
 }
 
 std::string Calculator::CompareDateTimeAndNowToString(UtcTime time) {

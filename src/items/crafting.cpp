@@ -51,7 +51,7 @@ ItemGreatType ResultType(const Recipe& recipe) {
 
 std::string ResultName(const Recipe& recipe) {
     const std::string name = GetItemNameLanguage(recipe.result.code, ResultType(recipe));
-    return recipe.result.count > 1 ? Localize::Counted(name, std::to_string(recipe.result.count)) : name;
+    return recipe.result.count > 1 ? fmt::format("{} x {}", name, recipe.result.count) : name;
 }
 
 bool CanAfford(const Recipe& recipe, int multiple) {

@@ -30,9 +30,7 @@ void AddCostRow(Node list, std::string_view code, std::int64_t needed) {
     const Node row = AddRow(list).SetName(std::string(code));
     Calculator::RenderItemIcon(row.Child("itemIcon"), code);
     row.Child("itemName").SetText(Calculator::GetItemNameLanguage(code));
-    row.Child("itemCount")
-        .SetText(fmt::format("{} / {}", Calculator::PointWrite(held), Calculator::PointWrite(needed)))
-        .SetColor(held < needed ? Short : Color{});
+    row.Child("itemCount").SetText(fmt::format("{} / {}", held, needed)).SetColor(held < needed ? Short : Color{});
 }
 
 }  // namespace quorvane

@@ -43,7 +43,7 @@ int nowSelectedFloor = 0;
 const ResetAtShutdown Reset{nowSelectedFloor};
 
 std::string FloorText(int floor) {
-    return Localize::Pattern("층수", floor);
+    return fmt::format("{} {}", floor, Localize::Get("층"));
 }
 
 std::string RowName(int floor) {

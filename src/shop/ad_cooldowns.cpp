@@ -78,7 +78,8 @@ bool CheckDelayedAdTime() {
     }
     const int cooldown = CheckCooldownAdsTime();
     const auto remaining = static_cast<std::int64_t>(cooldown - SecondsSince(GetLastViewAdsTime()));
-    Notification::Show(Localize::Pattern(cooldown < LongCooldownSeconds ? "광고쿨타임" : "광쿨김", remaining));
+    Notification::Show(
+        fmt::format("{} {}", remaining, Localize::Get(cooldown < LongCooldownSeconds ? "광고쿨타임" : "광쿨김")));
     SoundManager::Error();
     return true;
 }

@@ -9,7 +9,6 @@
 #include "battleflow/entry/enter_battle.hpp"
 #include "battleflow/results/repeat_battle.hpp"
 #include "data/game.hpp"
-#include "data/numbers.hpp"
 #include "data/offers.hpp"
 #include "engine/scene/registry.hpp"
 #include "items/item_icons.hpp"
@@ -94,8 +93,7 @@ void Open(std::string_view opener) {
     }
     Show(Objects::adOrMoneyPanel, found->kind, found->explanation, found->picture);
     Objects::adOrMoneyPanel.Child("GoldButton/InitStatGoldText")
-        .SetText(
-            Localize::Amount(Localize::Get("골드"), Calculator::PointWrite(Calculator::GetIntVariousData("AdGold"))));
+        .SetText(fmt::format("{} Gold", Calculator::GetIntVariousData("AdGold")));
 }
 
 void Repeat50() {

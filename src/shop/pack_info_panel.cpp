@@ -24,7 +24,7 @@ constexpr int CurrencyGrade = 4;
 
 PackEntry Currency(std::string code, std::string_view nameKey, std::string_view token) {
     return {.code = std::move(code),
-            .text = Localize::Amount(Localize::Get(nameKey), Calculator::PointWrite(ValueOf(token))),
+            .text = fmt::format("{} {}", Localize::Get(nameKey), Calculator::PointWrite(ValueOf(token))),
             .isCurrency = true};
 }
 
@@ -58,7 +58,7 @@ std::optional<PackEntry> PackEntry::Parse(std::string_view token) {
     }
     if (Contains(token, "i-")) {
         PackEntry entry = Goods(Game::itemDB, token);
-        entry.text = Localize::Counted(entry.text, Calculator::PointWrite(ValueOf(token, 2)));
+        entry.text += " x " + Calculator::PointWrite(ValueOf(token, 2));
         return entry;
     }
     if (Contains(token, "eq-")) {

@@ -59,7 +59,7 @@ std::string CountedName(const GoodsTable& table, std::string_view token) {
     const std::vector<std::string> pieces = Split(ValueOf(token), "*");
     const std::string name = table.GetNameLanguageFromKoreanName(pieces[0]);
     const int count = pieces.size() > 1 ? ParseInt(pieces[1]) : 1;
-    return count == 1 ? name : Localize::Counted(name, Calculator::PointWrite(count));
+    return count == 1 ? name : fmt::format("{} x{}", name, count);
 }
 
 /// What a token of an "item" cell with that mark says.
@@ -69,7 +69,7 @@ struct TitleToken {
 };
 
 constexpr auto TitleTokens = std::to_array<TitleToken>({
-    {"골드-", [](std::string_view token) { return Localize::Amount(Localize::Get("골드"), NumberOf(token)); }},
+    {"골드-", [](std::string_view token) { return ValueOf(token) + Localize::Get("골드"); }},
     {"i-", [](std::string_view token) { return CountedName(Game::itemDB, token); }},
     {"eq-", [](std::string_view token) { return CountedName(Game::equipmentDB, token); }},
     {"various-", [](std::string_view token) { return Calculator::GetVariousData(ValueOf(token)); }},
@@ -83,7 +83,7 @@ std::string TextOf(std::string_view token) {
         return known->text(token);
     }
     if (token == ArenaKeysToken) {
-        return Localize::Counted(Localize::Get("아레나열쇠"), "5");
+        return Localize::Get("아레나열쇠") + " x5";
     }
     Log::Developer("알 수 없는 아이템명 : {}", token);
     return {};

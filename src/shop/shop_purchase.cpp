@@ -28,10 +28,9 @@ void Render() {
     const Node window = Objects::shopPurchaseConfirmWindow;
     const std::string name = Calculator::GetItemNameLanguage(ware->code, TypeOf(*ware));
     Objects::shopPurchaseConfirmItemNameText.SetText(
-        fmt::format(fmt::runtime(Localize::Get("구매:제목")),
-                    count > 1 ? Localize::Counted(name, Calculator::PointWrite(count)) : name));
+        fmt::format("{} - {}{}", Localize::Get("구매"), name, count > 1 ? fmt::format(" {}", count) : ""));
     Objects::shopPurchaseConfirmItemCostText.SetText(
-        Localize::Amount(Localize::Get("골드"), Calculator::PointWrite(ware->PriceOf(count))));
+        fmt::format("{} {}", Calculator::PointWrite(ware->PriceOf(count)), Localize::Get("골드")));
     Calculator::RenderItemIcon(window.Child("Ware"), ware->code, TypeOf(*ware));
     window.Child("Held").SetShown(!ware->isEquipment);
     window.Child("Held/Value").SetText(Calculator::PointWrite(Game::player->itemList.GetItemCount(ware->code)));

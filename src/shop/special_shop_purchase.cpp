@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -32,18 +31,12 @@ struct WhatPurchase {
     Counter counter;
     std::string_view name;
     std::string_view function;
-    /// How the question names the goods.
-    enum class Shown : std::uint8_t {
-        Name,
-        /// With their count, as the language writes a count of things.
-        Counted,
-        /// With their amount after the name, as gold is.
-        Amount,
-    } shown = Shown::Name;
+    /// Follows the name of the goods in the question; "{}" is their count.
+    std::string_view suffix = "</color>";
 };
 
-constexpr auto Times = WhatPurchase::Shown::Counted;
-constexpr auto Amount = WhatPurchase::Shown::Amount;
+constexpr std::string_view Times = "x{}</color>";
+constexpr std::string_view Amount = " {}</color>";
 
 constexpr auto Purchases = std::to_array<WhatPurchase>({
     {DailyPurchase, "GoldDailyTalentFruit", "PurchaseDailyTalentFruit"},
@@ -60,9 +53,9 @@ constexpr auto Purchases = std::to_array<WhatPurchase>({
     {Crystal, "expscrolls", "PurchaseExpScrolls"},
     {Crystal, "tal10", "PurchaseTalentFruit10", Times},
     {Crystal, "tal100", "PurchaseTalentFruit100", Times},
-    {Crystal, "DailyJewelTicket1", "PurchaseDailyJewelTicket1", Times},
-    {Crystal, "DailyJewelTicket2", "PurchaseDailyJewelTicket2", Times},
-    {Crystal, "DailyJewelTicket3", "PurchaseDailyJewelTicket3", Times},
+    {Crystal, "DailyJewelTicket1", "PurchaseDailyJewelTicket1", "x{}"},
+    {Crystal, "DailyJewelTicket2", "PurchaseDailyJewelTicket2", "x{}"},
+    {Crystal, "DailyJewelTicket3", "PurchaseDailyJewelTicket3", "x{}"},
     {WeekCrystal, "weektal", "PurchaseWeeklyStatFruit2"},
     {WeekCrystal, "weektal3", "PurchaseWeeklyStatFruit3", Times},
     {WeekCrystal, "weekgak", "PurchaseWeeklyAwakenStone"},
@@ -127,24 +120,12 @@ void Buy(const Offer& offer) {
     Calculator::ExecuteCloudScript(std::string(offer.function), std::move(call));
 }
 
-std::string NameOf(WhatPurchase::Shown shown, const std::string& name, int count) {
-    switch (shown) {
-        case WhatPurchase::Shown::Counted:
-            return Localize::Counted(name, Calculator::PointWrite(count));
-        case WhatPurchase::Shown::Amount:
-            return Localize::Amount(name, Calculator::PointWrite(count));
-        case WhatPurchase::Shown::Name:
-            break;
-    }
-    return name;
-}
-
 Question QuestionOf(const WhatPurchase& purchase, const Offer& offer) {
     const Offer::Goods goods = offer.GetGoods();
     const bool isKey = goods.code == ArenaKeyCode;
     const std::string name = isKey ? Localize::Get("아레나열쇠") : Calculator::GetItemNameLanguage(goods.code);
     return {
-        .what = fmt::format("<color=yellow>{}</color>", NameOf(purchase.shown, name, goods.count)),
+        .what = "<color=yellow>" + name + ReplaceAll(purchase.suffix, "{}", Calculator::PointWrite(goods.count)),
         .picture = isKey ? Sprite::Load("Key/arena") : Calculator::GetItemIcon(goods.code),
         .count = goods.count,
         .price = Calculator::PointWrite(offer.Price()),

@@ -16,10 +16,11 @@ namespace {
 
 constexpr float PopUpInterval = 0.1F;
 
+/// The loot names gold in fixed English, unlike the notices.
 constexpr std::string_view GoldMark = " Gold";
 
 std::string Acquired(std::string_view what) {
-    return Localize::Received(what);
+    return fmt::format("{} {}", what, Localize::Get("획득"));
 }
 
 void NotifyGain(std::string_view what) {
@@ -29,22 +30,22 @@ void NotifyGain(std::string_view what) {
 
 void NotifyAmount(int value, std::string_view currencyKey) {
     if (value != 0) {
-        NotifyGain(Localize::Amount(Localize::Get(currencyKey), PointWrite(value)));
+        NotifyGain(fmt::format("{} {}", PointWrite(value), Localize::Get(currencyKey)));
     }
 }
 
 std::string SpoilText(std::string_view entry) {
-    // The battle's records name gold in one word for every language; the player reads it in theirs.
-    if (const std::size_t gold = entry.find(GoldMark); gold != std::string_view::npos) {
-        return Acquired(Localize::Amount(Localize::Get("골드"), PointWrite(entry.substr(0, gold))));
+    if (Contains(entry, "Gold")) {
+        return Acquired(entry);
     }
     if (entry == "labyrinthKey2") {
         return Acquired(Localize::Get("미궁열쇠"));
     }
     const std::size_t colon = entry.find(':');
     const std::string name = Game::itemDB.GetNameLanguage(entry.substr(0, colon));
-    return colon == std::string_view::npos ? Acquired(name)
-                                           : Acquired(Localize::Counted(name, entry.substr(colon + 1)));
+    return colon == std::string_view::npos
+               ? Acquired(name)
+               : fmt::format("{}-{}{}", name, entry.substr(colon + 1), Localize::Get("획득"));
 }
 
 Routine PopUp(std::string text) {
@@ -66,7 +67,7 @@ void NotifyGetCrystal(int value) {
 void NotifyItemAndItemCount(std::string_view itemCode, int count) {
     if (count != 0) {
         const std::string name = Game::itemDB.GetNameLanguage(itemCode);
-        NotifyGain(count == 1 ? name : Localize::Counted(name, std::to_string(count)));
+        NotifyGain(count == 1 ? name : fmt::format("{} * {}", name, count));
     }
 }
 
@@ -76,7 +77,7 @@ void NotifyGetEquipment(std::string_view itemCode) {
 
 Routine RenderSpoilList(std::vector<int> getGoldList) {
     for (const int gold : getGoldList) {
-        co_await PopUp(Acquired(Localize::Amount(Localize::Get("골드"), PointWrite(gold))));
+        co_await PopUp(Acquired(PointWrite(gold) + std::string{GoldMark}));
     }
 }
 

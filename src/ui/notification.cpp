@@ -9,7 +9,9 @@
 #include "engine/routines/game_time.hpp"
 #include "engine/scene/canvas.hpp"
 #include "engine/scene/input.hpp"
+#include "engine/scene/layout.hpp"
 #include "engine/scene/registry.hpp"
+#include "engine/text/text_layout.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/widgets/text.hpp"
 #include "platform/preferences.hpp"
@@ -84,16 +86,27 @@ public:
         }
     }
 
-    /// At the top centre, or in the spot of the window in front. The height stays as the scene sets it.
+    /// At the top centre, as high as its text needs, or in the spot of the window in front. There it keeps to the band
+    /// of the window's header and its text shrinks to fit; a text that fits there at no size shows at the top centre.
     void Place() {
         if (width_ == 0) {
             width_ = Owner().Size().x;
         }
-        const std::optional<Rect> spot = FrontSpot();
+        const Node text = Owner().Child("NotificationText");
+        const Vec2 padding = Owner().Find<Layout>()->Padding().Total();
+        std::optional<Rect> spot = FrontSpot();
+        const Vec2 band = spot ? spot->Size() - padding : Vec2{};
+        if (spot && TextLayout::Fit(text.GetText(), text.Get<Text>().Style(), band).overflows) {
+            spot.reset();
+        }
         const float width = spot ? spot->width : width_;
         const float x = spot ? spot->Center().x : 0;
+        const float height = spot ? band.y : text.Get<Text>().PreferredSize(width - padding.x).y;
         if (Owner().Size().x != width || Owner().Position().x != x) {
             Owner().SetWidth(width).SetPosition({x, Owner().Position().y});
+        }
+        if (text.Size().y != height) {
+            text.SetHeight(height);
         }
     }
 

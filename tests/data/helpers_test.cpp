@@ -46,9 +46,7 @@ TEST_F(Helpers, DrawsTakeAnyArguments) {
 }
 
 TEST_F(Helpers, TimeTextsChangeUnitAtTheBoundaries) {
-    std::string rows =
-        "key|Korean|English|Japanese|Chinese|Spanish\n남은시간:분|{}m\n남은시간:시간|{}h\n남은시간:일|{}d\n"
-        "날짜:몇번째|{}일째|Day {}\n";
+    std::string rows = "key|Korean|English|Japanese|Chinese|Spanish\n날짜:몇번째|{}일째|Day {}\n";
     for (const char* key : {"expire soon", "방금전", "분전", "1시간전", "시간전", "1일전", "일전", "오래전"}) {
         rows += fmt::format("{0}|{{{0}}}\n", key);
     }
@@ -58,14 +56,9 @@ TEST_F(Helpers, TimeTextsChangeUnitAtTheBoundaries) {
     const struct {
         std::chrono::seconds span;
         std::string_view left, ago;
-    } cases[] = {{-1h, "{expire soon}", "{방금전}"},
-                 {1min, "1m", "{방금전}"},
-                 {3599s, "59m", "59{분전}"},
-                 {90min, "1h", "{1시간전}"},
-                 {3h, "3h", "3{시간전}"},
-                 {25h, "1d", "{1일전}"},
-                 {239h, "9d", "9{일전}"},
-                 {240h, "10d", "{오래전}"}};
+    } cases[] = {{-1h, "{expire soon}", "{방금전}"}, {1min, "1min", "{방금전}"}, {3599s, "59min", "59{분전}"},
+                 {90min, "1hour", "{1시간전}"},      {3h, "3hour", "3{시간전}"}, {25h, "1day", "{1일전}"},
+                 {239h, "9day", "9{일전}"},          {240h, "10day", "{오래전}"}};
     for (const auto& [span, left, ago] : cases) {
         EXPECT_EQ(ExpireDateTimeString(now + span), left);
         EXPECT_EQ(CompareDateTimeAndNowToString(now - span), ago);

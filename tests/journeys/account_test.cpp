@@ -57,7 +57,7 @@ TEST_F(Account, ThirtyPressesDeleteTheAccount) {
     const auto pressThirtyTimes = [&] {
         for (int left = 29; left > 0; --left) {
             Tap("DeleteAccount");
-            ASSERT_EQ(Notice(), Localize::Pattern("삭제확인", left));
+            ASSERT_EQ(Notice(), Localize::Pattern("표시:쉼표", left, Localize::Get("삭제확인")));
         }
         Shot("support");
         Tap("DeleteAccount");

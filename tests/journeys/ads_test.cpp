@@ -69,13 +69,13 @@ TEST_F(Ads, PausesGrowWithTheCountAndFollowTheDeviceClock) {
         SetViewAdTime();
         PassTime(Seconds{seconds - 0.5});
         EXPECT_TRUE(CheckDelayedAdTime());
-        EXPECT_EQ(Notice(), Localize::Pattern(seconds < 300 ? "광고쿨타임" : "광쿨김", 0));
+        EXPECT_EQ(Notice(), "0 " + Localize::Get(seconds < 300 ? "광고쿨타임" : "광쿨김"));
         PassTime(0.5s);
         EXPECT_FALSE(CheckDelayedAdTime()) << count;
     }
     clock.SetUtc(Clock::UtcNow() - 1000500ms);
     EXPECT_TRUE(CheckDelayedAdTime());
-    ExpectNoticeText(Localize::Pattern("광쿨김", 1000));
+    ExpectNoticeText("1000 " + Localize::Get("광쿨김"));
     Preferences::SetString("LVA", "yesterday");
     EXPECT_TRUE(AdsViewCooldown());
 

@@ -212,7 +212,7 @@ TEST_F(BattleResults, ADungeonRunStopsWithItsLastTicketWhenAsked) {
     EXPECT_FALSE(PlayRecords::isExpDungeonClear);
     EnterAndWin();
     EXPECT_TRUE(PlayRecords::isExpDungeonClear) << "the end handler keeps the win for the quests";
-    ExpectNoticeText(Localize::Counted(Game::itemDB.GetNameLanguage("expScroll2"), "16"));
+    ExpectNoticeText(fmt::format("{} * 16 {}", Game::itemDB.GetNameLanguage("expScroll2"), Localize::Get("획득")));
     WinQuickly();
     ExpectHome();
     EXPECT_EQ(Game::player->itemList.expScroll2, scrolls + 32);
@@ -244,7 +244,7 @@ TEST_F(BattleResults, RaidTowerAndLabyrinthRecordTheirResultsAndNeverRepeat) {
     SettingBattle::Tower();
     EnterAndWin();
     const int record = state.towerRecord;
-    ExpectNoticeText(Localize::Pattern("층클리어", state.towerLevel - 1));
+    ExpectNoticeText(fmt::format("{} {}", state.towerLevel - 1, Localize::Get("층클리어")));
     ExpectHome();
     EXPECT_EQ(Game::player->getTowerReward, record);
 

@@ -19,6 +19,7 @@
 #include "data/game.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/canvas.hpp"
+#include "engine/text/rich_text.hpp"
 #include "engine/widgets/text.hpp"
 #include "platform/random.hpp"
 #include "support/game/journey.hpp"
@@ -311,6 +312,10 @@ TEST_F(BattleField, SkillNamesComeInWhollyOnTheScreen) {
     BeginPaused({Monsters(5)});
     const auto skill = SkillList::GetSkillData("자가 치유");
     const float halfWidth = Canvas::Size().x / 2;
+    const Rect caption = battlePanelBattleNameText.Parent().CanvasRect();
+    const Rect balance = tugOfWarCrystal.Parent().CanvasRect();
+    const Rect crystal = tugOfWarCrystal.CanvasRect();
+    ASSERT_FALSE(WithoutTags(battlePanelBattleNameText.GetText()).empty());
     for (const bool allies : {true, false}) {
         for (const BattlerPtr& caster : allies ? state.ally : Enemy()) {
             View().SkillNameMessage(*caster, *skill);
@@ -322,6 +327,8 @@ TEST_F(BattleField, SkillNamesComeInWhollyOnTheScreen) {
                 const Rect place = banner.CanvasRect();
                 EXPECT_GE(place.x, -halfWidth) << (allies ? "ally" : "enemy");
                 EXPECT_LE(place.Max().x, halfWidth) << (allies ? "ally" : "enemy");
+                EXPECT_FALSE(place.Overlaps(caption)) << "the stage's caption stays readable";
+                EXPECT_FALSE(place.Overlaps(balance) || place.Overlaps(crystal)) << "and the balance of health too";
             }
         }
         WaitUntil([] { return Shown(skillNameTexts).empty(); });

@@ -346,6 +346,20 @@ TEST_F(Characters, ABeginnerFindsTheLaterGrowthLocked) {
         Tap(tab);
         ExpectNoticeText(fmt::format(fmt::runtime(Localize::Get("홈:퀘스트조건")), quest));
     }
+    // The notice keeps to the band of the window's header, in every language.
+    const GameLanguage language = Game::gameLanguage;
+    for (const GameLanguage speaking :
+         {GameLanguage::Japanese, GameLanguage::Korean, GameLanguage::English, language}) {
+        Game::gameLanguage = speaking;
+        Advance(4.5F);
+        Tap("CharacterJewelButton");
+        Frames(2);
+        const Rect band = Named("CharactersPanel/NoticeSpot").CanvasRect();
+        const Rect notice = Named("Notification").CanvasRect();
+        EXPECT_GE(notice.y, band.y) << Notice();
+        EXPECT_LE(notice.Max().y, band.Max().y) << Notice();
+        EXPECT_FALSE(Named("Notification/NotificationText").Get<Text>().CurrentLayout().overflows) << Notice();
+    }
     Shot("characters-locked-tab");
     EXPECT_FALSE(Sees("CharacterEquipPanel") || Sees("CharacterJewelPanel"));
     EXPECT_FALSE(Sees("FruitsButton") || Sees("CreateStoneButton") || Named("TalentField").IsShown());

@@ -194,13 +194,14 @@ TEST_F(Gateway, ADirectCallHandsOverItsLinesUnread) {
 
 TEST_F(Gateway, LinesShowTheirNoticesOnlyInTheirContext) {
     const std::string fruit = Game::itemDB.GetNameLanguage("statFruit");
+    const std::string acquired = " " + Localize::Get("획득");
     const std::vector<std::pair<Texts, std::string>> cases{
-        {{"getItem:statFruit"}, Localize::Received(fruit)},
-        {{"getItem:statFruit-3"}, Localize::Received(Localize::Counted(fruit, "3"))},
-        {{"val-any", "item-statFruit:2"}, Localize::Received(Localize::Counted(fruit, "2"))},
-        {{"getGold:1500"}, Localize::Received(Localize::Amount(Localize::Get("골드"), "1,500"))},
-        {{"getCrystal:7"}, Localize::Received(Localize::Amount(Localize::Get("크리스탈"), "7"))},
-        {{"getEquipment:sword2"}, Localize::Received(Game::equipmentDB.GetNameLanguage("sword2"))},
+        {{"getItem:statFruit"}, fruit + acquired},
+        {{"getItem:statFruit-3"}, fruit + " * 3" + acquired},
+        {{"val-any", "item-statFruit:2"}, fruit + " * 2" + acquired},
+        {{"getGold:1500"}, "1,500 " + Localize::Get("골드") + acquired},
+        {{"getCrystal:7"}, "7 " + Localize::Get("크리스탈") + acquired},
+        {{"getEquipment:sword2"}, Game::equipmentDB.GetNameLanguage("sword2") + acquired},
         {{"val-purS", "no item"}, Localize::Get("그아이템없음")},
         {{"val-purS", "notEnoughMoney"}, Localize::Get("돈부족")},
         {{"val-gDTicket", "too many ticket"}, Localize::Get("많은티켓보유중")},

@@ -41,12 +41,11 @@ TEST_F(Mailbox, EachKindOfMailIsShownAndClaimed) {
     WaitFor(Objects::mailBoxPanel);
     Shot("mailbox");
     ASSERT_EQ(RowCount(), 6);
-    const std::string sixDaysLeft = fmt::format(fmt::runtime(Localize::Get("남은시간:일")), 6);
-    const auto listed = [](std::string first, std::string second) {
-        return Localize::Listed(std::vector{std::move(first), std::move(second)});
+    // The time left keeps its units in every language.
+    const auto listed = [](const std::string& first, const std::string& second) {
+        return Localize::Pattern("표시:메일목록", first, second);
     };
-    EXPECT_THAT(RowText(0),
-                EndsWith(listed("#1", Localize::Amount(Localize::Get("크리스탈"), "50")) + "   " + sixDaysLeft));
+    EXPECT_THAT(RowText(0), EndsWith(listed("#1", Localize::Get("크리스탈") + " 50") + "   6day"));
     EXPECT_THAT(RowText(3), EndsWith(listed("#3", Game::equipmentDB.GetNameLanguage("sword3"))));
     EXPECT_THAT(RowText(4), EndsWith(WithoutTags(Localize::Pattern("LoseArenaAlert", Inert("<size=300>Vex")))));
     EXPECT_FALSE(Row(4).Child("Button").IsInteractable());
@@ -54,11 +53,11 @@ TEST_F(Mailbox, EachKindOfMailIsShownAndClaimed) {
     EXPECT_TRUE(std::ranges::all_of(server::StoredMails(Server(), AccountId()), &server::StoredMail::seen));
 
     for (const std::string& gain :
-         {Localize::Amount(Localize::Get("크리스탈"), "50"), Localize::Amount(Localize::Get("골드"), "2,000"),
+         {"50 " + Localize::Get("크리스탈"), "2,000 " + Localize::Get("골드"),
           Game::itemDB.GetNameLanguage("statFruit"), Game::equipmentDB.GetNameLanguage("sword3")}) {
         const int rows = RowCount();
         Tap(Row(0).Child("Button"));
-        ExpectNoticeText(Localize::Received(gain));
+        ExpectNoticeText(gain + " " + Localize::Get("획득"));
         WaitUntil([&] { return RowCount() == rows - 1; });
     }
     const PlayerData& player = *Game::player;

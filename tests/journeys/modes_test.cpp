@@ -66,7 +66,7 @@ TEST_F(Modes, ATowerRunIsRankedAndRewardedWhenTheWeekEnds) {
     Visit(5, "TowerButton");
     WaitFor("participateRewardImage/check");
     EXPECT_THAT(TextOf("TowerPanel/recordText"), HasSubstr(Ranking::TowerRecordText(record)));
-    EXPECT_EQ(WithoutTags(Ranking::TowerRecordText(37250)), Localize::Pattern("층수", 37) + "  0:50");
+    EXPECT_EQ(WithoutTags(Ranking::TowerRecordText(37250)), "37" + Localize::Get("층") + "  0:50");
     Shot("tower");
 
     Network().Inject("GetLeaderboard", Fault::LoseRequest);

@@ -74,12 +74,12 @@ TEST_F(Shell, RecordKeepsItsLastLinesAndItsFontSize) {
 
 TEST_F(Shell, GainsAreAnnouncedAndLootPopsUpInTurn) {
     const std::string fruit = Game::itemDB.GetNameLanguage("talentFruit");
-    const std::string gold = Localize::Get("골드");
+    const std::string acquired = Localize::Get("획득");
     Calculator::NotifyGetGold(1234567);
-    EXPECT_EQ(notificationText.GetText(), Localize::Received(Localize::Amount(gold, "1,234,567")));
+    EXPECT_EQ(notificationText.GetText(), fmt::format("1,234,567 {} {}", Localize::Get("골드"), acquired));
     Calculator::NotifyItemAndItemCount("talentFruit", 12);
     Calculator::NotifyGetCrystal(0);
-    EXPECT_EQ(notificationText.GetText(), Localize::Received(Localize::Counted(fruit, "12")));
+    EXPECT_EQ(notificationText.GetText(), fmt::format("{} * 12 {}", fruit, acquired));
 
     auto& spoils = Battle::state.spoilList;
     spoils = {Calculator::GoldSpoil("1500"), "labyrinthKey2", "talentFruit:3", "talentFruit"};
@@ -88,9 +88,9 @@ TEST_F(Shell, GainsAreAnnouncedAndLootPopsUpInTurn) {
     EXPECT_EQ(LootTexts().size(), 1U);
     spoils = {"the next battle's"};
     Advance(Settled);
-    EXPECT_THAT(LootTexts(), ElementsAre(Localize::Received(Localize::Amount(gold, "1,500")),
-                                         Localize::Received(Localize::Get("미궁열쇠")),
-                                         Localize::Received(Localize::Counted(fruit, "3")), Localize::Received(fruit)));
+    // The loot names gold in fixed English, and puts no blank before the word of a counted item.
+    EXPECT_THAT(LootTexts(), ElementsAre("1500 Gold " + acquired, Localize::Get("미궁열쇠") + " " + acquired,
+                                         fmt::format("{}-3{}", fruit, acquired), fruit + " " + acquired));
     EXPECT_THAT(spoils, IsEmpty());
     Shot("loot");
     Advance(3.5F);

@@ -72,8 +72,14 @@ protected:
     }
 };
 
+/// "(Complete)", in the brackets of the language.
+std::string CompletedMark() {
+    return Localize::Pattern("표시:괄호안", Localize::Get("완료"));
+}
+
+/// A title with the completed mark straight after it, as the quest window writes it.
 std::string Done(const std::string& title) {
-    return Localize::Pattern("표시:완료됨", title, Localize::Get("완료표시"));
+    return title + CompletedMark();
 }
 
 TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
@@ -102,7 +108,7 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
     Enter();
     WaitUntilHome();
     WaitUntil(IsLit);
-    EXPECT_EQ(Tracker(), Localize::Get("첫퀘스트ViewQuest완료"));
+    EXPECT_EQ(Tracker(), Localize::Get("첫퀘스트ViewQuest문구") + "\n" + CompletedMark());
     Advance(2);
     Shot("quests-tracker-first-done");
     const int gold = Game::player->money;
@@ -121,7 +127,7 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
     Tap("STRButtonObject/UpButton");
     Tap("CloseButton-CharactersPanel");
     // Back on the home screen, without a battle in between.
-    WaitUntil([] { return Tracker().find(Localize::Get("완료표시")) != std::string::npos; });
+    WaitUntil([] { return Tracker().find(CompletedMark()) != std::string::npos; });
     EXPECT_THAT(Tracker(), HasSubstr(Localize::Get("q:sPI")));
     WaitUntilGone("CharactersPanel");
     Shot("quests-tracker-done");
@@ -133,7 +139,7 @@ TEST_F(Quests, ANewcomerIsLedThroughTheFirstTwoQuests) {
 TEST_F(Quests, TheTrackerFollowsEveryReloadOfTheRecords) {
     StartAs(Save{.clearedStage = 9, .clearedQuest = 10, .gold = 5000});
     ASSERT_THAT(Tracker(), HasSubstr(Localize::Get("q:equip")));
-    EXPECT_THAT(Tracker(), Not(HasSubstr(Localize::Get("완료표시"))));
+    EXPECT_THAT(Tracker(), Not(HasSubstr(CompletedMark())));
     Tap("PartButton3");
     Tap("ShopButton");
     Tap("WeaponShopTab");
@@ -147,7 +153,7 @@ TEST_F(Quests, TheTrackerFollowsEveryReloadOfTheRecords) {
     Tap("PurchaseConfirmButton");
     Settle();
     ASSERT_TRUE(Objects::shopPanel.IsShown());
-    EXPECT_THAT(Tracker(), HasSubstr(Localize::Get("완료표시"))) << "while the shop still covers the home screen";
+    EXPECT_THAT(Tracker(), HasSubstr(CompletedMark())) << "while the shop still covers the home screen";
 }
 
 TEST_F(Quests, SettingUpABattleIsEnoughForTheQuestsThatAskForAVisit) {
@@ -315,7 +321,7 @@ TEST_F(Quests, TheTrackerNamesTheNextBossOnlyBetweenTwo) {
 TEST_F(Quests, RegionRewardsAreClaimedInOrderUntilNoneIsLeft) {
     StartAs(saves::Level50, [](server::Player& player) { player.Data().questClearStageGroup = 15; });
     OpenQuests(2);
-    EXPECT_EQ(TextOf("questTitleText"), Done(Localize::Pattern("q:stg", "16-15")));
+    EXPECT_EQ(TextOf("questTitleText"), Done("16-15 " + Localize::Get("클리어")));
     Claim(2);
 
     OpenQuests(2);
@@ -423,10 +429,10 @@ TEST_F(Quests, TicketsAndDailyQuestsComeBackTheNextDay) {
     Claim(1);
     OpenDailyQuests();
     EXPECT_TRUE(Sees("quest1") && Sees("quest2") && Sees("quest3"));
-    EXPECT_EQ(TextOf("dailyRewardText3"), Localize::Amount(Localize::Get("골드"), "1,500"));
+    EXPECT_EQ(TextOf("dailyRewardText3"), "1500 Gold");
     Tap("dailyRewardListButton");
-    WaitFor(Target::Showing(Localize::Labelled(Calculator::GetDaysText(2),
-                                               Localize::Counted(Game::itemDB.GetNameLanguage("expBooster"), "25"))));
+    WaitFor(Target::Showing(
+        Localize::Labelled(Calculator::GetDaysText(2), Game::itemDB.GetNameLanguage("expBooster") + " x 25")));
     Shot("daily-prizes");
     Tap("BigPanel/CloseButton");
     Tap("DailyQuestPanel/CloseButton");

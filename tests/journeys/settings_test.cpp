@@ -7,6 +7,7 @@
 #include "backend/machine_texts.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/routines/game_time.hpp"
+#include "engine/text/rich_text.hpp"
 #include "engine/text/utf8.hpp"
 #include "engine/widgets/slider.hpp"
 #include "engine/widgets/toggle.hpp"
@@ -107,7 +108,7 @@ TEST_F(Settings, PowerSavingEndsOnlyAfterATwoSecondHold) {
         EXPECT_THAT(text.GetText(), testing::AllOf(HasSubstr(Localize::Get("해제방법")), Not(HasSubstr("-100"))));
 
         LongPress("PowerSavingPanel", 1.6F);
-        const std::string title = Localize::Get("홈:절전모드");
+        const std::string title = "Power Saving Mode";
         const std::string& shown = text.GetText();
         const std::size_t litFrom = shown.find("<color=yellow>") + std::string_view{"<color=yellow>"}.size();
         const std::string lit = shown.substr(litFrom, shown.find("</color>", litFrom) - litFrom);
@@ -124,12 +125,12 @@ TEST_F(Settings, PowerSavingEndsOnlyAfterATwoSecondHold) {
         EXPECT_EQ(GameTime::FrameRate(), 60);
     }
 
-    // The highlight takes whole characters, however many bytes each one is.
+    // The title is the same English words in every language; what the hold does is told in the player's.
     Game::gameLanguage = GameLanguage::Korean;
     Named("PowerSavingModeButton").Click();
     WaitFor("PowerSavingPanel");
     LongPress("PowerSavingPanel", 1.6F);
-    EXPECT_THAT(text.GetText(), HasSubstr("<color=yellow>절전 모</color>드"));
+    EXPECT_THAT(WithoutTags(text.GetText()), testing::AllOf(HasSubstr("Power Saving Mode"), HasSubstr("화면을")));
     Shot("power-saving-korean");
 }
 

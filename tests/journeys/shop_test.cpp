@@ -196,8 +196,8 @@ TEST_F(Shops, OffersAreRefusedByTheClientAndByTheServer) {
 
     Press("tal10");
     EXPECT_EQ(WaitFor("PurchaseConfirm").Child("Text").GetText(),
-              fmt::format("{}\n<color=yellow>{}</color>", Localize::Get("구매확인"),
-                          Localize::Counted(Game::itemDB.GetNameLanguage("talentFruit"), "10")));
+              fmt::format("{}\n<color=yellow>{}x10</color>", Localize::Get("구매확인"),
+                          Game::itemDB.GetNameLanguage("talentFruit")));
     Shot("special-confirm");
     Server().WithPlayer(AccountId(), [](server::Player& player) { player.Data().crystal = 269; });
     Tap("PurchaseConfirm/Confirm");
@@ -261,7 +261,7 @@ TEST_F(Shops, APackIsCancelledBoughtAndCreditedOnceWhateverGetsLost) {
     OpenTab("StarterPacks");
     Tap(Card("wc1").Child("box/pack"));
     WaitFor("PackInfoPanel");
-    EXPECT_TRUE(SeesText(Localize::Counted(Game::itemDB.GetNameLanguage("upgradeStone"), "100")));
+    EXPECT_TRUE(SeesText(Game::itemDB.GetNameLanguage("upgradeStone") + " x 100"));
     Back();
 
     Press("wc1");
@@ -316,11 +316,10 @@ TEST_F(Shops, RowsFollowTheirGrammarAndSurviveMalformedCells) {
                        "index\tlan-골드\tiap-100\t\t\tpid-999\t\n"
                        "dear\tlan-골드\tiap-1\t\t\tpid-18\t골드-1/크리스탈-1\n"));
     OpenTab("StarterPacks");
-    EXPECT_EQ(
-        Card("mixed").Child("toptext").GetText(),
-        Localize::Listed(std::vector<std::string>{"", Localize::Amount(Localize::Get("골드"), "5"),
-                                                  Localize::Counted(Game::itemDB.GetNameLanguage("createStone"), "3"),
-                                                  Game::equipmentDB.GetNameLanguage("sword3"), "50"}));
+    EXPECT_EQ(Card("mixed").Child("toptext").GetText(),
+              Localize::Listed(std::vector<std::string>{"", "5" + Localize::Get("골드"),
+                                                        Game::itemDB.GetNameLanguage("createStone") + " x3",
+                                                        Game::equipmentDB.GetNameLanguage("sword3"), "50"}));
     Press("mixed");
     Advance(0.5F);
     EXPECT_FALSE(Sees("PurchaseConfirm"));

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,10 @@
 #include "battle/battler.hpp"
 #include "battle/endings.hpp"
 #include "battle/state.hpp"
+#include "battleflow/view/battler_card.hpp"
+#include "data/growth.hpp"
 #include "data/strings.hpp"
+#include "engine/widgets/text.hpp"
 #include "platform/random.hpp"
 #include "support/game/journey.hpp"
 #include "ui/objects.hpp"
@@ -33,6 +37,46 @@ const Words Script = Split(
 
 /// For another attempt at the wolf: a warrior, a hunter, a pyromancer and a cleric.
 const std::vector SoundParty{1, 2, 3, 5};
+
+/// A level's digits as they are drawn, in canvas units.
+Rect DigitsOf(Node level) {
+    const Rect box = level.CanvasRect();
+    const Vec2 size = level.Get<Text>().CurrentLayout().Size() * (box.width / level.Size().x);
+    return {box.Center().x - (size.x / 2), box.Center().y - (size.y / 2), size.x, size.y};
+}
+
+/// What the tutorial's rings and faces get wrong on the battle's cards: a ring that runs through a level's digits, and
+/// a face that two heroes of the story wear. `faces` keeps whose each face was.
+std::vector<std::string> CardFaults(std::map<std::string, std::string>& faces) {
+    std::vector<std::string> faults;
+    std::vector<Node> rings;
+    for (const Node node : battlePanel.Subtree()) {
+        if (node.IsVisible() && node.Name().starts_with(emphasisObject.Name())) {
+            rings.push_back(node);
+        }
+    }
+    for (const BattlerPtr& battler : state.battlers) {
+        const Node level = Battle::CardOf(*battler).battlerObject.FindDescendant("LevelObject");
+        if (!level || !level.IsVisible()) {
+            continue;
+        }
+        const Rect digits = DigitsOf(level);
+        for (const Node ring : rings) {
+            const Rect drawn = ring.ChildAt(0).CanvasRect();
+            if (drawn.Overlaps(digits) && ring.CanvasRect().Intersection(digits) != digits) {
+                faults.push_back(fmt::format("a ring runs through the level of {}", battler->name));
+            }
+        }
+    }
+    for (const BattlerPtr& ally : state.ally) {
+        const std::string who = ally->name.empty() ? Calculator::GetClassName(ally->mainClass) : ally->name;
+        const auto& [face, wearer] = *faces.try_emplace(ally->face, who).first;
+        if (!face.empty() && wearer != who) {
+            faults.push_back(fmt::format("{} wears the face of {}", who, wearer));
+        }
+    }
+    return faults;
+}
 
 class FirstBattle : public Journey {
 protected:
@@ -106,9 +150,11 @@ TEST_F(FirstBattle, ANewGuestPlaysItAllAndGetsAFirstCharacter) {
 
     int questions = 0;
     int shots = 0;
+    std::map<std::string, std::string> faces;
     const Words said = PlayThrough({1, 4, 1, 2, 3, 5}, [&](const std::string& key) {
         Advance(0.8F);
         Shot(fmt::format("tutorial_{:02}", ++shots));
+        EXPECT_THAT(CardFaults(faces), testing::IsEmpty()) << key;
         if (key == "튜토리얼선택") {
             EXPECT_EQ(SeesText(Localize::Get("튜선1")), ++questions == 1);
             EXPECT_EQ(Battle::Enemy().size(), 5U);

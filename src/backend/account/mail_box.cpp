@@ -8,7 +8,6 @@
 #include "backend/gateway.hpp"
 #include "backend/get_server_data.hpp"
 #include "data/game.hpp"
-#include "data/numbers.hpp"
 #include "data/time_texts.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/text/rich_text.hpp"
@@ -41,8 +40,9 @@ struct Gift {
     std::function<void()> notify;
 };
 
+/// Gold and crystals are written with their word first and their amount in decimal.
 std::string AmountLabel(std::string_view unitKey, int amount) {
-    return Localize::Amount(Localize::Get(unitKey), Calculator::PointWrite(amount));
+    return fmt::format("{} {}", Localize::Get(unitKey), amount);
 }
 
 std::optional<Gift> GiftOf(const Mail& mail) {
@@ -116,9 +116,11 @@ void DrawGift(Node row, const Mail& mail) {
     }
     const std::string expiry = mail.expireTime < Mail::Never ? Calculator::ExpireDateTimeString(mail.expireTime) : "";
     const std::string label = fmt::format("<color=#e2b659>{}</color>", gift->label);
-    std::string text = description.empty() ? label : Localize::Pattern("표시:목록", description, label);
+    std::string text = description.empty() ? label : Localize::Pattern("표시:메일목록", description, label);
     if (!expiry.empty()) {
-        text += fmt::format("   <color=#a79fba>{}</color>", expiry);
+        // Three blanks after an amount, one after a name.
+        const std::string_view gap = gift->code.empty() || gift->code == GoldCode ? "   " : " ";
+        text += fmt::format("{}<color=#a79fba>{}</color>", gap, expiry);
     }
     row.Child("text").SetText(text);
     if (gift->code.empty()) {

@@ -42,7 +42,8 @@ Routine LogoutProcess() {
 void DeleteAccount() {
     if (++deletionPresses < PressesToDelete) {
         SoundManager::Error();
-        Notification::Show(Localize::Pattern("삭제확인", PressesToDelete - deletionPresses));
+        Notification::Show(
+            Localize::Pattern("표시:쉼표", PressesToDelete - deletionPresses, Localize::Get("삭제확인")));
         return;
     }
     deletionPresses = 0;

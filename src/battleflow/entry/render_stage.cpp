@@ -87,8 +87,7 @@ void DrawStage(Node button, int group, int stage) {
 
     std::string label = fmt::format("<size=150%>{} - {}</size>", group, stage - GetMinGroupStage(group) + 1);
     if (!cleared) {
-        label +=
-            "\n\n" + Localize::Amount(Localize::Get("골드"), PointWrite(Game::stageDB.GetStageFirstClearReward(code)));
+        label += fmt::format("\n\n{}Gold", PointWrite(Game::stageDB.GetStageFirstClearReward(code)));
     }
     button.Child("Text").SetText(label).SetColor(open ? OpenText : LockedText);
     button.SetAlpha(open ? OpenAlpha : LockedAlpha).SetInteractable(open);
@@ -113,8 +112,7 @@ std::string BountyText(int row, bool cleared) {
     const BossStage& bosses = Game::bossStageDB;
     const std::string& name = bosses.Cell(row, 0);
     const int gold = cleared ? bosses.GetBossStageBounty(name) : bosses.GetBossStageFirstClearReward(name);
-    const std::string amount = Localize::Amount(Localize::Get("골드"), PointWrite(gold));
-    return cleared && GameEvent::CheckDoubleBounty() ? amount + " ×2" : amount;
+    return PointWrite(gold) + (cleared && GameEvent::CheckDoubleBounty() ? "*2 Gold" : "Gold");
 }
 
 void RaidStageRender() {

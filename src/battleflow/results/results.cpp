@@ -59,7 +59,7 @@ ExpRow AddExpRow(const Character& character, int gain) {
     row.card.Child("Name").SetLiteralText(character.name);
     row.card.Descendant("ExpFaceExpGauge").SetFill(share(character.exp));
     if (row.levelUp) {
-        Notification::AddRecords(Localize::Pattern("레벨업알림", Inert(character.name)));
+        Notification::AddRecords(Localize::Pattern("표시:쉼표", Inert(character.name), Localize::Get("레벨업")));
     }
     return row;
 }

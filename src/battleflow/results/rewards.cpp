@@ -106,10 +106,9 @@ void GetExpBoss() {
 }
 
 void GetRaidReward() {
-    Notification::Show(fmt::format(
-        "{}\n{}",
-        Localize::Pattern("레이드클리어알림", Game::raidStageDB.GetStageNameLanguage(ParseInt(state.stageCode))),
-        Localize::Labelled(Localize::Get("클탐"), Calculator::ConvertIntToTime(static_cast<int>(state.timer)))));
+    Notification::Show(fmt::format("{} {}!\n{} {}", Game::raidStageDB.GetStageNameLanguage(ParseInt(state.stageCode)),
+                                   Localize::Get("클리어"), Localize::Get("클탐"),
+                                   Calculator::ConvertIntToTime(static_cast<int>(state.timer))));
     if (std::ranges::count(Game::player->clearedRaid, state.stageCode) != 0) {
         EndBattle();
     } else {
@@ -224,7 +223,7 @@ void ClaimTowerRecord() {
                                 .proceed = LeaveTower,
                                 .needsTrue = true,
                                 .battle = ProofOf(Outcome::TowerEnded)}));
-    Notification::Show(Localize::Pattern("층클리어", state.towerLevel - 1));
+    Notification::Show(fmt::format("{} {}", state.towerLevel - 1, Localize::Get("층클리어")));
     SoundManager::Ok();
 }
 

@@ -29,7 +29,7 @@ constexpr Sheet Recruit{5, {15, 1, 1, 1, 1, 1}, "", "가르기"};
 
 constexpr Sheet Tanker{25, {31, 1, 1, 60, 15, 10}, "3 (18)", "방패 올리기,머리 부수기,진군,수호자의 일격,휩쓸기"};
 constexpr Sheet Dealer{25, {75, 1, 1, 25, 15, 10}, "3 (20)", "분쇄,헤드샷,꿰뚫기"};
-constexpr Sheet MagicDealer{25, {1, 1, 75, 25, 15, 10}, "3 (15)", "화염구,화염 채찍,화염격,작열 광선", MagicHit};
+constexpr Sheet MagicDealer{25, {1, 1, 75, 25, 15, 10}, "4 (25)", "화염구,화염 채찍,화염격,작열 광선", MagicHit};
 constexpr Sheet Cryomancer{25, {1, 1, 65, 35, 15, 10}, "5 (1)", "얼리기,얼음 송곳,급속 냉각,냉각지대", MagicHit};
 constexpr Sheet Healer{25, {1, 1, 75, 25, 15, 10}, "2 (13)", "치유의 물결,힐,빛의 수호,재활성화", MagicHit};
 constexpr Sheet StrongCharacter{35, {55, 1, 1, 55, 10, 10}, "3 (26)", "절개,찢어발기기,동맥 절단,습격,암습,파열"};

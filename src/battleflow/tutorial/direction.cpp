@@ -9,6 +9,7 @@
 #include "data/enemy_db.hpp"
 #include "data/localize.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/widgets/text.hpp"
 #include "ui/components.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/objects.hpp"
@@ -28,6 +29,26 @@ Routine Say(Keys lines) {
 
 namespace {
 
+/// A ring round a card's bar would run through the level just left of it, so it reaches round the level's digits too.
+void TakeInTheLevel(Node frame, Node bar) {
+    // The ring is drawn a little outside its frame; the digits keep this much room inside it.
+    constexpr float Room = 12;
+    const Node row = bar.Parent().Parent();
+    const Node level = row ? row.FindChild("LevelObject") : Node{};
+    if (!level || bar.Size().x <= 0) {
+        return;
+    }
+    const float digits = level.Get<Text>().CurrentLayout().Size().x;
+    const float digitsLeft = level.CanvasRect().Center().x - (digits / 2);
+    const float scale = bar.CanvasRect().width / bar.Size().x;
+    const float wider = (frame.CanvasRect().x - digitsLeft) / scale + Room;
+    if (wider <= 0) {
+        return;
+    }
+    frame.SetWidth(frame.Size().x + wider).SetPosition(frame.Position() - Vec2{wider / 2, 0});
+    frame.Parent().LayOutNow();
+}
+
 /// A frame around a card's bar reaches over the level and the name beside it, so it goes beneath the card's figures,
 /// where it still rings the bar and covers no text.
 Node Frame(Node target, bool enlarged) {
@@ -38,6 +59,7 @@ Node Frame(Node target, bool enlarged) {
     }
     if (figures) {
         frame.Parent().LayOutNow();
+        TakeInTheLevel(frame, target);
         frame.SetParent(figures.Parent()).SetSiblingIndex(figures.SiblingIndex());
     }
     return frame;

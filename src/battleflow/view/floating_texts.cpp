@@ -177,6 +177,26 @@ Routine PlayBanner(Node banner, float way) {
     banner.Hide();
 }
 
+/// Over a card at either end a banner would stand past the screen's edge, over the stage's caption at the left or over
+/// the balance of health at the right; it keeps between them until it leaves.
+void KeepClear(Node banner) {
+    // In canvas units.
+    constexpr float Margin = 36;
+    const Rect place = banner.CanvasRect();
+    float left = (-Canvas::Size().x / 2) + Margin;
+    float right = (Canvas::Size().x / 2) - Margin;
+    const Node caption = Objects::battlePanelBattleNameText.Parent();
+    const Rect captionPlace = caption.CanvasRect();
+    if (caption.IsVisible() && captionPlace.y < place.Max().y && place.y < captionPlace.Max().y) {
+        left = std::max(left, captionPlace.Max().x + Margin);
+    }
+    if (const Node balance = Objects::tugOfWarCrystal.Parent(); balance.IsVisible()) {
+        right = std::min({right, balance.CanvasRect().x - Margin, Objects::tugOfWarCrystal.CanvasRect().x - Margin});
+    }
+    const float shift = place.x < left ? left - place.x : std::min(0.0F, right - place.Max().x);
+    banner.SetWorldPosition(banner.WorldPosition() + Vec2{shift / UnitsPerWorldUnit, 0});
+}
+
 /// The counter keeps the height of its lane.
 Routine PlayWaveCounter(Node counter) {
     constexpr float OffScreen = 2012;
@@ -232,8 +252,6 @@ void CardView::SkillNameMessage(Battler& caster, const Skill& skill) {
     // Far enough from the middle of the head to leave the face clear.
     constexpr float NearestBanner = 1.3F;
     constexpr float FarthestBanner = 1.45F;
-    // In canvas units.
-    constexpr float BannerMargin = 36;
 
     const BattlerCard& card = CardOf(caster);
     if (!HasRoomForTexts(card)) {
@@ -246,10 +264,9 @@ void CardView::SkillNameMessage(Battler& caster, const Skill& skill) {
     banner.Child("underline").SetColor(color);
     banner.Child("image").SetColor(color);
     const float height = card.forward * VisualRandom().Between(NearestBanner, FarthestBanner);
-    // Over a card at either end the banner would stand past the screen's edge; it keeps to the screen until it leaves.
-    const float reach = ((Canvas::Size().x - banner.LocalRect().width) / 2 - BannerMargin) / UnitsPerWorldUnit;
-    const Vec2 place{std::clamp(card.Center().x, -reach, reach), card.Center().y + height};
-    banner.SetWorldPosition(place).BringToFront().Show();
+    banner.SetWorldPosition({card.Center().x, card.Center().y + height});
+    KeepClear(banner);
+    banner.BringToFront().Show();
     banner.Start(PlayBanner(banner, card.forward));
 }
 

@@ -96,7 +96,7 @@ void DrawHeaders(Node sections) {
         const Node header = sections.Child(fmt::format("FaceGrade{}", grade));
         header.Child("text")
             .SetText(Localize::Pattern(
-                "표시:괄호", Localize::Get(fmt::format("외렙{}", grade)),
+                "표시:괄호띄움", Localize::Get(fmt::format("외렙{}", grade)),
                 fmt::format("{} / {}", Game::player->faceInven.GetHavingCount(grade), CellCount(grade))))
             .SetColor(Calculator::ShowFaceFrameColor(grade));
         if (grade <= FaceRewards::LastRewardedGrade) {

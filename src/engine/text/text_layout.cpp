@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include "engine/text/rich_text.hpp"
 #include "engine/text/shaping.hpp"
 #include "engine/text/utf8.hpp"
 
@@ -20,11 +23,13 @@ constexpr float SmallestScale = 0.1F;
 constexpr float MostLinesKept = 1000;
 constexpr std::size_t GenerationBytes = 2 << 20U;
 constexpr std::size_t EntryBytes = 400;
-/// A paragraph that ends in a stranded word is wrapped narrower by this fraction at a time, so many times at most.
+/// A paragraph that ends in a lone character is wrapped narrower by this fraction at a time, so many times at most.
 constexpr float NarrowingStep = 0.04F;
 constexpr int MostNarrowings = 12;
 /// Characters of a label without spaces, such as a word of kana, which reads better smaller than broken in two.
 constexpr std::size_t ShortLabel = 10;
+/// Characters of a label of a few words, which reads better smaller than with its last word alone on a second line.
+constexpr std::size_t LabelWithWords = 12;
 
 /// Keeps what was used in this generation or the one before.
 class ShapingCache {
@@ -70,25 +75,75 @@ bool Overflows(const TextLayout& layout, const TextStyle& style, Vec2 box) {
     return layout.Size().x > box.x + Slack || layout.Size().y - Leading(style, layout.fontSize) > box.y + Slack;
 }
 
-/// Where a paragraph would end in a lone character or a short word, its lines are wrapped a little narrower, as long
-/// as that takes no more lines, so that the last one gets more of the text.
-std::shared_ptr<const ShapedText> Evened(const std::string& text, const TextStyle& style, Wrapping wrapping,
-                                         std::shared_ptr<const ShapedText> shaped) {
-    if (WorstEnd(*shaped) == LineEnd::Full) {
-        return shaped;
-    }
-    const float width = *wrapping.width;
-    for (int step = 1; step <= MostNarrowings; ++step) {
-        wrapping.width = width * (1 - (NarrowingStep * static_cast<float>(step)));
-        std::shared_ptr<const ShapedText> narrower = Cache().Get(text, style, wrapping);
-        if (narrower->lines.size() > shaped->lines.size()) {
+/// The text with a line break put before a character of what it shows, tags not counted; empty where it has none.
+std::string BrokenBefore(const std::string& text, std::size_t character) {
+    const std::string plain = RichText::Parse(text, 1).plain;
+    const std::size_t at = Utf8::Offset(plain, character);
+    const std::string wanted = plain.substr(0, at) + "\n" + plain.substr(at);
+    for (std::size_t byte = 0; byte <= text.size(); byte += Utf8::Offset(text.substr(byte), 1)) {
+        std::string broken = text.substr(0, byte) + "<br>" + text.substr(byte);
+        if (RichText::Parse(broken, 1).plain == wanted) {
+            return broken;
+        }
+        if (byte == text.size()) {
             break;
         }
-        if (WorstEnd(*narrower) == LineEnd::Full) {
-            return narrower;
+    }
+    return {};
+}
+
+/// Where a paragraph's last line would hold a lone character: the character, tags not counted, before which a break
+/// lets the line before it give that last line more. Empty if no narrower wrapping of the two lines does.
+std::optional<int> EvenBreak(const ShapedText::Line& before, const ShapedText::Line& last, const TextStyle& style,
+                             const Wrapping& wrapping) {
+    const std::string tail = before.text + last.text;
+    for (int step = 1; step <= MostNarrowings; ++step) {
+        const Wrapping narrower{.width = *wrapping.width * (1 - (NarrowingStep * static_cast<float>(step))),
+                                .breakWords = wrapping.breakWords};
+        const std::shared_ptr<const ShapedText> rewrapped = Cache().Get(tail, style, narrower);
+        if (rewrapped->lines.size() != 2 || rewrapped->lines.back().glyphs.empty()) {
+            return std::nullopt;
+        }
+        if (EndOf(rewrapped->lines.back()) != LineEnd::Lone) {
+            return before.glyphs.front().character + rewrapped->lines.back().glyphs.front().character;
         }
     }
-    return shaped;
+    return std::nullopt;
+}
+
+/// Where a paragraph would end in a lone character, its last two lines are wrapped anew, a little narrower, so that the
+/// last gets more of them; every other line keeps its breaks, and the text still fills its box.
+std::shared_ptr<const ShapedText> Evened(const std::string& text, const TextStyle& style, const Wrapping& wrapping,
+                                         std::shared_ptr<const ShapedText> shaped) {
+    if (WorstEnd(*shaped) != LineEnd::Lone) {
+        return shaped;
+    }
+    const std::vector<ShapedText::Line>& lines = shaped->lines;
+    std::vector<bool> changes(lines.size(), false);
+    std::string broken = text;
+    // From the end, so that a break put in leaves the places of the earlier ones as they were.
+    for (std::size_t line = lines.size() - 1; line > 0; --line) {
+        if (EndOf(lines[line]) != LineEnd::Lone || lines[line - 1].glyphs.empty()) {
+            continue;
+        }
+        const std::optional<int> character = EvenBreak(lines[line - 1], lines[line], style, wrapping);
+        broken = character ? BrokenBefore(broken, static_cast<std::size_t>(*character)) : "";
+        if (broken.empty()) {
+            return shaped;
+        }
+        changes[line - 1] = true;
+        changes[line] = true;
+    }
+    std::shared_ptr<const ShapedText> evened = Cache().Get(broken, style, wrapping);
+    if (evened->lines.size() != lines.size() || WorstEnd(*evened) == LineEnd::Lone) {
+        return shaped;
+    }
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (!changes[line] && evened->lines[line].text != lines[line].text) {
+            return shaped;
+        }
+    }
+    return evened;
 }
 
 TextLayout LayOutAt(const std::string& text, const TextStyle& style, Vec2 box, float scale, bool breakWords) {
@@ -101,15 +156,16 @@ TextLayout LayOutAt(const std::string& text, const TextStyle& style, Vec2 box, f
     return layout;
 }
 
-/// A text that would fit on one line but for a word or a character or two, which then stand alone on a second, or a
-/// short label that is broken in the middle of its only word.
+/// A text that would fit on one line but for a character, which then stands alone on a second, or a short label that is
+/// broken before its last word or in the middle of its only one.
 bool IsStranded(const TextLayout& layout) {
     const std::vector<ShapedText::Line>& lines = layout.shaped->lines;
     if (lines.size() != 2 || !lines.back().endsWrappedParagraph) {
         return false;
     }
     const std::string whole = lines.front().text + lines.back().text;
-    return WorstEnd(*layout.shaped) != LineEnd::Full ||
+    const LineEnd end = WorstEnd(*layout.shaped);
+    return end == LineEnd::Lone || (end == LineEnd::Short && Utf8::Length(whole) <= LabelWithWords) ||
            (whole.find(' ') == std::string::npos && Utf8::Length(whole) <= ShortLabel);
 }
 

@@ -20,6 +20,7 @@ public:
     void SetColor(Color color) { look_.color = color; }
     [[nodiscard]] float GetFontSize() const { return style_.size; }
     void SetFontSize(float size);
+    [[nodiscard]] const TextStyle& Style() const { return style_; }
     void SetStyle(const TextStyle& style);
     /// Outline, gradient and alignment.
     [[nodiscard]] TextLook& Look() { return look_; }

@@ -10,7 +10,6 @@
 #include "battleflow/entry/enter_battle.hpp"
 #include "data/daily_rules.hpp"
 #include "data/game.hpp"
-#include "data/numbers.hpp"
 #include "data/time_texts.hpp"
 #include "data/unlock_contents.hpp"
 #include "engine/scene/registry.hpp"
@@ -68,10 +67,10 @@ void AnnouncePrize(const Daily::Prize& prize) {
 std::string GetTextDailyReward(int entry) {
     const Daily::Prize prize = Daily::DailyRewardCycle(entry);
     if (prize.IsGold()) {
-        return Localize::Amount(Localize::Get("골드"), Calculator::PointWrite(prize.count));
+        return fmt::format("{} Gold", prize.count);
     }
     const std::string name = Game::itemDB.GetNameLanguage(prize.code);
-    return prize.count > 1 ? Localize::Counted(name, std::to_string(prize.count)) : name;
+    return prize.count > 1 ? fmt::format("{} x {}", name, prize.count) : name;
 }
 
 std::string DayText(int entry) {
@@ -155,7 +154,7 @@ void SettingPanel() {
 
     // The count has moved on by the time that today's prize is claimed.
     const int today = player.dailyRewardCount - (player.dailyReward ? 1 : 0);
-    const std::string mark = player.dailyReward ? "\n" + Localize::Get("완료표시") : "";
+    const std::string mark = player.dailyReward ? "\n" + Localize::Pattern("표시:괄호안", Localize::Get("완료")) : "";
     DrawPrize(Part("dailyRewardIcon"), Daily::DailyRewardCycle(today));
     Part("dailyRewardIcon").Child("check").SetShown(player.dailyReward);
     Part("dailyRewardText3").SetText(GetTextDailyReward(today) + mark);

@@ -78,14 +78,9 @@ Lesson LessonFor(std::string_view word, const PlayerData& player) {
 std::string ArgumentText(const MainQuestCode& code) {
     const std::optional<int> number = TryParseInt(code.argument);
     if (number && code.word == "boss") {
-        return Game::bossStageDB.GetStageNameLanguage(*number);
+        return Localize::Pattern("표시:보스이름", Game::bossStageDB.GetStageNameLanguage(*number));
     }
     return number && code.word == "stg" ? Calculator::GetStageNumberName(*number) : std::string{code.argument};
-}
-
-/// The task of a quest, with its stage, boss, level or count where the language puts it.
-std::string TaskText(const MainQuestCode& code) {
-    return Localize::Pattern(fmt::format("q:{}", code.word), ArgumentText(code));
 }
 
 }  // namespace
@@ -94,7 +89,7 @@ QuestGoal MainGoal() {
     const std::string data = GetQuestData();
     const MainQuestCode code{data};
     const Lesson lesson = LessonFor(code.word, *Game::player);
-    const std::string task = TaskText(code);
+    const std::string task = Localize::Get(fmt::format("q:{}", code.word));
 
     QuestGoal goal{.emblem = lesson.emblem,
                    .jump = lesson.jump,
@@ -103,10 +98,10 @@ QuestGoal MainGoal() {
                    .complete = CheckQuest()};
     if (data == FirstQuest) {
         goal.title = Localize::Get("첫퀘스트문구");
-        goal.explanation = fmt::format("{}\n\n<color=yellow>{}</color>", Localize::Get("첫퀘문구2"), task);
+        goal.explanation = fmt::format("{}\n\n<color=yellow>{} 1", Localize::Get("첫퀘문구2"), task);
         return goal;
     }
-    goal.title = fmt::format("<color=yellow>{}</color>", task);
+    goal.title = fmt::format("<color=yellow>{} {} </color>", task, ArgumentText(code));
     for (const std::string_view key : lesson.explanation) {
         goal.explanation += key.empty() ? "" : Localize::Get(key);
     }
@@ -124,7 +119,7 @@ QuestGoal StageGroupGoal() {
     }
     const std::string lastStage = Calculator::GetStageNumberName(QuestClearStageGroup::GetRequireClearStage(group));
     const std::string region = Localize::Get(fmt::format("stageGroup{}", group + 1));
-    return {.title = Localize::Pattern("q:stg", lastStage),
+    return {.title = fmt::format("{} {}", lastStage, Localize::Get("클리어")),
             .note = fmt::format(fmt::runtime(Localize::Get("퀘스트:지역설명")), region),
             .emblem = "map",
             .jump = "Stage",

@@ -8,11 +8,11 @@
 namespace quorvane::QuestLooks {
 
 std::string CompletedMark(std::string_view color) {
-    return fmt::format("<color={}>{}</color>", color, Localize::Get("완료표시"));
+    return fmt::format("<color={}>{}</color>", color, Localize::Pattern("표시:괄호안", Localize::Get("완료")));
 }
 
 std::string MarkedCompleted(std::string_view title, std::string_view color) {
-    return Localize::Pattern("표시:완료됨", title, CompletedMark(color));
+    return std::string{title} + CompletedMark(color);
 }
 
 void ShowClaimable(Node button, bool claimable) {

@@ -8,9 +8,9 @@
 /// What the quest windows and the tracker draw alike.
 namespace quorvane::QuestLooks {
 
-/// "(Complete)" in a colour of rich text, with the brackets of the game language.
+/// "(Complete)" in a colour of rich text; Japanese and Chinese take their own brackets.
 std::string CompletedMark(std::string_view color);
-/// A title followed on its line by the completed mark.
+/// A title followed at once by the completed mark.
 std::string MarkedCompleted(std::string_view title, std::string_view color);
 /// A claim button stays pressable while it is dull, so that it can say what is missing.
 void ShowClaimable(Node button, bool claimable);

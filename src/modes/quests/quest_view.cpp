@@ -3,6 +3,7 @@
 #include "data/game.hpp"
 #include "data/quest_rules.hpp"
 #include "data/stage_groups.hpp"
+#include "data/strings.hpp"
 #include "engine/text/rich_text.hpp"
 #include "modes/quests/quest_goals.hpp"
 #include "modes/quests/quest_looks.hpp"
@@ -26,13 +27,12 @@ std::string RowText(const QuestGoal& goal) {
 }
 
 void ShowMainQuest(Node tracker) {
-    const QuestGoal goal = Quest::MainGoal();
-    // The first quest is an invitation to open the window, and once it is done, to come and claim it.
-    const bool first = Quest::GetQuestData() == Quest::FirstQuest;
-    const std::string text = !first          ? RowText(goal)
-                             : goal.complete ? Localize::Get("첫퀘스트ViewQuest완료")
-                                             : Localize::Get("첫퀘스트ViewQuest문구");
-    AddTrackerRow(tracker, text, FastMove::QuestPanel);
+    QuestGoal goal = Quest::MainGoal();
+    // The first quest is an invitation to open the window.
+    if (Contains(goal.title, Localize::Get("첫퀘스트문구"))) {
+        goal.title = Localize::Get("첫퀘스트ViewQuest문구");
+    }
+    AddTrackerRow(tracker, RowText(goal), FastMove::QuestPanel);
 }
 
 /// Names the stage that opens the next boss, while the player is between the two.
@@ -44,7 +44,7 @@ void ShowNextBounty(Node tracker, const PlayerData& player) {
     const int previous = Game::bossStageDB.GetRequireClearStage(boss);
     const int next = Game::bossStageDB.GetRequireClearStage(boss + 1);
     if (previous <= player.clearedStage && player.clearedStage < next) {
-        const std::string text = Localize::Pattern("다음현상금오픈", Calculator::GetStageNumberName(next));
+        const std::string text = Localize::Get("다음현상금오픈") + " " + Calculator::GetStageNumberName(next);
         AddTrackerRow(tracker, text, FastMove::Stage);
     }
 }

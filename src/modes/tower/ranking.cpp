@@ -101,7 +101,7 @@ void Ranking::ShowRanking(RankType rankType) {
 
 std::string Ranking::TowerRecordText(int record) {
     using TowerRules::RecordPerFloor;
-    return fmt::format("<color=yellow>{}</color>  {}", Localize::Pattern("층수", record / RecordPerFloor),
+    return fmt::format("<color=yellow>{}{}</color>  {}", record / RecordPerFloor, Localize::Get("층"),
                        Calculator::ConvertIntToTime(TowerRules::Seconds - (record % RecordPerFloor)));
 }
 

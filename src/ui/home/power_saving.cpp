@@ -42,7 +42,8 @@ constexpr float HoldSeconds = 2;
 /// A hold that is let go unwinds this many times as fast as it grew.
 constexpr float UnwindSpeed = 3;
 
-constexpr std::string_view TitleKey = "홈:절전모드";
+/// The same in every language.
+constexpr std::string_view Title = "Power Saving Mode";
 
 /// How many of every `HighlightSteps` characters of the title are lit once the hold is longer than a time.
 struct Highlight {
@@ -67,9 +68,9 @@ constexpr auto DriftPoints = std::to_array<Vec2>({
 // clang-format on
 constexpr float DriftSeconds = 400;
 
-/// Lights whole characters, so that a title of a few wide ones lights one at a time.
+/// Lights whole characters.
 std::string LitTitle(float held) {
-    const std::string title = Localize::Get(TitleKey);
+    const std::string title{Title};
     const auto* lit = std::ranges::find_if(Highlights, [held](const Highlight& step) { return held > step.seconds; });
     if (lit == Highlights.end()) {
         return title;
@@ -82,7 +83,7 @@ std::string LitTitle(float held) {
 std::string PanelText(float held) {
     const std::string time = FormatTime(Clock::LocalNow(), "%H:%M");
     const std::string title = LitTitle(held);
-    if (Battle::state.testBattle && title == Localize::Get(TitleKey)) {
+    if (Battle::state.testBattle && title == Title) {
         return fmt::format("{}\n{}\n{}", time, title, testBattleWins);
     }
     return fmt::format("<size=158>{}</size>\n<size=75>{}</size>\n\n<size=75>{}</size>\n<size=40>{}</size>", time,

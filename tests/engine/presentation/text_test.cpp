@@ -129,8 +129,66 @@ TEST(TextLayout, TitlesShrinkOntoOneLineAndNoParagraphEndsInAStrandedWord) {
         const TextLayout layout = TextLayout::Fit(text, style, box);
         EXPECT_EQ(layout.shaped->lines.size(), lines) << text;
         EXPECT_EQ(layout.fontSize < style.size, shrinks) << text << " at " << layout.fontSize;
-        EXPECT_EQ(WorstEnd(*layout.shaped), LineEnd::Full) << text << " ends in " << layout.shaped->lines.back().text;
+        EXPECT_NE(WorstEnd(*layout.shaped), LineEnd::Lone) << text << " ends in " << layout.shaped->lines.back().text;
         EXPECT_FALSE(layout.overflows) << text;
+    }
+    SetTextLanguage("en");
+}
+
+TEST(TextLayout, EveningMovesWordsOnlyBetweenTheLastTwoLinesAndOnlyToSpareALoneCharacter) {
+    const TextStyle body{.size = 30, .leastScale = 1};
+    const auto linesOf = [](const ShapedText& shaped) {
+        std::vector<std::string> texts;
+        for (const ShapedText::Line& line : shaped.lines) {
+            texts.push_back(line.text);
+        }
+        return texts;
+    };
+    struct Case {
+        const char* language;
+        const char* text;
+        bool leavesALoneCharacter;
+    };
+    for (const auto& [language, text, leavesALoneCharacter] : std::initializer_list<Case>{
+             {"zh",
+              "生于北方山岭的民族，不惧寒冷与饥饿，只要朋友还站在身后，就绝不后退。他们的盾守护村庄，他们的斧开辟道路"
+              "。",
+              true},
+             // Each paragraph is evened by itself.
+             {"zh",
+              "生于北方山岭的民族，不惧寒冷与饥饿，只要朋友还站在身后，就绝不后退。他们的盾守护村庄，他们的斧开辟道路"
+              "。\n生于北方山岭的民族，不惧寒冷与饥饿，只要朋友还站在身后，就绝不后退。他们的盾守护村庄，他们的斧开辟"
+              "道路。",
+              true},
+             // Its last line is at times a short word, which is left where it falls.
+             {"en",
+              "Born of the northern hills, this folk shrug off cold and hunger alike, and never give ground while a "
+              "friend stands behind them.",
+              false},
+         }) {
+        SetTextLanguage(language);
+        int lone = 0;
+        for (float width = 300; width <= 700; width += 6) {
+            const ShapedText plain = ShapeText(text, body, {.width = (width + 0.25F) / body.size});
+            const TextLayout layout = TextLayout::Fit(text, body, {width, 1000});
+            const std::vector<std::string> kept = linesOf(plain);
+            const std::vector<std::string> shown = linesOf(*layout.shaped);
+            ASSERT_EQ(shown.size(), kept.size()) << text << " at " << width;
+            if (WorstEnd(plain) != LineEnd::Lone) {
+                EXPECT_EQ(shown, kept) << "a line that ends in a word or more is left as it wraps, at " << width;
+                continue;
+            }
+            ++lone;
+            EXPECT_NE(WorstEnd(*layout.shaped), LineEnd::Lone) << text << " at " << width;
+            for (std::size_t line = 0; line < kept.size(); ++line) {
+                const bool ends = EndOf(plain.lines[line]) == LineEnd::Lone;
+                const bool before = line + 1 < kept.size() && EndOf(plain.lines[line + 1]) == LineEnd::Lone;
+                if (!ends && !before) {
+                    EXPECT_EQ(shown[line], kept[line]) << "only the last two lines of a paragraph change, at " << width;
+                }
+            }
+        }
+        EXPECT_EQ(lone > 0, leavesALoneCharacter) << text;
     }
     SetTextLanguage("en");
 }
