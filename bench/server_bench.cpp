@@ -9,6 +9,7 @@
 #include <future>
 #include <latch>
 #include <limits>
+#include <mutex>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -32,6 +33,7 @@
 #include "server/host/http_host.hpp"
 #include "server/secrets.hpp"
 #include "server/storage/accounts.hpp"
+#include "server/storage/records.hpp"
 #include "smoke.hpp"
 
 namespace quorvane::server {
@@ -218,6 +220,288 @@ int MeasureBattleClaims(const std::filesystem::path& folder) {
     card.AtLeast(fmt::format("durable calls a second from {} clients fixing and claiming battles", Clients),
                  timings.rate, TargetBattleCallsPerSecond, "/s");
     bench::Scorecard::Note("median battle call", timings.Percentile(50), "ms");
+    return card.ExitCode();
+}
+
+// Claims over many accounts, beside a hostile one. The pace check is on: each round fixes a battle for every account,
+// then lets an hour of the server's time pass, as if each had been watched, and claims them all. The benches time
+// themselves by the steady clock, since the server's stands still between those hours.
+
+const int ClaimingAccounts = bench::SmokeRun() ? 100 : 5000;
+const int ClaimRounds = bench::SmokeRun() ? 1 : 2;
+constexpr double TargetClaimsPerSecond = 1500;
+constexpr double TargetClaimMilliseconds = 100;
+constexpr std::chrono::hours WatchedForAnHour{1};
+/// The honest claims beside the hostile account: fewer accounts, each client claiming at a steady beat that leaves
+/// the server room.
+const int QuietAccountsPerClient = bench::SmokeRun() ? 2 : 15;
+/// Quiet rounds, and rounds beside the hostile account.
+const int RoundsEach = bench::SmokeRun() ? 1 : 4;
+constexpr std::chrono::milliseconds HonestBeat{250};
+const int HostileConnections = bench::SmokeRun() ? 4 : 32;
+constexpr double MostHostileSlowdown = 2;
+/// A party of the highest level that only retreats neither wins nor dies.
+constexpr std::string_view EndlessInputs = "0:retreat";
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// One account's client, its party as the client reads it, and the proof of its pending battle.
+struct Claimant {
+    BlockingClient client;
+    std::vector<CharacterPtr> party;
+    request::BattleProof proof;
+};
+using Group = std::vector<Claimant>;
+
+/// The same for each group on a thread of its own, all at once.
+template <class Action>
+void ForEachGroup(std::vector<Group>& groups, const Action& action) {
+    std::vector<std::future<void>> runs;
+    for (Group& group : groups) {
+        runs.push_back(std::async(std::launch::async, [&] { action(group); }));
+    }
+    for (auto& run : runs) {
+        run.get();
+    }
+}
+
+Claimant MakeClaimant(Backend& backend, const std::shared_ptr<Endpoint>& endpoint, const std::string& device) {
+    const std::string account = backend.AccountOfDevice(device);
+    backend.WithPlayer(account, FurnishFighter);
+    Claimant claimant{.client = BlockingClient(endpoint), .party = {}, .proof = {}};
+    backend.WithPlayer(account, [&](Player& player) {
+        for (int member = 0; member < 3; ++member) {
+            claimant.party.push_back(Calculator::DeepCopy(player.CharacterAt(member)));
+        }
+    });
+    claimant.client.EnterAsGuest(device, Game::VersionCode);
+    return claimant;
+}
+
+/// `Clients` groups of clients, one connection to each group, over `accounts` accounts in all.
+std::vector<Group> MakeClaimants(Backend& backend, const HttpHost& host, int accounts) {
+    std::vector<Group> groups(Clients);
+    std::vector<std::future<void>> runs;
+    for (int number = 0; number < Clients; ++number) {
+        runs.push_back(std::async(std::launch::async, [&, number] {
+            const std::shared_ptr<Endpoint> endpoint = ConnectTo(host.Url());
+            for (int account = number; account < accounts; account += Clients) {
+                groups[number].push_back(MakeClaimant(backend, endpoint, fmt::format("claimant {}", account)));
+            }
+        }));
+    }
+    for (auto& run : runs) {
+        run.get();
+    }
+    return groups;
+}
+
+FunctionResult Expect(BlockingClient& client, std::string_view name, std::string_view parameter,
+                      std::optional<request::BattleProof> proof = std::nullopt) {
+    FunctionResult answer = client.Call(name, parameter, std::move(proof));
+    if (answer.result != "True") {
+        throw std::runtime_error(fmt::format("{} was refused: {}", name, fmt::join(answer.logs, " ")));
+    }
+    return answer;
+}
+
+/// Fixes the first stage for every account, and plays it from the server's seed as the game does.
+void BeginAll(std::vector<Group>& groups, const Tables& tables) {
+    ForEachGroup(groups, [&](Group& group) {
+        for (Claimant& claimant : group) {
+            const FunctionResult begun = Expect(claimant.client, "BeginBattle", fmt::format("Stage/1/{}", Party));
+            const Battle::Fixture fixture{
+                .kind = BattleType::Stage, .target = "1", .seed = std::stoull(LineValue(begun, "seed:"))};
+            Battle::Match match{.waves = Battle::WavesOf(fixture, tables),
+                                .type = BattleType::Stage,
+                                .seed = fixture.seed,
+                                .tables = &tables};
+            for (std::size_t member = 0; member < claimant.party.size(); ++member) {
+                match.party.push_back({Calculator::DeepCopy(*claimant.party[member]), static_cast<int>(member)});
+            }
+            claimant.proof = {.id = LineValue(begun, "battle:"),
+                              .shown = Battle::ShownOf(Battle::Replay(std::move(match), {}))};
+        }
+    });
+}
+
+/// Claims every pending battle, each client one after another or at its beat, and times each claim.
+Timings ClaimAll(std::vector<Group>& groups, std::optional<std::chrono::milliseconds> beat = std::nullopt) {
+    std::vector<std::vector<double>> times(groups.size());
+    const double begin = SteadySeconds();
+    std::vector<std::future<void>> runs;
+    for (std::size_t number = 0; number < groups.size(); ++number) {
+        runs.push_back(std::async(std::launch::async, [&, number] {
+            auto next = std::chrono::steady_clock::now() +
+                        (beat.value_or(std::chrono::milliseconds{0}) * number / static_cast<int>(groups.size()));
+            for (Claimant& claimant : groups[number]) {
+                if (beat) {
+                    std::this_thread::sleep_until(next);
+                    next += *beat;
+                }
+                const double sent = SteadySeconds();
+                Expect(claimant.client, "AfterBattleGetExp", fmt::format("1/{}/1/False", Party), claimant.proof);
+                times[number].push_back(1000 * (SteadySeconds() - sent));
+            }
+        }));
+    }
+    for (auto& run : runs) {
+        run.get();
+    }
+    Timings timings;
+    for (const std::vector<double>& group : times) {
+        std::ranges::copy(group, std::back_inserter(timings.milliseconds));
+    }
+    timings.rate = static_cast<double>(timings.milliseconds.size()) / (SteadySeconds() - begin);
+    std::ranges::sort(timings.milliseconds);
+    return timings;
+}
+
+/// Adds a run's times to those of others.
+void Gather(Timings& into, const Timings& run) {
+    std::ranges::copy(run.milliseconds, std::back_inserter(into.milliseconds));
+    std::ranges::sort(into.milliseconds);
+}
+
+/// Rounds of fixing every account's battle, an hour passing, and the claims, of which only the claims are timed.
+Timings ClaimRoundsOf(std::vector<Group>& groups, const Tables& tables, VirtualClock& clock, int rounds,
+                      std::optional<std::chrono::milliseconds> beat = std::nullopt,
+                      const std::function<void()>& afterBegin = {}) {
+    Timings all;
+    double seconds = 0;
+    for (int round = 0; round < rounds; ++round) {
+        BeginAll(groups, tables);
+        if (afterBegin) {
+            afterBegin();
+        }
+        clock.Advance(WatchedForAnHour);
+        const Timings timings = ClaimAll(groups, beat);
+        seconds += static_cast<double>(timings.milliseconds.size()) / timings.rate;
+        std::ranges::copy(timings.milliseconds, std::back_inserter(all.milliseconds));
+    }
+    all.rate = static_cast<double>(all.milliseconds.size()) / seconds;
+    std::ranges::sort(all.milliseconds);
+    return all;
+}
+
+/// One account on many connections, each sending as fast as it is answered: claims and other calls that carry the
+/// proof of its pending battle, whose party only retreats, and a new "BeginBattle" whenever that battle is gone.
+class HostileAccount {
+public:
+    HostileAccount(Backend& backend, const HttpHost& host)
+        : url_(host.Url()), base_(MakeClaimant(backend, ConnectTo(host.Url()), "hostile player").client) {}
+
+    void Begin() {
+        const std::scoped_lock lock(mutex_);
+        BeginLocked(base_);
+    }
+
+    void Run(const std::stop_token& stop, int connection) {
+        BlockingClient client = base_;
+        client.Reconnect(ConnectTo(url_));
+        const bool claims = connection % 2 == 0;
+        while (!stop.stop_requested()) {
+            const request::BattleProof proof = Proof();
+            try {
+                const FunctionResult answer =
+                    client.Ask(request::ExecuteFunction{.requestId = nextId_++,
+                                                        .name = claims ? "AfterBattleGetExp" : "DailyTicket",
+                                                        .parameter = fmt::format("1/{}/1/False", Party),
+                                                        .battle = proof});
+                ++calls_;
+                if (claims && std::ranges::count(answer.logs, "battleUnknown") != 0) {
+                    const std::scoped_lock lock(mutex_);
+                    if (proof_.id == proof.id) {
+                        BeginLocked(client);
+                    }
+                }
+            } catch (const BackendFailure&) {
+                ++calls_;
+            }
+        }
+    }
+
+    [[nodiscard]] int Calls() const { return calls_; }
+
+private:
+    /// A refused start, past the rate at which the server lets an account begin battles, leaves the old proof.
+    void BeginLocked(BlockingClient& client) {
+        const FunctionResult begun = client.Ask(request::ExecuteFunction{
+            .requestId = nextId_++, .name = "BeginBattle", .parameter = fmt::format("Stage/1/{}", Party)});
+        if (begun.result == "True") {
+            proof_ = {.id = LineValue(begun, "battle:"), .inputs = std::string(EndlessInputs), .shown = "won/0"};
+        }
+    }
+
+    request::BattleProof Proof() {
+        const std::scoped_lock lock(mutex_);
+        return proof_;
+    }
+
+    std::string url_;
+    BlockingClient base_;
+    std::mutex mutex_;
+    request::BattleProof proof_;
+    std::atomic<std::int64_t> nextId_{1'000'000};
+    std::atomic<int> calls_{0};
+};
+
+int MeasureClaimsOverManyAccounts(const std::filesystem::path& folder) {
+    VirtualClock clock(Clock::UtcNow());
+    const auto content = std::make_shared<Content>(Content::Load(AssetFolder()));
+    Backend backend({.folder = folder, .content = content});
+    const HttpHost host(backend, {});
+    std::vector<Group> groups = MakeClaimants(backend, host, ClaimingAccounts);
+    const Timings timings = ClaimRoundsOf(groups, content->tables, clock, ClaimRounds);
+    std::size_t recordBytes = 0;
+    backend.WithWorld([&](const World& world) {
+        for (const auto& [key, text] : Records::All(world.database, groups[0][0].client.AccountId())) {
+            recordBytes += text.size();
+        }
+    });
+    bench::Scorecard card;
+    fmt::print("Battle claims from {} clients over {} accounts, the pace check on:\n", Clients, ClaimingAccounts);
+    bench::Scorecard::Note("stored records of an account", static_cast<double>(recordBytes) / 1024, "kB");
+    card.AtLeast("battle claims a second", timings.rate, TargetClaimsPerSecond, "/s");
+    bench::Scorecard::Note("median claim", timings.Percentile(50), "ms");
+    card.AtMost("99th percentile of a claim", timings.Percentile(99), TargetClaimMilliseconds, "ms");
+    return card.ExitCode();
+}
+
+int MeasureClaimsBesideAHostileAccount(const std::filesystem::path& folder) {
+    VirtualClock clock(Clock::UtcNow());
+    const auto content = std::make_shared<Content>(Content::Load(AssetFolder()));
+    Backend backend({.folder = folder, .content = content});
+    const HttpHost host(backend, {});
+    std::vector<Group> groups = MakeClaimants(backend, host, Clients * QuietAccountsPerClient);
+    HostileAccount hostile(backend, host);
+
+    // Quiet rounds and rounds beside the hostile account take turns, so that both meet the machine as it is.
+    Timings quiet;
+    Timings attacked;
+    for (int round = 0; round < RoundsEach; ++round) {
+        Gather(quiet, ClaimRoundsOf(groups, content->tables, clock, 1, HonestBeat));
+        std::vector<std::jthread> connections;
+        const auto attack = [&] {
+            // Its battle is as old as the honest ones, so that its first claims pass the pace check.
+            hostile.Begin();
+            for (int connection = 0; connection < HostileConnections; ++connection) {
+                connections.emplace_back(
+                    [&hostile, connection](const std::stop_token& stop) { hostile.Run(stop, connection); });
+            }
+        };
+        Gather(attacked, ClaimRoundsOf(groups, content->tables, clock, 1, HonestBeat, attack));
+    }
+    bench::Scorecard card;
+    fmt::print("Honest claims, {} clients at one each {} ms, beside one account on {} connections:\n", Clients,
+               HonestBeat.count(), HostileConnections);
+    bench::Scorecard::Note("99th percentile of a claim, quiet", quiet.Percentile(99), "ms");
+    bench::Scorecard::Note("hostile calls", hostile.Calls(), "");
+    bench::Scorecard::Note("median claim beside it", attacked.Percentile(50), "ms");
+    card.AtMost("99th percentile of a claim beside it", attacked.Percentile(99),
+                MostHostileSlowdown * quiet.Percentile(99), "ms");
     return card.ExitCode();
 }
 
@@ -537,6 +821,10 @@ int main() {
     const std::filesystem::path folder = quorvane::ProgramFolder() / "server_bench.data";
     std::filesystem::remove_all(folder);
     int result = quorvane::server::Measure(folder);
+    std::filesystem::remove_all(folder);
+    result = std::max(result, quorvane::server::MeasureClaimsOverManyAccounts(folder));
+    std::filesystem::remove_all(folder);
+    result = std::max(result, quorvane::server::MeasureClaimsBesideAHostileAccount(folder));
     std::filesystem::remove_all(folder);
     result = std::max(result, quorvane::server::MeasureBattleClaims(folder));
     std::filesystem::remove_all(folder);

@@ -20,6 +20,7 @@
 #include "server/services/devices.hpp"
 #include "server/services/services.hpp"
 #include "server/storage/logs.hpp"
+#include "server/storage/records.hpp"
 
 namespace quorvane::server {
 namespace {
@@ -35,8 +36,12 @@ const std::string& DecoyHash() {
     return Hash;
 }
 
+/// A claim whose transaction finds no replay of its battle asks for one outside the queue and is tried again, this many
+/// times in all; at the last try it is refused without one.
+constexpr int MostClaimTries = 3;
+
 /// The caller's player decoded on this thread from the records last noted for its session, or null.
-std::unique_ptr<Player::Loaded> DecodeAhead(const RecentRecords& recent, std::string_view token, const Tables& tables) {
+std::unique_ptr<Player::Loaded> DecodeAhead(RecentRecords& recent, std::string_view token, const Tables& tables) {
     std::optional<KeyedTexts> records = recent.OfSession(token);
     if (!records) {
         return nullptr;
@@ -100,6 +105,7 @@ Backend::Backend(Options options)
     : content_(options.content ? std::move(options.content) : std::make_shared<Content>(Content::Load(AssetFolder()))),
       logRepeatsPerMinute_(options.settings.logRepeatsPerMinute),
       reportsPerAddressPerDay_(options.settings.reportsPerAddressPerDay),
+      battlePace_(options.settings.battlePace),
       settings_(std::move(options.settings)),
       database_(options.folder),
       tellsStorageFaults_(options.tellsStorageFaults),
@@ -248,6 +254,9 @@ void Backend::Serve(const request::LinkEmail& request, const Envelope& envelope,
 }
 
 FunctionResult Backend::Serve(const request::ExecuteFunction& sent, const Envelope& envelope) {
+    ClaimReplay claim{.claimedAt = Clock::UtcNow()};
+    // An account's calls take turns, whatever sessions send them; a session not yet noted takes turns by itself.
+    const AccountTurns::Turn turn(turns_, recentRecords_.AccountOf(envelope.token).value_or(Digest(envelope.token)));
     // A report past its address's budget for the day is answered as if kept, and not kept.
     std::optional<request::ExecuteFunction> dropped;
     if (IsReport(sent.name) &&
@@ -256,21 +265,55 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& sent, const Envelo
         dropped->parameter.reset();
     }
     const request::ExecuteFunction& request = dropped ? *dropped : sent;
+    const bool claims = request.battle && Registry::Get().ClaimsABattle(request.name);
     // Decoding the player is much of a call's work, so it is done here, in parallel with the queue's.
     std::unique_ptr<Player::Loaded> decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
-    // So is the replay of a claim's battle, and of the battle that a new one drops.
-    if (decodedAhead && request.battle) {
-        decodedAhead->replayedAhead = ReplayAhead(*decodedAhead, *request.battle, content_->tables);
-    } else if (decodedAhead && request.name == "BeginBattle") {
-        decodedAhead->replayedAhead = ReplayDroppedAhead(*decodedAhead, content_->tables);
+    if (claims && !decodedAhead) {
+        NoteRecords(envelope.token);
+        decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
     }
-    return Transact([&](const World& world) {
-        Caller caller = Authenticate(world, envelope.token);
-        const Log::Source source(fmt::format("session {}", caller.session.id), world.settings.logRepeatsPerMinute,
-                                 logRepeats_);
-        recentRecords_.NoteSession(envelope.token, caller.account.id);
-        return server::Serve(world, caller, request, std::move(decodedAhead));
+    // So is the replay of a claim's battle, and of the battle that a new one drops, which the transaction never makes.
+    if (claims && decodedAhead) {
+        claim.replayed = ReplayOnce(PendingText(*decodedAhead), *request.battle, claim.claimedAt);
+    } else if (decodedAhead && request.name == "BeginBattle") {
+        claim.replayed = ReplayDroppedAhead(*decodedAhead, content_->tables);
+    }
+    for (int tries = 1;; ++tries) {
+        claim.mayAsk = tries < MostClaimTries;
+        try {
+            return Transact([&](const World& world) {
+                Caller caller = Authenticate(world, envelope.token);
+                const Log::Source source(fmt::format("session {}", caller.session.id),
+                                         world.settings.logRepeatsPerMinute, logRepeats_);
+                recentRecords_.NoteSession(envelope.token, caller.account.id);
+                return server::Serve(world, caller, request, std::move(decodedAhead), claim);
+            });
+        } catch (const ReplayNeeded& needed) {
+            // The records that the transaction read have been noted, and the battle that it found is replayed here.
+            decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
+            claim.replayed = needed.IsDropped() ? ReplayDropped(needed.PendingText(), content_->tables)
+                                                : ReplayOnce(needed.PendingText(), needed.Proof(), claim.claimedAt);
+        }
+    }
+}
+
+void Backend::NoteRecords(const std::string& token) {
+    // A session that does not open is refused here as the call's own transaction would refuse it.
+    WithWorld([&](const World& world) {
+        const Caller caller = Authenticate(world, token);
+        recentRecords_.NoteSession(token, caller.account.id);
+        recentRecords_.Note(caller.account.id, Records::All(world.database, caller.account.id));
     });
+}
+
+std::shared_ptr<const ReplayedAhead> Backend::ReplayOnce(std::string_view pendingText,
+                                                         const request::BattleProof& proof, UtcTime claimedAt) {
+    const bool pace = battlePace_;
+    if (!IsWorthAReplay(pendingText, proof, claimedAt, pace)) {
+        return nullptr;
+    }
+    return claimReplays_.Once(proof.id, proof.inputs,
+                              [&] { return ReplayAhead(pendingText, proof, content_->tables, claimedAt, pace); });
 }
 
 Backend::FormOutcome Backend::RecordWebForm(std::string_view text, const std::string& peer) {
@@ -329,6 +372,7 @@ void Backend::ChangeSettings(const std::function<void(Settings&)>& change) {
         change(settings_);
         logRepeatsPerMinute_ = settings_.logRepeatsPerMinute;
         reportsPerAddressPerDay_ = settings_.reportsPerAddressPerDay;
+        battlePace_ = settings_.battlePace;
     });
 }
 

@@ -9,9 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.hpp"
 #include "platform/log.hpp"
 #include "protocol/requests.hpp"
 #include "protocol/transport.hpp"
+#include "server/account_turns.hpp"
+#include "server/claim_replays.hpp"
 #include "server/recent_records.hpp"
 #include "server/secrets.hpp"
 #include "server/services/throttle.hpp"
@@ -88,6 +91,12 @@ private:
     /// A place among the password checks that wait, or the failure TooManyAttempts.
     std::shared_ptr<PasswordChecks::Place> PasswordPlace(const std::string& peer);
     FunctionResult Serve(const request::ExecuteFunction& request, const Envelope& envelope);
+    /// A claim's replay of the pending battle `pendingText`, made on this thread or by another request for the same
+    /// battle and inputs; null when the claim is not worth one or the battle has had its replays.
+    /// Notes the records of the session's player without decoding them in the queue, so that this thread can.
+    void NoteRecords(const std::string& token);
+    std::shared_ptr<const ReplayedAhead> ReplayOnce(std::string_view pendingText, const request::BattleProof& proof,
+                                                    UtcTime claimedAt);
     [[nodiscard]] BackendError StorageFault(const StorageError& problem) const;
 
     std::shared_ptr<const Content> content_;
@@ -100,6 +109,10 @@ private:
     std::atomic<int> logRepeatsPerMinute_;
     std::atomic<int> reportsPerAddressPerDay_;
     RecentRecords recentRecords_;
+    ClaimReplays claimReplays_;
+    AccountTurns turns_;
+    /// A copy of the setting, for the replays made outside the queue.
+    std::atomic<bool> battlePace_;
     /// These two are used only inside the queue.
     Settings settings_;
     Database database_;

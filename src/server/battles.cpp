@@ -1,6 +1,7 @@
 #include "server/battles.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
@@ -11,12 +12,14 @@
 #include "battle/inputs.hpp"
 #include "data/json_mapping.hpp"
 #include "data/strings.hpp"
+#include "data/tower_rules.hpp"
 #include "platform/cipher.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "server/arena_offers.hpp"
 #include "server/call.hpp"
 #include "server/secrets.hpp"
+#include "server/storage/commit_queue.hpp"
 
 namespace quorvane::server {
 namespace {
@@ -30,6 +33,15 @@ constexpr std::size_t IdBytes = 8;
 /// A claim may seem a little quicker than its battle: the clocks tick apart, and the game may run late.
 constexpr double PaceShare = 0.9;
 constexpr double PaceSpareSeconds = 0.5;
+/// Every battle begins with the pause of its set-up, in which nobody acts; none ends sooner, a surrender included.
+constexpr double LeastSeconds = 2;
+/// No battle but the tower has a timer: on screen one goes on until a side wins or the player gives up. Its replay
+/// stops here, where no honest fight is still going.
+constexpr float MostSecondsUntimed = 600;
+/// The tower's timer stops between floors: its set-up, and at most this long at each floor for entering it and
+/// letting summoned friends go.
+constexpr float TowerSetUpSeconds = 2;
+constexpr float MostSecondsAtATowerFloor = 5;
 
 Random& SeedSource() {
     thread_local Random source;
@@ -137,16 +149,74 @@ std::string ReadableShown(std::string_view shown) {
     return IsShownOutcome(outcome) && isHex ? std::string(shown) : "unreadable";
 }
 
-/// The battle as fixed, played with the player's inputs.
-Battle::MatchResult Play(const PendingBattle& battle, const Battle::Inputs& inputs, const Tables& tables) {
+struct Tally {
+    std::atomic<std::uint64_t> replays;
+    std::atomic<std::uint64_t> steps;
+    std::atomic<std::uint64_t> insideTheQueue;
+};
+
+Tally& TheTally() {
+    static Tally tally;
+    return tally;
+}
+
+void Count(const Battle::MatchResult& result) {
+    Tally& tally = TheTally();
+    tally.replays.fetch_add(1, std::memory_order_relaxed);
+    tally.steps.fetch_add(result.steps, std::memory_order_relaxed);
+    if (CommitQueue::IsWorkingHere()) {
+        tally.insideTheQueue.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
+/// The battle as fixed, played with the player's inputs for at most `timeLimit` of game time.
+Battle::MatchResult Play(const PendingBattle& battle, const Battle::Inputs& inputs, const Tables& tables,
+                         float timeLimit) {
     Battle::Match match{.waves = Battle::WavesOf(battle.fixture, tables),
                         .type = battle.fixture.kind,
+                        .timeLimit = timeLimit,
                         .seed = battle.fixture.seed,
                         .tables = &tables};
     for (const PendingBattle::Member& member : battle.party) {
         match.party.push_back({.character = member.character, .rosterIndex = member.rosterIndex});
     }
-    return Battle::Replay(std::move(match), inputs);
+    Battle::MatchResult result = Battle::Replay(std::move(match), inputs);
+    Count(result);
+    return result;
+}
+
+/// What a claim is checked against before anything is replayed.
+struct Heading {
+    std::string id;
+    BattleType kind = BattleType::Stage;
+    std::string target;
+    UtcTime fixedAt;
+};
+
+Heading HeadingOf(const PendingBattle& battle) {
+    return {.id = battle.id, .kind = battle.fixture.kind, .target = battle.fixture.target, .fixedAt = battle.fixedAt};
+}
+
+Heading ReadHeading(std::string_view text) {
+    const Json stored = Json::parse(text);
+    return {.id = stored.at("id").get<std::string>(),
+            .kind = ParseEnum<BattleType>(stored.at("kind").get<std::string>()).value(),
+            .target = stored.at("target").get<std::string>(),
+            .fixedAt = UtcTime{std::chrono::milliseconds{stored.value("fixedAt", std::int64_t{0})}}};
+}
+
+Seconds Waited(UtcTime fixedAt, UtcTime claimedAt) {
+    return claimedAt - fixedAt;
+}
+
+/// No battle lasts less than its set-up, so a claim that comes sooner is refused before any replay.
+bool CameAfterTheLeast(UtcTime fixedAt, UtcTime claimedAt, bool pace) {
+    return !pace || Waited(fixedAt, claimedAt).count() + PaceSpareSeconds >= LeastSeconds * PaceShare;
+}
+
+/// The most game time that a claim come after this wait can have watched.
+double MostWatched(UtcTime fixedAt, UtcTime claimedAt) {
+    return (Waited(fixedAt, claimedAt).count() + PaceSpareSeconds) / PaceShare;
 }
 
 /// One key buys one battle of these, and so one seed.
@@ -226,11 +296,16 @@ bool IsRecent(const PendingBattle& battle) {
 /// How long the dropped battle would have lasted had it been fought to its end without a single input: the replay
 /// made ahead if there is one of this very battle, otherwise one made here.
 Seconds LastingOf(Call& call, const PendingBattle& dropped, const std::string& stored) {
-    const ReplayedAhead* ahead = call.player.AheadReplay();
-    if (ahead != nullptr && ahead->pendingText == stored && ahead->proof.inputs.empty()) {
+    const ReplayedAhead* ahead = call.claimReplay.replayed.get();
+    if (ahead != nullptr && ahead->pendingText == stored && ahead->proof.inputs.empty() && !ahead->cutByPace) {
         return Seconds{ahead->replayed.result.seconds};
     }
-    return Seconds{Play(dropped, {}, call.tables).seconds};
+    // The transaction never replays: the back end does so outside the queue, and runs the call again.
+    if (call.claimReplay.mayAsk) {
+        throw ReplayNeeded::ForDropped(stored);
+    }
+    // At the last try, as long as any battle of its kind may last.
+    return Seconds{MostSeconds(dropped.fixture.kind)};
 }
 
 /// A battle replaced by a new "BeginBattle" before its claim counts as fought to its end: its seed renews no sooner
@@ -286,8 +361,9 @@ void EndSeedTerm(Call& call, const Battle::Fixture& fixture, const Battle::Match
     }
 }
 
+/// What the client showed does not change the replay.
 bool IsSame(const request::BattleProof& one, const request::BattleProof& other) {
-    return one.id == other.id && one.inputs == other.inputs && one.shown == other.shown;
+    return one.id == other.id && one.inputs == other.inputs;
 }
 
 void CompareWithShown(const Call& call, const PendingBattle& battle, const Battle::MatchResult& result,
@@ -300,13 +376,47 @@ void CompareWithShown(const Call& call, const PendingBattle& battle, const Battl
 }
 
 /// No one watches a battle faster than the game plays it, so a claim that comes sooner was never watched.
-bool CameInTime(const Call& call, const PendingBattle& battle, const Battle::MatchResult& result) {
+bool CameInTime(const Call& call, const ReplayedAhead& ahead) {
     if (!call.settings.battlePace) {
         return true;
     }
-    const double shortest = static_cast<double>(result.seconds) * PaceShare;
-    const Seconds waited = Clock::UtcNow() - battle.fixedAt;
-    return waited.count() + PaceSpareSeconds >= shortest;
+    const double shortest = static_cast<double>(ahead.replayed.result.seconds) * PaceShare;
+    return !ahead.cutByPace &&
+           Waited(ahead.replayed.battle.fixedAt, ahead.claimedAt).count() + PaceSpareSeconds >= shortest;
+}
+
+/// The replay made outside the queue for this call, if it is of the battle that the transaction reads.
+const ReplayedAhead* UsableReplay(const Call& call, std::string_view stored) {
+    const ReplayedAhead* const ahead = call.claimReplay.replayed.get();
+    return ahead != nullptr && call.battle && ahead->pendingText == stored && IsSame(ahead->proof, *call.battle)
+               ? ahead
+               : nullptr;
+}
+
+/// Why the claim is refused whatever its replay would give, if it is.
+std::optional<std::string_view> RefusalBeforeReplay(const Call& call, std::string_view stored,
+                                                    const ReplayedAhead* ahead, BattleType kind,
+                                                    std::string_view target) {
+    if (stored.empty() || !call.battle) {
+        return BattleReason::Unknown;
+    }
+    // The replay's battle was read from this very text.
+    const Heading heading = ahead != nullptr ? HeadingOf(ahead->replayed.battle) : ReadHeading(stored);
+    if (call.battle->id != heading.id) {
+        return BattleReason::Unknown;
+    }
+    if (heading.kind != kind || heading.target != target) {
+        return BattleReason::Mismatch;
+    }
+    try {
+        static_cast<void>(Battle::ParseInputs(call.battle->inputs));
+    } catch (const std::invalid_argument&) {
+        return BattleReason::BadInputs;
+    }
+    if (!CameAfterTheLeast(heading.fixedAt, call.claimReplay.claimedAt, call.settings.battlePace)) {
+        return BattleReason::TooSoon;
+    }
+    return std::nullopt;
 }
 
 /// What the client needs to fight the very battle that its claim's replay will fight, from what is kept of it.
@@ -359,26 +469,54 @@ Answer FixBattle(Call& call, PendingBattle battle) {
     return FixedLines(battle, kept);
 }
 
-std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, const request::BattleProof& proof,
-                                                 const Tables& tables) {
-    const auto pending = decoded.state.find(PendingKey);
-    if (pending == decoded.state.end()) {
-        return nullptr;
+ReplayTally ReplaysSoFar() {
+    const Tally& tally = TheTally();
+    return {.replays = tally.replays.load(std::memory_order_relaxed),
+            .steps = tally.steps.load(std::memory_order_relaxed),
+            .insideTheQueue = tally.insideTheQueue.load(std::memory_order_relaxed)};
+}
+
+float MostSeconds(BattleType kind) {
+    if (kind == BattleType::Tower) {
+        return TowerSetUpSeconds + static_cast<float>(TowerRules::Seconds) +
+               (static_cast<float>(TowerRules::LastFloor) * MostSecondsAtATowerFloor);
     }
+    return MostSecondsUntimed;
+}
+
+std::string PendingText(const Player::Loaded& decoded) {
+    const auto pending = decoded.state.find(PendingKey);
+    return pending == decoded.state.end() ? std::string() : pending->second;
+}
+
+bool IsWorthAReplay(std::string_view pendingText, const request::BattleProof& proof, UtcTime claimedAt, bool pace) {
     try {
-        PendingBattle battle = Read(pending->second, tables);
-        if (battle.id != proof.id) {
-            return nullptr;
-        }
-        // The replay is given its own copy, which it may change.
-        const Battle::MatchResult result =
-            Play(Read(pending->second, tables), Battle::ParseInputs(proof.inputs), tables);
-        return std::make_shared<const ReplayedAhead>(
-            ReplayedAhead{.pendingText = pending->second,
-                          .proof = proof,
-                          .replayed = {.battle = std::move(battle), .result = result}});
+        const Heading heading = ReadHeading(pendingText);
+        static_cast<void>(Battle::ParseInputs(proof.inputs));
+        return heading.id == proof.id && CameAfterTheLeast(heading.fixedAt, claimedAt, pace);
     } catch (const std::exception&) {
         // The transaction finds the same fault, and answers it.
+        return false;
+    }
+}
+
+std::shared_ptr<const ReplayedAhead> ReplayAhead(std::string_view pendingText, const request::BattleProof& proof,
+                                                 const Tables& tables, UtcTime claimedAt, bool pace) {
+    try {
+        PendingBattle battle = Read(pendingText, tables);
+        const float most = MostSeconds(battle.fixture.kind);
+        const auto watched = static_cast<float>(pace ? MostWatched(battle.fixedAt, claimedAt) : most);
+        const float timeLimit = std::min(most, watched);
+        // The replay is given its own copy, which it may change.
+        const Battle::MatchResult result =
+            Play(Read(pendingText, tables), Battle::ParseInputs(proof.inputs), tables, timeLimit);
+        return std::make_shared<const ReplayedAhead>(
+            ReplayedAhead{.pendingText = std::string(pendingText),
+                          .proof = proof,
+                          .claimedAt = claimedAt,
+                          .cutByPace = watched < most && !result.outcome && result.seconds >= timeLimit,
+                          .replayed = {.battle = std::move(battle), .result = result}});
+    } catch (const std::exception&) {
         return nullptr;
     }
 }
@@ -396,30 +534,40 @@ std::shared_ptr<const ReplayedAhead> ReplayDroppedAhead(const Player::Loaded& de
     if (term == decoded.state.end() || !OpensItsTerm(*dropped, ReadTerm(term->second)) || !IsRecent(*dropped)) {
         return nullptr;
     }
-    return ReplayAhead(decoded, {.id = dropped->id}, tables);
+    return ReplayDropped(pending->second, tables);
+}
+
+std::shared_ptr<const ReplayedAhead> ReplayDropped(std::string_view pendingText, const Tables& tables) {
+    try {
+        return ReplayAhead(pendingText, {.id = ReadHeading(pendingText).id}, tables, Clock::UtcNow(), false);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 Replayed ReplayClaim(Call& call, BattleType kind, std::string_view target) {
-    const std::string stored = call.UseUp(PendingKey);
-    Require(!stored.empty() && call.battle.has_value(), BattleReason::Unknown);
-    const ReplayedAhead* ahead = call.player.AheadReplay();
-    const bool isAhead = ahead != nullptr && ahead->pendingText == stored && IsSame(ahead->proof, *call.battle);
-    PendingBattle battle = isAhead ? ahead->replayed.battle : Read(stored, call.tables);
-    Require(call.battle->id == battle.id, BattleReason::Unknown);
-    Require(battle.fixture.kind == kind && battle.fixture.target == target, BattleReason::Mismatch);
-
-    Battle::Inputs inputs;
-    try {
-        inputs = Battle::ParseInputs(call.battle->inputs);
-    } catch (const std::invalid_argument&) {
-        throw Refusal(Refuse({BattleReason::BadInputs}));
+    if (!call.claimReplay.isClaim) {
+        throw std::logic_error("A server function claims a battle without being registered as a claim");
     }
-    const Battle::MatchResult result = isAhead ? ahead->replayed.result : Play(battle, inputs, call.tables);
+    const std::string stored = call.player.State(PendingKey);
+    const ReplayedAhead* const ahead = UsableReplay(call, stored);
+    const std::optional<std::string_view> refusal = RefusalBeforeReplay(call, stored, ahead, kind, target);
+    if (!refusal && ahead == nullptr && call.claimReplay.mayAsk) {
+        throw ReplayNeeded(stored, *call.battle);
+    }
+    call.UseUp(PendingKey);
+    if (refusal) {
+        throw Refusal(Refuse({*refusal}));
+    }
+    // Left without a replay only when the battle has been replayed as often as one is, for other inputs.
+    Require(ahead != nullptr, BattleReason::BadInputs);
+    // A replay cut short by the pace has inputs left over that tell nothing.
+    Require(CameInTime(call, *ahead), BattleReason::TooSoon);
+    const Battle::MatchResult& result = ahead->replayed.result;
     Require(!result.inputsPastEnd, BattleReason::BadInputs);
-    Require(CameInTime(call, battle, result), BattleReason::TooSoon);
-    EndSeedTerm(call, battle.fixture, result);
-    CompareWithShown(call, battle, result, call.battle->shown);
-    return {.battle = std::move(battle), .result = result};
+    EndSeedTerm(call, ahead->replayed.battle.fixture, result);
+    CompareWithShown(call, ahead->replayed.battle, result, call.battle->shown);
+    return ahead->replayed;
 }
 
 Replayed ReplayWin(Call& call, BattleType kind, std::string_view target) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/fixture.hpp"
@@ -83,26 +87,81 @@ struct Replayed {
     Battle::MatchResult result;
 };
 
-/// A claim's replay, made on the request's own thread before its transaction from the records decoded ahead (see
-/// `Player`). The claim takes it only if the pending battle that it reads in its transaction is that very text, and
-/// the proof the same, which gives the same replay; otherwise it replays in the transaction.
+/// A claim's replay, made on a request thread outside the commit queue from the pending battle's stored text. The
+/// claim's transaction takes it only if the pending battle that it reads is that very text and the proof's inputs the
+/// same, which gives the same replay; it never replays itself (see `ReplayNeeded`).
 struct ReplayedAhead {
     std::string pendingText;
     request::BattleProof proof;
+    /// When the claim came, by which its pace is judged.
+    UtcTime claimedAt;
+    /// The replay reached the most game time that the wait since the battle was fixed allows, with no end: the claim
+    /// came too soon for whatever end the battle has.
+    bool cutByPace = false;
     /// The battle read from the text, apart from what the replay was given, and the replay.
     Replayed replayed;
 };
 
-/// Replays the pending battle of records decoded ahead for a claim with this proof; null when there is none to replay
-/// or the inputs do not read.
-std::shared_ptr<const ReplayedAhead> ReplayAhead(const Player::Loaded& decoded, const request::BattleProof& proof,
-                                                 const Tables& tables);
+/// Thrown by a claim's transaction before it has changed anything, when no replay made outside the queue is of the
+/// pending battle and proof that it reads (a note of the records that came too late or went, a claim right behind its
+/// "BeginBattle"). The back end replays that text outside the queue and runs the call again.
+class ReplayNeeded : public std::exception {
+public:
+    ReplayNeeded(std::string pendingText, request::BattleProof proof)
+        : pendingText_(std::move(pendingText)), proof_(std::move(proof)) {}
+
+    /// The same for a "BeginBattle" that needs to know how long the battle that it drops would have lasted.
+    static ReplayNeeded ForDropped(std::string pendingText) {
+        ReplayNeeded needed(std::move(pendingText), {});
+        needed.dropped_ = true;
+        return needed;
+    }
+
+    [[nodiscard]] const char* what() const noexcept override { return "A call needs a battle replayed"; }
+    [[nodiscard]] const std::string& PendingText() const { return pendingText_; }
+    [[nodiscard]] const request::BattleProof& Proof() const { return proof_; }
+    [[nodiscard]] bool IsDropped() const { return dropped_; }
+
+private:
+    std::string pendingText_;
+    request::BattleProof proof_;
+    bool dropped_ = false;
+};
+
+/// The most game time that a replay of this kind plays before it stops without an end. Only the tower has a timer of
+/// its own; see docs/server.md.
+float MostSeconds(BattleType kind);
+
+/// The stored text of the pending battle in records decoded ahead, or "" for none.
+std::string PendingText(const Player::Loaded& decoded);
+
+/// Whether a claim with this proof, come at `claimedAt`, is worth a replay of the pending battle `pendingText`: it
+/// names that battle, its inputs read, and, with `pace`, it came no sooner than the least time that any battle lasts.
+/// A claim that is not is refused without one.
+bool IsWorthAReplay(std::string_view pendingText, const request::BattleProof& proof, UtcTime claimedAt, bool pace);
+
+/// Replays the pending battle of a claim that is worth it, up to `MostSeconds` of its kind and, with `pace`, to the
+/// most game time that the wait from its fixing to `claimedAt` allows. Null when the text or the inputs do not read.
+std::shared_ptr<const ReplayedAhead> ReplayAhead(std::string_view pendingText, const request::BattleProof& proof,
+                                                 const Tables& tables, UtcTime claimedAt, bool pace);
 
 /// For "BeginBattle": replays, without inputs, the pending battle that it will drop, when the seed's term needs to know
 /// how long that battle would have lasted (see `FixBattle`); null otherwise.
 std::shared_ptr<const ReplayedAhead> ReplayDroppedAhead(const Player::Loaded& decoded, const Tables& tables);
+/// The same without asking, for a "BeginBattle" whose transaction has asked (see `ReplayNeeded::ForDropped`).
+std::shared_ptr<const ReplayedAhead> ReplayDropped(std::string_view pendingText, const Tables& tables);
 
-/// Takes the pending battle, which the claim uses up whatever its answer, and replays it from the call's proof.
+/// What the replays of claims have cost since the process started, for tests and benches.
+struct ReplayTally {
+    std::uint64_t replays = 0;
+    std::uint64_t steps = 0;
+    /// Replays made while the commit queue waited for them.
+    std::uint64_t insideTheQueue = 0;
+};
+ReplayTally ReplaysSoFar();
+
+/// Takes the pending battle, which the claim uses up whatever its answer, and pays by the replay made for the call
+/// outside the queue (`Call::claimReplay`); throws `ReplayNeeded` when that is missing or stale and the call may ask.
 /// Refuses when no battle is pending, when the proof names another, when the battle is not of this kind and target,
 /// when the inputs are malformed or go past the battle's end, and when the claim comes sooner after the battle was
 /// fixed than its replay lasts (see `Settings::battlePace`). A replay that ends otherwise than the client showed

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.hpp"
 #include "protocol/requests.hpp"
 #include "server/content.hpp"
 #include "server/parameter.hpp"
@@ -15,6 +17,20 @@
 #include "server/world.hpp"
 
 namespace quorvane::server {
+
+struct ReplayedAhead;
+
+/// What the back end has made of a claim outside the transaction; see `ReplayClaim`.
+struct ClaimReplay {
+    /// The battle replayed for this call, or null.
+    std::shared_ptr<const ReplayedAhead> replayed;
+    /// When the claim came.
+    UtcTime claimedAt;
+    /// Whether a claim without a usable replay may still ask for one, rather than being refused.
+    bool mayAsk = true;
+    /// The function is registered as one that claims a battle, whose calls the back end replays.
+    bool isClaim = false;
+};
 
 /// What a server function works with. From `World` it has `content`, `settings`, `now` and `database`.
 class Call : public World {
@@ -36,6 +52,8 @@ public:
     Session& session;
     /// What a claim for a battle says about it.
     std::optional<request::BattleProof> battle;
+    /// Set for a function that claims a battle.
+    ClaimReplay claimReplay;
 
     /// Reads and clears a state of the caller's player for good: it stays cleared also when the call is refused.
     std::string UseUp(std::string_view key);

@@ -16,8 +16,6 @@
 
 namespace quorvane::server {
 
-struct ReplayedAhead;
-
 /// How long the gifts that the server sends by itself wait in the mailbox.
 inline constexpr std::chrono::days GiftLife{60};
 
@@ -40,8 +38,6 @@ public:
         int arenaScore = 0;
         int towerRecord = 0;
         decltype(PlayerData::arenaDefenseDeck) defenseDeck;
-        /// The pending battle as replayed before the transaction, for a claim; see `ReplayClaim`.
-        std::shared_ptr<const ReplayedAhead> replayedAhead;
     };
 
     /// Decodes records outside any transaction. Throws for records that cannot be read.
@@ -110,9 +106,6 @@ public:
     void SetState(std::string_view key, std::string value);
     /// Reads and clears.
     std::string TakeState(std::string_view key);
-
-    /// The replay made before the transaction from the records that it still reads, or null.
-    [[nodiscard]] const ReplayedAhead* AheadReplay() const { return loaded_ ? loaded_->replayedAhead.get() : nullptr; }
 
     /// Writes the records that have changed.
     void Save();

@@ -1,43 +1,87 @@
 #include "server/recent_records.hpp"
 
+#include <utility>
+
 #include "server/secrets.hpp"
 
 namespace quorvane::server {
 namespace {
 
-template <class Notes, class Value>
-void Keep(Notes& notes, std::size_t limit, std::string key, Value&& value) {
-    if (notes.size() >= limit && !notes.contains(key)) {
-        notes.clear();
+std::size_t BytesOf(const std::string& text) {
+    return text.size();
+}
+
+std::size_t BytesOf(const KeyedTexts& texts) {
+    std::size_t bytes = 0;
+    for (const auto& [key, text] : texts) {
+        bytes += key.size() + text.size();
     }
-    notes.insert_or_assign(std::move(key), std::forward<Value>(value));
+    return bytes;
 }
 
 }  // namespace
 
+template <class Value>
+void RecentRecords::Notes<Value>::Keep(std::string key, Value value) {
+    if (const auto known = entries_.find(key); known != entries_.end()) {
+        Forget(known);
+    }
+    const std::size_t bytes = BytesOf(value) + key.size();
+    while (!order_.empty() && (entries_.size() >= mostCount_ || bytes_ + bytes > mostBytes_)) {
+        Forget(entries_.find(order_.back()));
+    }
+    order_.push_front(key);
+    bytes_ += bytes;
+    entries_.emplace(std::move(key), Entry{.value = std::move(value), .bytes = bytes, .place = order_.begin()});
+}
+
+template <class Value>
+const Value* RecentRecords::Notes<Value>::Find(std::string_view key) {
+    const auto entry = entries_.find(key);
+    if (entry == entries_.end()) {
+        return nullptr;
+    }
+    order_.splice(order_.begin(), order_, entry->second.place);
+    return &entry->second.value;
+}
+
+template <class Value>
+void RecentRecords::Notes<Value>::Forget(typename std::map<std::string, Entry, std::less<>>::iterator entry) {
+    bytes_ -= entry->second.bytes;
+    order_.erase(entry->second.place);
+    entries_.erase(entry);
+}
+
 void RecentRecords::NoteSession(std::string_view token, std::string_view accountId) {
     std::string digest = Digest(token);
     const std::scoped_lock lock(mutex_);
-    if (const auto known = accounts_.find(digest); known == accounts_.end() || known->second != accountId) {
-        Keep(accounts_, MaxNotes, std::move(digest), std::string(accountId));
+    if (const std::string* const known = accounts_.Find(digest); known == nullptr || *known != accountId) {
+        accounts_.Keep(std::move(digest), std::string(accountId));
     }
 }
 
 void RecentRecords::Note(std::string_view accountId, const KeyedTexts& records) {
     KeyedTexts copy = records;
     const std::scoped_lock lock(mutex_);
-    Keep(records_, MaxNotes, std::string(accountId), std::move(copy));
+    records_.Keep(std::string(accountId), std::move(copy));
 }
 
-std::optional<KeyedTexts> RecentRecords::OfSession(std::string_view token) const {
+std::optional<std::string> RecentRecords::AccountOf(std::string_view token) {
     const std::string digest = Digest(token);
     const std::scoped_lock lock(mutex_);
-    const auto account = accounts_.find(digest);
-    if (account == accounts_.end()) {
+    const std::string* const account = accounts_.Find(digest);
+    return account == nullptr ? std::nullopt : std::optional(*account);
+}
+
+std::optional<KeyedTexts> RecentRecords::OfSession(std::string_view token) {
+    const std::string digest = Digest(token);
+    const std::scoped_lock lock(mutex_);
+    const std::string* const account = accounts_.Find(digest);
+    if (account == nullptr) {
         return std::nullopt;
     }
-    const auto records = records_.find(account->second);
-    return records == records_.end() ? std::nullopt : std::optional(records->second);
+    const KeyedTexts* const records = records_.Find(*account);
+    return records == nullptr ? std::nullopt : std::optional(*records);
 }
 
 }  // namespace quorvane::server

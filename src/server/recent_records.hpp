@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -14,22 +16,58 @@ namespace quorvane::server {
 /// The stored texts of the players that the commit queue served last, as it read or wrote them, so that a request's
 /// own thread can decode its player before its turn comes. They may hold changes that were rolled back since: a call
 /// must compare them with the database inside its transaction before it trusts what was decoded from them.
+///
+/// What has been used least recently goes first once the notes pass their bounds, so that the players who are busy
+/// keep theirs however many others come and go.
 class RecentRecords {
 public:
     /// Remembers whose session a token opens.
     void NoteSession(std::string_view token, std::string_view accountId);
     void Note(std::string_view accountId, const KeyedTexts& records);
+    /// The account of the token's session, if noted.
+    [[nodiscard]] std::optional<std::string> AccountOf(std::string_view token);
     /// The texts last noted for the account of the token's session, if any.
-    [[nodiscard]] std::optional<KeyedTexts> OfSession(std::string_view token) const;
+    [[nodiscard]] std::optional<KeyedTexts> OfSession(std::string_view token);
+
+    /// Sessions remembered at most.
+    static constexpr std::size_t MostSessions = 16384;
+    /// Players' records remembered at most, and their texts' bytes in all.
+    static constexpr std::size_t MostPlayers = 8192;
+    static constexpr std::size_t MostBytes = std::size_t{128} << 20U;
 
 private:
-    /// Past this many accounts or sessions, the notes start afresh.
-    static constexpr std::size_t MaxNotes = 1024;
+    /// Values by key, the least recently used dropped first once they are more than the count or weigh more than the
+    /// bytes given.
+    template <class Value>
+    class Notes {
+    public:
+        Notes(std::size_t mostCount, std::size_t mostBytes) : mostCount_(mostCount), mostBytes_(mostBytes) {}
 
-    mutable std::mutex mutex_;
-    /// By the digest of the token.
-    std::map<std::string, std::string, std::less<>> accounts_;
-    std::map<std::string, KeyedTexts, std::less<>> records_;
+        void Keep(std::string key, Value value);
+        /// Marks it as used.
+        const Value* Find(std::string_view key);
+
+    private:
+        struct Entry {
+            Value value;
+            std::size_t bytes;
+            std::list<std::string>::iterator place;
+        };
+
+        void Forget(typename std::map<std::string, Entry, std::less<>>::iterator entry);
+
+        std::size_t mostCount_;
+        std::size_t mostBytes_;
+        std::size_t bytes_ = 0;
+        std::map<std::string, Entry, std::less<>> entries_;
+        /// Most recently used first.
+        std::list<std::string> order_;
+    };
+
+    std::mutex mutex_;
+    /// Account ids by the digest of the token.
+    Notes<std::string> accounts_{MostSessions, std::numeric_limits<std::size_t>::max()};
+    Notes<KeyedTexts> records_{MostPlayers, MostBytes};
 };
 
 }  // namespace quorvane::server

@@ -24,6 +24,16 @@ void Registry::Add(const std::string& name, std::function<Answer(Call&)> run, Ne
     }
 }
 
+void Registry::Add(const std::string& name, std::function<Answer(Call&)> run, ClaimsBattle /*claims*/) {
+    Add(name, std::move(run));
+    functions.at(name).claimsBattle = true;
+}
+
+bool Registry::ClaimsABattle(std::string_view name) const {
+    const auto function = functions.find(name);
+    return function != functions.end() && function->second.claimsBattle;
+}
+
 const Registry& Registry::Get() {
     static const Registry Filled = [] {
         Registry registry;

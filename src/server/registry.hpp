@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,15 +21,23 @@ enum class Needs : std::uint8_t {
     Player,  ///< has a record
 };
 
+/// Marks a function that claims the pending battle: the back end replays the battle of its calls, and only of its
+/// calls, outside the commit queue (see `ReplayClaim`). It needs a player.
+struct ClaimsBattle {};
+
 /// The server functions and hooks of every file.
 struct Registry {
     struct Function {
         std::function<Answer(Call&)> run;
         Needs needs = Needs::Player;
+        bool claimsBattle = false;
     };
 
     /// Throws when the name is taken.
     void Add(const std::string& name, std::function<Answer(Call&)> run, Needs needs = Needs::Player);
+    void Add(const std::string& name, std::function<Answer(Call&)> run, ClaimsBattle claims);
+    /// Whether the function of that name claims a battle.
+    [[nodiscard]] bool ClaimsABattle(std::string_view name) const;
     /// Runs when a player who has a record passes "Access".
     void OnAccess(std::function<void(Call&)> hook) { accessHooks.push_back(std::move(hook)); }
 
@@ -52,7 +61,7 @@ struct Registration {
 
 }  // namespace quorvane::server
 
-/// Registers `Answer name(Call&)` under its own name. A `Needs` may follow the name.
+/// Registers `Answer name(Call&)` under its own name. A `Needs`, or `ClaimsBattle{}`, may follow the name.
 #define SERVER_FUNCTION(name, ...)                                                                           \
     const ::quorvane::server::Registration name##Registration {                                              \
         [](::quorvane::server::Registry& registry) { registry.Add(#name, name __VA_OPT__(, ) __VA_ARGS__); } \

@@ -61,7 +61,7 @@ Answer VictoryArenaRival(Call& call) {
     call.player.Grant(Resource::ArenaCoin, Arena::RivalWinCoins(rival));
     return Done();
 }
-SERVER_FUNCTION(VictoryArenaRival);
+SERVER_FUNCTION(VictoryArenaRival, ClaimsBattle{});
 
 /// The same for a player fight: the key and the opponent's notice wait for "BeginBattle".
 Answer ReduceArenaPvPKey(Call& call) {
@@ -90,7 +90,7 @@ Answer VictoryPvPArena(Call& call) {
     opponent.SendArenaNotice(false, winner.name);
     return Done();
 }
-SERVER_FUNCTION(VictoryPvPArena);
+SERVER_FUNCTION(VictoryPvPArena, ClaimsBattle{});
 
 }  // namespace
 }  // namespace quorvane::server

@@ -33,9 +33,12 @@ int ClearLevel(Call& call, const Dungeon& dungeon, BattleType kind) {
 }
 
 void AddLootDungeon(Registry& registry, const Dungeon& dungeon, BattleType kind, std::string_view rowPrefix) {
-    registry.Add(std::string(dungeon.rewardFunction), [&dungeon, kind, rowPrefix](Call& call) {
-        return PayLoot(call, "DungeonReward", fmt::format("{}{}", rowPrefix, ClearLevel(call, dungeon, kind)));
-    });
+    registry.Add(
+        std::string(dungeon.rewardFunction),
+        [&dungeon, kind, rowPrefix](Call& call) {
+            return PayLoot(call, "DungeonReward", fmt::format("{}{}", rowPrefix, ClearLevel(call, dungeon, kind)));
+        },
+        ClaimsBattle{});
 }
 
 const Registration LootDungeons{[](Registry& registry) {
@@ -50,7 +53,7 @@ Answer RewardExpDungeon(Call& call) {
     call.player.Grant(scrolls.itemCode, scrolls.count);
     return Done();
 }
-SERVER_FUNCTION(RewardExpDungeon);
+SERVER_FUNCTION(RewardExpDungeon, ClaimsBattle{});
 
 /// The key is spent by the "BeginBattle" that follows, as an arena fight's is.
 Answer ReduceLabyrinthKey(Call& call) {
@@ -81,7 +84,7 @@ Answer MoveLabyrinth(Call& call) {
     data.labyY = cell->y;
     return PayLoot(call, "BattleReward", fmt::format("labyrinth{}", *mapLevel));
 }
-SERVER_FUNCTION(MoveLabyrinth);
+SERVER_FUNCTION(MoveLabyrinth, ClaimsBattle{});
 
 /// The client's record is only its word: the replay's stands.
 Answer ResultTower(Call& call) {
@@ -100,7 +103,7 @@ Answer ResultTower(Call& call) {
     // The tower has no result screen, so its gold is a spoil like the rest.
     return Done().Spoils(call.player.Give(call.content.Row("BattleReward", "tower").Text("reward")));
 }
-SERVER_FUNCTION(ResultTower);
+SERVER_FUNCTION(ResultTower, ClaimsBattle{});
 
 }  // namespace
 }  // namespace quorvane::server

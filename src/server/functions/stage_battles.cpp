@@ -93,7 +93,7 @@ Answer AfterBattleGetExp(Call& call) {
     }
     return ReportLoot(answer, GiveGoldAnd(call, gold, rewards.Text("reward")));
 }
-SERVER_FUNCTION(AfterBattleGetExp);
+SERVER_FUNCTION(AfterBattleGetExp, ClaimsBattle{});
 
 /// A first kill always pays. Any later one needs a ticket for its bounty, and without one gives experience only.
 Answer AfterBossBattle(Call& call) {
@@ -122,7 +122,7 @@ Answer AfterBossBattle(Call& call) {
     return ReportLoot(answer, GiveGoldAnd(call, bounty, call.content.Row("BattleReward", "boss").Text("reward")),
                       "bounty");
 }
-SERVER_FUNCTION(AfterBossBattle);
+SERVER_FUNCTION(AfterBossBattle, ClaimsBattle{});
 
 Answer ClearRaid(Call& call) {
     const int raid = call.parameter.Integer(1);
@@ -134,7 +134,7 @@ Answer ClearRaid(Call& call) {
     data.clearedRaid.push_back(code);
     return PayLoot(call, "RaidReward", code);
 }
-SERVER_FUNCTION(ClearRaid);
+SERVER_FUNCTION(ClearRaid, ClaimsBattle{});
 
 }  // namespace
 }  // namespace quorvane::server

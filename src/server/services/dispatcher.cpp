@@ -3,6 +3,7 @@
 #include "platform/log.hpp"
 #include "protocol/wire.hpp"
 #include "server/admission.hpp"
+#include "server/battles.hpp"
 #include "server/function.hpp"
 #include "server/secrets.hpp"
 #include "server/services/services.hpp"
@@ -49,7 +50,7 @@ std::optional<StoredAnswer> StoredAnswerOf(const World& world, const Caller& cal
 }
 
 FunctionResult Run(const World& world, const Caller& caller, const request::ExecuteFunction& request,
-                   std::unique_ptr<Player::Loaded> decodedAhead) {
+                   std::unique_ptr<Player::Loaded> decodedAhead, ClaimReplay claimReplay) {
     const std::string parameter = request.parameter.value_or("");
     const std::string callHash = CallHash(request);
     if (const auto stored = StoredAnswerOf(world, caller, request)) {
@@ -65,6 +66,8 @@ FunctionResult Run(const World& world, const Caller& caller, const request::Exec
     Session session = caller.session;
     Call call(world, session, caller.account, Parameter(parameter), std::move(decodedAhead), &useUp.keys);
     call.battle = request.battle;
+    call.claimReplay = std::move(claimReplay);
+    call.claimReplay.isClaim = function->second.claimsBattle;
     Admit(call, function->second.needs);
     const Answer answer = function->second.run(call);
     FunctionResult result = answer.Result();
@@ -88,14 +91,16 @@ FunctionResult Run(const World& world, const Caller& caller, const request::Exec
 }  // namespace
 
 FunctionResult Serve(const World& world, Caller& caller, const request::ExecuteFunction& request,
-                     std::unique_ptr<Player::Loaded> decodedAhead) {
+                     std::unique_ptr<Player::Loaded> decodedAhead, ClaimReplay claimReplay) {
     try {
-        return Run(world, caller, request, std::move(decodedAhead));
+        return Run(world, caller, request, std::move(decodedAhead), std::move(claimReplay));
     } catch (const Refusal& refusal) {
         return refusal.answer.Result();
     } catch (const BadRequest& problem) {
         return ScriptFailure(BackendText::RequestError, problem.what());
     } catch (const StorageError&) {
+        throw;
+    } catch (const ReplayNeeded&) {
         throw;
     } catch (const std::exception& problem) {
         Log::Failure(fmt::format("The server function {:?}", request.name), problem);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "protocol/requests.hpp"
+#include "server/call.hpp"
 #include "server/player.hpp"
 #include "server/storage/accounts.hpp"
 #include "server/storage/sessions.hpp"
@@ -54,8 +55,9 @@ Currencies Serve(const World& world, Caller& caller, const request::GetCurrencie
 Leaderboard Serve(const World& world, Caller& caller, const request::GetLeaderboard& request);
 Leaderboard Serve(const World& world, Caller& caller, const request::GetLeaderboardAroundPlayer& request);
 /// Runs a server function. Unless it answers "True", it leaves the database as it was. `decodedAhead` may hold the
-/// caller's player as decoded before the transaction (see `Player`).
+/// caller's player as decoded before the transaction (see `Player`), and `claimReplay` a claim's battle as replayed
+/// before it. Throws `ReplayNeeded` when a claim asks for its replay.
 FunctionResult Serve(const World& world, Caller& caller, const request::ExecuteFunction& request,
-                     std::unique_ptr<Player::Loaded> decodedAhead = nullptr);
+                     std::unique_ptr<Player::Loaded> decodedAhead = nullptr, ClaimReplay claimReplay = {});
 
 }  // namespace quorvane::server

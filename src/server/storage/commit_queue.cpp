@@ -6,6 +6,26 @@
 #include "server/storage/database.hpp"
 
 namespace quorvane::server {
+namespace {
+
+thread_local bool workingHere = false;
+
+/// Marks the thread as working for a queue while it lives.
+class Working {
+public:
+    Working() { workingHere = true; }
+    Working(const Working&) = delete;
+    Working& operator=(const Working&) = delete;
+    Working(Working&&) = delete;
+    Working& operator=(Working&&) = delete;
+    ~Working() { workingHere = false; }
+};
+
+}  // namespace
+
+bool CommitQueue::IsWorkingHere() {
+    return workingHere;
+}
 
 void CommitQueue::Run(const std::function<void()>& work) {
     Job job{.work = work, .logSource = Log::CurrentSource()};
@@ -30,6 +50,7 @@ void CommitQueue::Run(const std::function<void()>& work) {
 }
 
 void CommitQueue::Commit(const std::vector<Job*>& batch) {
+    const Working working;
     try {
         Database::Transaction transaction(database_);
         for (Job* const job : batch) {

@@ -24,6 +24,9 @@ public:
     /// then the work has changed nothing. While nobody else is waiting, it runs on the calling thread.
     void Run(const std::function<void()>& work);
 
+    /// Whether this thread is carrying out the work of a queue, which every other write waits for.
+    [[nodiscard]] static bool IsWorkingHere();
+
 private:
     struct Job {
         const std::function<void()>& work;
