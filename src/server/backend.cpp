@@ -276,7 +276,7 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& sent, const Envelo
     if (claims && decodedAhead) {
         claim.replayed = ReplayOnce(PendingText(*decodedAhead), *request.battle, claim.claimedAt);
     } else if (decodedAhead && request.name == "BeginBattle") {
-        claim.replayed = ReplayDroppedAhead(*decodedAhead, content_->tables);
+        claim.replayed = ReplayDroppedAhead(*decodedAhead, content_->tables, claimReplays_);
     }
     for (int tries = 1;; ++tries) {
         claim.mayAsk = tries < MostClaimTries;
@@ -291,7 +291,7 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& sent, const Envelo
         } catch (const ReplayNeeded& needed) {
             // The records that the transaction read have been noted, and the battle that it found is replayed here.
             decodedAhead = DecodeAhead(recentRecords_, envelope.token, content_->tables);
-            claim.replayed = needed.IsDropped() ? ReplayDropped(needed.PendingText(), content_->tables)
+            claim.replayed = needed.IsDropped() ? ReplayDropped(needed.PendingText(), content_->tables, claimReplays_)
                                                 : ReplayOnce(needed.PendingText(), needed.Proof(), claim.claimedAt);
         }
     }

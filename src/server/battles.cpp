@@ -18,6 +18,7 @@
 #include "platform/random.hpp"
 #include "server/arena_offers.hpp"
 #include "server/call.hpp"
+#include "server/claim_replays.hpp"
 #include "server/secrets.hpp"
 #include "server/storage/commit_queue.hpp"
 
@@ -521,7 +522,8 @@ std::shared_ptr<const ReplayedAhead> ReplayAhead(std::string_view pendingText, c
     }
 }
 
-std::shared_ptr<const ReplayedAhead> ReplayDroppedAhead(const Player::Loaded& decoded, const Tables& tables) {
+std::shared_ptr<const ReplayedAhead> ReplayDroppedAhead(const Player::Loaded& decoded, const Tables& tables,
+                                                        ClaimReplays& replays) {
     const auto pending = decoded.state.find(PendingKey);
     if (pending == decoded.state.end()) {
         return nullptr;
@@ -534,12 +536,16 @@ std::shared_ptr<const ReplayedAhead> ReplayDroppedAhead(const Player::Loaded& de
     if (term == decoded.state.end() || !OpensItsTerm(*dropped, ReadTerm(term->second)) || !IsRecent(*dropped)) {
         return nullptr;
     }
-    return ReplayDropped(pending->second, tables);
+    return ReplayDropped(pending->second, tables, replays);
 }
 
-std::shared_ptr<const ReplayedAhead> ReplayDropped(std::string_view pendingText, const Tables& tables) {
+std::shared_ptr<const ReplayedAhead> ReplayDropped(std::string_view pendingText, const Tables& tables,
+                                                   ClaimReplays& replays) {
     try {
-        return ReplayAhead(pendingText, {.id = ReadHeading(pendingText).id}, tables, Clock::UtcNow(), false);
+        const std::string id = ReadHeading(pendingText).id;
+        // Apart from the replays of its claims, which have inputs and a pace of their own.
+        return replays.Once(fmt::format("{}/dropped", id), {},
+                            [&] { return ReplayAhead(pendingText, {.id = id}, tables, Clock::UtcNow(), false); });
     } catch (const std::exception&) {
         return nullptr;
     }

@@ -19,6 +19,8 @@
 // A battle that pays is fixed by "BeginBattle" and paid by its claim, which the server replays. See docs/server.md.
 namespace quorvane::server {
 
+class ClaimReplays;
+
 class Call;
 
 /// The lines of a claim that pays nothing because of the battle itself.
@@ -147,9 +149,12 @@ std::shared_ptr<const ReplayedAhead> ReplayAhead(std::string_view pendingText, c
 
 /// For "BeginBattle": replays, without inputs, the pending battle that it will drop, when the seed's term needs to know
 /// how long that battle would have lasted (see `FixBattle`); null otherwise.
-std::shared_ptr<const ReplayedAhead> ReplayDroppedAhead(const Player::Loaded& decoded, const Tables& tables);
-/// The same without asking, for a "BeginBattle" whose transaction has asked (see `ReplayNeeded::ForDropped`).
-std::shared_ptr<const ReplayedAhead> ReplayDropped(std::string_view pendingText, const Tables& tables);
+std::shared_ptr<const ReplayedAhead> ReplayDroppedAhead(const Player::Loaded& decoded, const Tables& tables,
+                                                        ClaimReplays& replays);
+/// The same without asking, for a "BeginBattle" whose transaction has asked (see `ReplayNeeded::ForDropped`). Each
+/// dropped battle is replayed once in `replays`, however many calls, refused or not, would drop it.
+std::shared_ptr<const ReplayedAhead> ReplayDropped(std::string_view pendingText, const Tables& tables,
+                                                   ClaimReplays& replays);
 
 /// What the replays of claims have cost since the process started, for tests and benches.
 struct ReplayTally {

@@ -163,6 +163,16 @@ TEST_F(ClaimReplaysTest, ABattleDroppedByANewBeginBattleIsReplayedOutsideTheQueu
     EXPECT_LE(meter.Spent().replays, 1);
 }
 
+TEST_F(ClaimReplaysTest, CallsThatWouldDropABattleReplayItOnceWhetherTheyAreRefusedOrNot) {
+    Begin();
+    const Meter meter;
+    for (int call = 0; call < 50; ++call) {
+        client.Call("BeginBattle", "Stage/1/0/9");
+        client.Call("BeginBattle", "Stage/999/0");
+    }
+    EXPECT_LE(meter.Spent().replays, 1);
+}
+
 TEST(AccountTurnsTest, OneAccountsCallsTakeTurnsWhileAnotherAccountsGoOn) {
     AccountTurns turns;
     std::atomic<int> inside{0};
