@@ -9,6 +9,7 @@
 #include "data/data_error.hpp"
 #include "data/equipment_rules.hpp"
 #include "data/item_tables.hpp"
+#include "data/json_text.hpp"
 #include "data/mail.hpp"
 #include "data/player_data.hpp"
 #include "data/stored_fields.hpp"
@@ -105,32 +106,65 @@ private:
     OnWrongType onWrongType_;
 };
 
-/// Writes each visited field under the key of its name.
-struct Writer {
-    Json object = Json::object();
+/// A field as it is stored: enumerations by name unless `Numbered`, times as ISO text.
+template <class Field>
+const Field& StoredForm(const Field& field) {
+    return field;
+}
 
+template <Enumeration Enum>
+std::string_view StoredForm(const Enum& field) {
+    return EnumName(field);
+}
+
+template <class Enum>
+int StoredForm(const Numbered<Enum>& field) {
+    return static_cast<int>(field.value);
+}
+
+std::string StoredForm(const UtcTime& field) {
+    return FormatIsoTime(field);
+}
+
+/// Writes each visited field under the key of its name, into the JSON tree or straight into its text. Each record is
+/// written by one template for both, so that the two cannot differ.
+template <class Object>
+class Writer {
+public:
     template <class Field>
     void operator()(std::string_view key, const Field& field) {
-        object[key] = field;
+        Put(key, StoredForm(field));
     }
 
-    template <Enumeration Enum>
-    void operator()(std::string_view key, const Enum& field) {
-        object[key] = EnumName(field);
-    }
-
-    template <class Enum>
-    void operator()(std::string_view key, const Numbered<Enum>& field) {
-        object[key] = static_cast<int>(field.value);
-    }
-
-    void operator()(std::string_view key, const UtcTime& field) { object[key] = FormatIsoTime(field); }
-
+    /// An absent text is no key at all.
     void operator()(std::string_view key, const std::optional<std::string>& field) {
         if (field) {
-            object[key] = *field;
+            Put(key, *field);
         }
     }
+
+    template <class Record>
+    void Nested(std::string_view key, const Record& record);
+
+    auto Finish() && {
+        if constexpr (std::is_same_v<Object, Json>) {
+            return std::move(object_);
+        } else {
+            return std::move(object_).Text();
+        }
+    }
+
+private:
+    template <class Value>
+    void Put(std::string_view key, const Value& value) {
+        if constexpr (std::is_same_v<Object, Json>) {
+            object_[key] = value;
+        } else {
+            object_.Add(key, value);
+        }
+    }
+
+    Object object_ = Object();
 };
 
 template <class Read>
@@ -152,6 +186,34 @@ Json WriteList(std::span<const std::shared_ptr<Record>> records) {
         list.push_back(record ? ToJson(*record) : Json{});
     }
     return list;
+}
+
+/// The text of a JSON array, from the text of each entry.
+template <class Entries, class Text>
+std::string ListText(const Entries& entries, const Text& text) {
+    std::string list = "[";
+    for (const auto& entry : entries) {
+        list += list.size() > 1 ? "," : "";
+        list += text(entry);
+    }
+    return list + ']';
+}
+
+template <class Record>
+std::string WriteListText(std::span<const std::shared_ptr<Record>> records) {
+    return ListText(records, [](const std::shared_ptr<Record>& record) {
+        return record ? ToJsonText(*record) : std::string("null");
+    });
+}
+
+template <class Object>
+template <class Record>
+void Writer<Object>::Nested(std::string_view key, const Record& record) {
+    if constexpr (std::is_same_v<Object, Json>) {
+        object_[key] = ToJson(record);
+    } else {
+        object_.AddText(key, ToJsonText(record));
+    }
 }
 
 /// The keys of an equipment record match its fields without regard to case.
@@ -200,11 +262,24 @@ PlayerData ReadPlayerData(const Json& stored, OnWrongType onWrongType) {
     return player;
 }
 
-Json ToJson(const PlayerData& player) {
-    Writer writer;
+namespace {
+
+template <class Object>
+auto Write(const PlayerData& player) {
+    Writer<Object> writer;
     VisitPlayer(player, writer);
     writer("arenaDefenseDeck", Join(player.arenaDefenseDeck, ","));
-    return std::move(writer.object);
+    return std::move(writer).Finish();
+}
+
+}  // namespace
+
+Json ToJson(const PlayerData& player) {
+    return Write<Json>(player);
+}
+
+std::string ToJsonText(const PlayerData& player) {
+    return Write<JsonTextObject>(player);
 }
 
 CharacterPtr ReadCharacter(const Json& stored, const Tables& tables, OnWrongType onWrongType) {
@@ -233,20 +308,37 @@ std::vector<CharacterPtr> ReadCharacters(const Json& stored, const Tables& table
     return ReadList(stored, [&](const Json& entry) { return ReadCharacter(entry, tables, onWrongType); });
 }
 
-Json ToJson(const Character& character) {
-    Writer writer;
+namespace {
+
+template <class Object>
+auto Write(const Character& character) {
+    Writer<Object> writer;
     VisitCharacter(character, writer);
     writer("talents", JoinTalents(character.talentList));
     for (const Equipment::EquipType slot : AllSlots) {
         if (const EquipmentPtr& piece = character.Slot(slot)) {
-            writer(EnumName(slot), ToJson(*piece));
+            writer.Nested(EnumName(slot), *piece);
         }
     }
-    return std::move(writer.object);
+    return std::move(writer).Finish();
+}
+
+}  // namespace
+
+Json ToJson(const Character& character) {
+    return Write<Json>(character);
+}
+
+std::string ToJsonText(const Character& character) {
+    return Write<JsonTextObject>(character);
 }
 
 Json ToJson(std::span<const CharacterPtr> characters) {
     return WriteList(characters);
+}
+
+std::string ToJsonText(std::span<const CharacterPtr> characters) {
+    return WriteListText(characters);
 }
 
 EquipmentPtr ReadEquipment(const Json& stored, const Tables& tables) {
@@ -269,18 +361,22 @@ std::vector<EquipmentPtr> ReadInventory(const Json& stored, const Tables& tables
     return ReadList(stored, [&](const Json& entry) { return ReadEquipment(entry, tables); });
 }
 
-Json ToJson(const Equipment& piece) {
+namespace {
+
+template <class Object>
+auto Write(const Equipment& piece) {
+    Writer<Object> writer;
     if (!Calculator::CheckJewel(piece)) {
-        return {{"itemCode", piece.itemCode},
-                {"type", static_cast<int>(piece.type)},
-                {"upgrade", piece.upgrade},
-                {"locker", piece.locker}};
+        writer("itemCode", piece.itemCode);
+        writer("type", Numbered{piece.type});
+        writer("upgrade", piece.upgrade);
+        writer("locker", piece.locker);
+        return std::move(writer).Finish();
     }
     Equipment jewel = piece;
     if (const auto prefix = Calculator::GetJewelPrefix(jewel.specialJewelStat)) {
         jewel.*prefix->stat.value -= prefix->bonus;
     }
-    Writer writer;
     VisitEquipment(jewel, [&]<class Field>(std::string_view key, const Field& field) {
         // Most stats of a jewel are 0, which is what a missing key reads as.
         if constexpr (std::is_arithmetic_v<Field> && !std::is_same_v<Field, bool>) {
@@ -290,11 +386,25 @@ Json ToJson(const Equipment& piece) {
         }
         writer(key, field);
     });
-    return std::move(writer.object);
+    return std::move(writer).Finish();
+}
+
+}  // namespace
+
+Json ToJson(const Equipment& piece) {
+    return Write<Json>(piece);
+}
+
+std::string ToJsonText(const Equipment& piece) {
+    return Write<JsonTextObject>(piece);
 }
 
 Json ToJson(std::span<const EquipmentPtr> inventory) {
     return WriteList(inventory);
+}
+
+std::string ToJsonText(std::span<const EquipmentPtr> inventory) {
+    return WriteListText(inventory);
 }
 
 ItemList ReadItemList(const Json& stored, OnWrongType onWrongType) {
@@ -306,12 +416,25 @@ ItemList ReadItemList(const Json& stored, OnWrongType onWrongType) {
     return items;
 }
 
-Json ToJson(const ItemList& items) {
-    Writer writer;
+namespace {
+
+template <class Object>
+auto Write(const ItemList& items) {
+    Writer<Object> writer;
     for (const std::string_view code : ItemList::Codes()) {
         writer(code, items.GetItemCount(code));
     }
-    return std::move(writer.object);
+    return std::move(writer).Finish();
+}
+
+}  // namespace
+
+Json ToJson(const ItemList& items) {
+    return Write<Json>(items);
+}
+
+std::string ToJsonText(const ItemList& items) {
+    return Write<JsonTextObject>(items);
 }
 
 FaceInven ReadFaceInven(const Json& stored, OnWrongType onWrongType) {
@@ -323,15 +446,28 @@ FaceInven ReadFaceInven(const Json& stored, OnWrongType onWrongType) {
     return faces;
 }
 
-Json ToJson(const FaceInven& faces) {
-    Writer writer;
+namespace {
+
+template <class Object>
+auto Write(const FaceInven& faces) {
+    Writer<Object> writer;
     for (const std::string& code : FaceInven::GetFaceList()) {
         if (faces.GetCount(code) != 0 || faces.GetRewardCount(code) != 0) {
             writer(code, faces.GetCount(code));
             writer(code + RewardSuffix, faces.GetRewardCount(code));
         }
     }
-    return std::move(writer.object);
+    return std::move(writer).Finish();
+}
+
+}  // namespace
+
+Json ToJson(const FaceInven& faces) {
+    return Write<Json>(faces);
+}
+
+std::string ToJsonText(const FaceInven& faces) {
+    return Write<JsonTextObject>(faces);
 }
 
 std::vector<Mail> ReadMails(const Json& stored, OnWrongType onWrongType) {
@@ -342,10 +478,29 @@ std::vector<Mail> ReadMails(const Json& stored, OnWrongType onWrongType) {
     });
 }
 
-Json ToJson(const Mail& mail) {
-    Writer writer;
+namespace {
+
+template <class Object>
+auto Write(const Mail& mail) {
+    Writer<Object> writer;
     VisitMail(mail, writer);
-    return std::move(writer.object);
+    return std::move(writer).Finish();
+}
+
+}  // namespace
+
+std::string ToJsonText(const std::map<std::string, std::string, std::less<>>& texts) {
+    std::string text;
+    json_text::Append(text, texts);
+    return text;
+}
+
+Json ToJson(const Mail& mail) {
+    return Write<Json>(mail);
+}
+
+std::string ToJsonText(const Mail& mail) {
+    return Write<JsonTextObject>(mail);
 }
 
 Json ToJson(std::span<const Mail> mails) {
@@ -354,6 +509,10 @@ Json ToJson(std::span<const Mail> mails) {
         list.push_back(ToJson(mail));
     }
     return list;
+}
+
+std::string ToJsonText(std::span<const Mail> mails) {
+    return ListText(mails, [](const Mail& mail) { return ToJsonText(mail); });
 }
 
 }  // namespace quorvane

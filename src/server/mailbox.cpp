@@ -64,7 +64,7 @@ std::string ServeMailbox(const World& world, Session& session) {
         mails.push_back(ClientForm(stored));
         session.servedMails.push_back(stored.id);
     }
-    return ToJson(mails).dump();
+    return ToJsonText(mails);
 }
 
 }  // namespace quorvane::server

@@ -37,12 +37,14 @@ std::vector<EquipmentPtr> LoadInventory(const Json& stored, const char* key, con
 }
 
 std::string DumpInventory(const std::vector<EquipmentPtr>& inventory, const char* key, const Unreadable& unreadable) {
+    const auto kept = unreadable.find(key);
+    if (kept == unreadable.end()) {
+        return ToJsonText(inventory);
+    }
     Json stored = ToJson(inventory);
-    if (const auto kept = unreadable.find(key); kept != unreadable.end()) {
-        for (const Json& piece : Json::parse(kept->second)) {
-            if (const auto gap = std::find(stored.begin(), stored.end(), nullptr); gap != stored.end()) {
-                *gap = piece;
-            }
+    for (const Json& piece : Json::parse(kept->second)) {
+        if (const auto gap = std::find(stored.begin(), stored.end(), nullptr); gap != stored.end()) {
+            *gap = piece;
         }
     }
     return stored.dump();
@@ -65,6 +67,10 @@ std::vector<CharacterPtr> LoadRoster(const Json& stored, const Tables& tables, U
 }
 
 std::string DumpRoster(const std::vector<CharacterPtr>& roster, const Unreadable& unreadable) {
+    if (std::ranges::none_of(roster,
+                             [&](const CharacterPtr& character) { return unreadable.contains(character->id); })) {
+        return ToJsonText(roster);
+    }
     Json stored = ToJson(roster);
     for (std::size_t index = 0; index < roster.size(); ++index) {
         if (const auto kept = unreadable.find(roster[index]->id); kept != unreadable.end()) {
@@ -175,7 +181,7 @@ void Player::Save() {
         return;
     }
     if (!loaded_->touched) {
-        Put(Records::StateKey, Json(loaded_->state).dump());
+        Put(Records::StateKey, ToJsonText(loaded_->state));
         Note();
         return;
     }
@@ -183,17 +189,17 @@ void Player::Save() {
     if (std::min({data.money, data.crystal, data.arenaKey, data.labyrinthKey, data.arenaCoin, data.arenaScore}) < 0) {
         throw std::logic_error("A balance has become negative");
     }
-    Put(UserDataKey::PlayerData, ToJson(data).dump());
+    Put(UserDataKey::PlayerData, ToJsonText(data));
     Put(UserDataKey::Characters, DumpRoster(data.characters, loaded_->unreadable));
     Put(UserDataKey::EquipInventory,
         DumpInventory(data.equipInventory, UserDataKey::EquipInventory, loaded_->unreadable));
     Put(UserDataKey::JewelInventory,
         DumpInventory(data.jewelInventory, UserDataKey::JewelInventory, loaded_->unreadable));
-    Put(UserDataKey::ItemInventory, ToJson(data.itemList).dump());
-    Put(UserDataKey::FaceInventory, ToJson(data.faceInven).dump());
+    Put(UserDataKey::ItemInventory, ToJsonText(data.itemList));
+    Put(UserDataKey::FaceInventory, ToJsonText(data.faceInven));
     Put(UserDataKey::ArenaScore, std::to_string(data.arenaScore));
     Put(Records::CurrenciesKey, WriteCurrencies(data));
-    Put(Records::StateKey, Json(loaded_->state).dump());
+    Put(Records::StateKey, ToJsonText(loaded_->state));
     SaveScores();
     Note();
 }

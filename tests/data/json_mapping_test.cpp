@@ -113,5 +113,42 @@ TEST_F(Stored, MailsHideWhenExpiredAndFreshVictoriesWait) {
     EXPECT_EQ(ReadMails(ToJson(mails)), mails);
 }
 
+TEST_F(Stored, EachRecordsTextIsTheDumpOfItsTree) {
+    PlayerData player = ReadPlayerData(Json::parse(R"({"name":"A \"quoted\" Ünïcode\tname","money":-5,
+        "accumulatedPayment":18446744073709551615,"dailyQuest2":true,"sortiePreset":[["a","b"],[]],
+        "labyState":"FlipXRotate90","clearedRaid":["r1","r\\2"],"arenaDefenseDeck":"a,,b,,"})"));
+    EXPECT_EQ(ToJsonText(player), ToJson(player).dump());
+    player.name = "\xff not UTF-8";
+    EXPECT_THROW((void)ToJson(player).dump(), std::exception);
+    EXPECT_THROW((void)ToJsonText(player), std::exception);
+
+    const CharacterPtr hero = ReadCharacter(Json::parse(R"({"id":"h1","name":"a},{b","level":10,"talents":"Exp5/Rage",
+        "usableSkill":["slash"],"Weapon":{"itemCode":"sword","type":1,"upgrade":5,"locker":true}})"));
+    const std::vector<CharacterPtr> roster{hero, ReadCharacter(Json::object())};
+    EXPECT_EQ(ToJsonText(roster), ToJson(roster).dump());
+
+    const EquipmentPtr jewel = ReadEquipment({{"type", 12},
+                                              {"itemCode", "sword"},
+                                              {"grade", 2},
+                                              {"specialJewelStat", 8},
+                                              {"evade", 1.5},
+                                              {"dealAmplification", 0.1}});
+    const std::vector<EquipmentPtr> inventory{jewel, nullptr, ReadEquipment({{"itemCode", "helm"}})};
+    EXPECT_EQ(ToJsonText(inventory), ToJson(inventory).dump());
+    EXPECT_EQ(ToJsonText(std::span<const EquipmentPtr>{}), "[]");
+
+    const ItemList items = ReadItemList({{"labyKey", 3}, {"awkSton4", 9}});
+    EXPECT_EQ(ToJsonText(items), ToJson(items).dump());
+    const FaceInven faces = ReadFaceInven({{"b1", 5}, {"b1_", 2}, {"e39", 1}});
+    EXPECT_EQ(ToJsonText(faces), ToJson(faces).dump());
+    const auto mails = ReadMails(Json::parse(R"([{"time":"2026-01-01T12:00:00Z","arenaWin":"+9"},
+        {"expireTime":"2026-01-01T12:15:00Z","gold":50,"description":"Gift\n\u0001"}])"));
+    EXPECT_EQ(ToJsonText(mails), ToJson(mails).dump());
+    const std::map<std::string, std::string, std::less<>> texts{
+        {"b", R"({"kept":"a \"quote\"\n"})"}, {"a", "\x7f\x1f"}, {"c", "Ünï"}};
+    EXPECT_EQ(ToJsonText(texts), Json(texts).dump());
+    EXPECT_EQ(ToJsonText(std::map<std::string, std::string, std::less<>>{}), "{}");
+}
+
 }  // namespace
 }  // namespace quorvane

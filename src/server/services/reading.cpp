@@ -43,8 +43,8 @@ KeyedTexts PublicData(const World& world, std::string_view accountId) {
     if (team.empty() && !data.characters.empty()) {
         team.push_back(data.characters.front());
     }
-    return {{UserDataKey::PlayerData, ToJson(shown).dump()},
-            {UserDataKey::Characters, ToJson(team).dump()},
+    return {{UserDataKey::PlayerData, ToJsonText(shown)},
+            {UserDataKey::Characters, ToJsonText(team)},
             {UserDataKey::ArenaScore, std::to_string(data.arenaScore)}};
 }
 
