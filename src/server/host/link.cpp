@@ -130,7 +130,7 @@ public:
           address_(std::move(address)),
           admitted_(admitted) {}
     ~Link() override {
-        hosting_.bodies.Give(bodyHeld_);
+        hosting_.bodies.Give(address_, bodyHeld_);
         hosting_.Forget(id_);
         if (admitted_) {
             hosting_.occupancy.Leave(address_);
@@ -208,7 +208,7 @@ private:
         const std::size_t bodyBytes =
             parser.chunked() ? request::MaxBytes
                              : std::min<std::uint64_t>(parser.content_length().value_or(0), request::MaxBytes);
-        if (!hosting_.bodies.Take(bodyBytes)) {
+        if (!hosting_.bodies.Take(address_, bodyBytes)) {
             co_await Refuse(http::status::service_unavailable, ServerFull);
             co_return std::nullopt;
         }
@@ -235,7 +235,7 @@ private:
         });
         const bool keep = request.keep_alive() && !hosting_.stopping;
         request = {};
-        hosting_.bodies.Give(std::exchange(bodyHeld_, 0));
+        hosting_.bodies.Give(address_, std::exchange(bodyHeld_, 0));
         if (!answer) {
             co_await Refuse(http::status::service_unavailable, ServerFull);
             co_return false;
