@@ -367,7 +367,14 @@ void TurnAway(tcp::socket& socket) {
     socket.write_some(asio::buffer(FullAnswer()), ignored);
     socket.shutdown(tcp::socket::shutdown_send, ignored);
     std::array<char, LingerBytes> scratch{};
-    socket.read_some(asio::buffer(scratch), ignored);
+    // All that has come so far, which the socket gives without waiting: what is left unread would reset the connection.
+    for (std::size_t read = 0; read < request::MaxBytes;) {
+        beast::error_code error;
+        read += socket.read_some(asio::buffer(scratch), error);
+        if (error) {
+            break;
+        }
+    }
     socket.close(ignored);
 }
 
