@@ -519,8 +519,7 @@ std::shared_ptr<const ReplayedAhead> ReplayAhead(std::string_view pendingText, c
         const auto watched = static_cast<float>(pace ? MostWatched(battle.fixedAt, claimedAt) : most);
         const float timeLimit = std::min(most, watched);
         // The replay is given its own copy, which it may change.
-        const Battle::MatchResult result =
-            Play(Read(pendingText, tables), ReadInputs(proof.inputs), tables, timeLimit);
+        const Battle::MatchResult result = Play(Read(pendingText, tables), ReadInputs(proof.inputs), tables, timeLimit);
         return std::make_shared<const ReplayedAhead>(
             ReplayedAhead{.pendingText = std::string(pendingText),
                           // What the client showed is told from its own call, and may be long.

@@ -532,9 +532,8 @@ TEST_F(Host, OneAddressTakesOnlyItsShareOfTheBodies) {
     }
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(StatusOfPing(host.Port(), "127.0.0.3"), 200) << "another address still has room";
-    const auto refused = std::ranges::count_if(slow, [](const Socket& socket) {
-        return socket.Answered() && StatusOf(socket.Receive(100ms)) == 503;
-    });
+    const auto refused = std::ranges::count_if(
+        slow, [](const Socket& socket) { return socket.Answered() && StatusOf(socket.Receive(100ms)) == 503; });
     EXPECT_EQ(refused, 7) << "beyond the first, each is more than its address's share";
 }
 
