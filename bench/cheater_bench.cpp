@@ -52,38 +52,24 @@ const Tables& RealTables() {
     return SharedContent()->tables;
 }
 
-/// The highest level and the best gear, so that some late stage is won now and then; or the tower's party, with less
-/// of both, whose record depends on its seed.
-void Toughen(Player& player, std::int64_t exp = 50'000'000, int tier = 7) {
+/// Two more members beside the first, all of the highest level and with the best gear, so that some late stage is won
+/// now and then; or the tower's party, with less of both, whose record depends on its seed.
+void ToughenPartyOfThree(Player& player, std::int64_t exp = PlentyOfExp, int tier = BestGearTier) {
     for (const char* name : {"Second", "Third"}) {
         player.AddCharacter(name, Character::Race::Elf, Skill::Class::Hunter);
     }
-    for (const CharacterPtr& member : player.Data().characters) {
-        GainExp(*member, exp);
-        member->InitStat();
-        const int share = Calculator::GetRemainStatPoint(*member) / 3;
-        member->strength += share;
-        member->dexterity += share;
-        member->constitution += share;
-        member->awaken = Character::MaxAwaken;
-        const char* weapon = member->mainClass == Skill::Class::Hunter ? "bow" : "sword";
-        for (const char* kind :
-             {weapon, "helm", "mail", "greaves", "gauntlets", "sabatons", "belt", "ring", "amulet"}) {
-            const EquipmentPtr piece = player.AddEquipment(fmt::format("{}{}", kind, tier)).Copy();
-            member->Slot(piece->type) = piece;
-        }
-    }
+    Toughen(player, exp, tier);
 }
 
 std::function<void(Player&)> StagePlayer(int stage) {
     return [stage](Player& player) {
-        Toughen(player, StageExp, StageTier);
+        ToughenPartyOfThree(player, StageExp, StageTier);
         player.Data().clearedStage = stage - 1;
     };
 }
 
 void TowerPlayer(Player& player) {
-    Toughen(player, TowerExp, TowerTier);
+    ToughenPartyOfThree(player, TowerExp, TowerTier);
 }
 
 /// One account of the script, on a back end of its own.
@@ -330,7 +316,7 @@ ArenaFigures HuntVictim(bool pays) {
     constexpr int Crystals = 100'000;
     Script script(
         [&](Player& player) {
-            Toughen(player);
+            ToughenPartyOfThree(player);
             player.Data().arenaKey = ArenaKeys;
             player.Data().crystal = pays ? Crystals : 0;
         },

@@ -610,6 +610,18 @@ struct HonestRun {
     int failures = 0;
 };
 
+/// The times of all runs in order, and their failures.
+HonestRun Together(std::vector<std::future<HonestRun>>& runs) {
+    HonestRun all;
+    for (auto& run : runs) {
+        HonestRun finished = run.get();
+        std::ranges::copy(finished.milliseconds, std::back_inserter(all.milliseconds));
+        all.failures += finished.failures;
+    }
+    std::ranges::sort(all.milliseconds);
+    return all;
+}
+
 /// Calls every `HonestPause`, starting at `offset`, until `end`.
 HonestRun PlayHonestly(BlockingClient& client, Seconds offset, Seconds end) {
     HonestRun run;
@@ -653,17 +665,10 @@ int MeasureUnderAttack(const std::filesystem::path& folder) {
         const Seconds offset = HonestPause * number / HonestPlayers;
         runs.push_back(std::async(std::launch::async, PlayHonestly, std::ref(clients[number]), offset, end));
     }
-    std::vector<double> times;
-    int failures = 0;
-    for (auto& run : runs) {
-        HonestRun finished = run.get();
-        std::ranges::copy(finished.milliseconds, std::back_inserter(times));
-        failures += finished.failures;
-    }
+    const auto [times, failures] = Together(runs);
     crowd.request_stop();
     crowd.join();
 
-    std::ranges::sort(times);
     bench::Scorecard card;
     fmt::print("{} honest players, a call every {} s each, among {} idle and {} slow-header strangers:\n",
                HonestPlayers, HonestPause.count(), IdleStrangers, SlowStrangers);
@@ -791,15 +796,8 @@ int MeasureSignInCrowd(const std::filesystem::path& folder) {
             return run;
         }));
     }
-    std::vector<double> times;
-    int failures = 0;
-    for (auto& run : runs) {
-        HonestRun finished = run.get();
-        std::ranges::copy(finished.milliseconds, std::back_inserter(times));
-        failures += finished.failures;
-    }
+    const auto [times, failures] = Together(runs);
     crowd.clear();
-    std::ranges::sort(times);
 
     bench::Scorecard card;
     fmt::print("{} honest guests, a call every {} s each, while {} e-mail sign-ins wait at once:\n", HonestGuests,

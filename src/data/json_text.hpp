@@ -94,7 +94,8 @@ void Append(std::string& out, const Value& value) {
     if constexpr (std::is_same_v<Value, bool>) {
         out += value ? "true" : "false";
     } else if constexpr (std::is_integral_v<Value>) {
-        fmt::format_to(std::back_inserter(out), "{}", value);
+        // Promoted, so that a one-byte number is written as a number, as the tree does.
+        fmt::format_to(std::back_inserter(out), "{}", +value);
     } else if constexpr (std::is_convertible_v<const Value&, std::string_view>) {
         AppendString(out, value);
     } else if constexpr (IsList<Value>::value) {

@@ -257,6 +257,10 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& sent, const Envelo
     ClaimReplay claim{.claimedAt = Clock::UtcNow()};
     // An account's calls take turns, whatever sessions send them; a session not yet noted takes turns by itself.
     const AccountTurns::Turn turn(turns_, recentRecords_.AccountOf(envelope.token).value_or(Digest(envelope.token)));
+    if (!turn.Taken()) {
+        // A call that waits for its turn holds a request thread: one account on many connections would hold them all.
+        throw BackendFailure(Code::ServerFault, "Too many calls of this account at once; try again later");
+    }
     // A report past its address's budget for the day is answered as if kept, and not kept.
     std::optional<request::ExecuteFunction> dropped;
     if (IsReport(sent.name) &&

@@ -57,6 +57,16 @@ std::uint64_t UnpredictableSeed() {
     return seed;
 }
 
+/// A claim's inputs, only in the form that the game writes them: padded with zeros, 600 of them could fill a whole
+/// request, and the replays of claims are kept with their inputs.
+Battle::Inputs ReadInputs(std::string_view text) {
+    Battle::Inputs inputs = Battle::ParseInputs(text);
+    if (Battle::FormatInputs(inputs) != text) {
+        throw std::invalid_argument("The inputs are not written as the game writes them");
+    }
+    return inputs;
+}
+
 /// The aim rides beside the character, whose mapping resets it when read.
 Json MemberJson(const PendingBattle::Member& member) {
     const int aim = static_cast<int>(member.character->temporaryTargeting);
@@ -410,7 +420,7 @@ std::optional<std::string_view> RefusalBeforeReplay(const Call& call, std::strin
         return BattleReason::Mismatch;
     }
     try {
-        static_cast<void>(Battle::ParseInputs(call.battle->inputs));
+        static_cast<void>(ReadInputs(call.battle->inputs));
     } catch (const std::invalid_argument&) {
         return BattleReason::BadInputs;
     }
@@ -493,7 +503,7 @@ std::string PendingText(const Player::Loaded& decoded) {
 bool IsWorthAReplay(std::string_view pendingText, const request::BattleProof& proof, UtcTime claimedAt, bool pace) {
     try {
         const Heading heading = ReadHeading(pendingText);
-        static_cast<void>(Battle::ParseInputs(proof.inputs));
+        static_cast<void>(ReadInputs(proof.inputs));
         return heading.id == proof.id && CameAfterTheLeast(heading.fixedAt, claimedAt, pace);
     } catch (const std::exception&) {
         // The transaction finds the same fault, and answers it.
@@ -509,11 +519,11 @@ std::shared_ptr<const ReplayedAhead> ReplayAhead(std::string_view pendingText, c
         const auto watched = static_cast<float>(pace ? MostWatched(battle.fixedAt, claimedAt) : most);
         const float timeLimit = std::min(most, watched);
         // The replay is given its own copy, which it may change.
-        const Battle::MatchResult result =
-            Play(Read(pendingText, tables), Battle::ParseInputs(proof.inputs), tables, timeLimit);
+        const Battle::MatchResult result = Play(Read(pendingText, tables), ReadInputs(proof.inputs), tables, timeLimit);
         return std::make_shared<const ReplayedAhead>(
             ReplayedAhead{.pendingText = std::string(pendingText),
-                          .proof = proof,
+                          // What the client showed is told from its own call, and may be long.
+                          .proof = {.id = proof.id, .inputs = proof.inputs},
                           .claimedAt = claimedAt,
                           .cutByPace = watched < most && !result.outcome && result.seconds >= timeLimit,
                           .replayed = {.battle = std::move(battle), .result = result}});

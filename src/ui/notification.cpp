@@ -49,8 +49,13 @@ public:
     void OnDestroy() override { std::erase(spots, Owner()); }
 };
 
+/// The covers that stop the pointer while the game waits hide no window from the player.
+bool Waiting() {
+    return Objects::loadingPanel.IsVisible() || Objects::blockPanel.IsVisible();
+}
+
 /// The spot of the window in front, if it has one: nothing of another window lies over the spot's middle.
-std::optional<Rect> FrontSpot() {
+Node FrontSpot() {
     for (const Node spot : spots) {
         if (!spot.IsVisible()) {
             continue;
@@ -59,13 +64,12 @@ std::optional<Rect> FrontSpot() {
         while (window && window.Tag() != "Window") {
             window = window.Parent();
         }
-        const Rect place = spot.CanvasRect();
-        const Node hit = Input::HitTest(Canvas::ToScreen(place.Center()));
+        const Node hit = Input::HitTest(Canvas::ToScreen(spot.CanvasRect().Center()));
         if (hit && hit.IsInside(window)) {
-            return place;
+            return spot;
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 class NotificationLine : public Component {
@@ -86,15 +90,21 @@ public:
         }
     }
 
+    void OnHide() override { spot_ = {}; }
+
     /// At the top centre, as high as its text needs, or in the spot of the window in front. There it keeps to the band
     /// of the window's header and its text shrinks to fit; a text that fits there at no size shows at the top centre.
+    /// While the game waits behind a cover, the line keeps to the spot that it has.
     void Place() {
         if (width_ == 0) {
             width_ = Owner().Size().x;
         }
+        if (!Waiting()) {
+            spot_ = FrontSpot();
+        }
         const Node text = Owner().Child("NotificationText");
         const Vec2 padding = Owner().Find<Layout>()->Padding().Total();
-        std::optional<Rect> spot = FrontSpot();
+        std::optional<Rect> spot = spot_.IsVisible() ? std::optional{spot_.CanvasRect()} : std::nullopt;
         const Vec2 band = spot ? spot->Size() - padding : Vec2{};
         if (spot && TextLayout::Fit(text.GetText(), text.Get<Text>().Style(), band).overflows) {
             spot.reset();
@@ -113,6 +123,8 @@ public:
 private:
     /// As the scene has it.
     float width_ = 0;
+    /// Where the line stands, if not at the top centre.
+    Node spot_;
 };
 
 void NoticeData(std::string_view what, bool notRecord, float seconds) {

@@ -112,6 +112,15 @@ TEST_F(BattleEntry, TheEnemyPreviewSaysThatItShowsTheLastWave) {
     EXPECT_EQ(Named("WaveCountText").GetText(), "") << "a battle of one wave needs no caption";
 }
 
+TEST_F(BattleEntry, ALongBossNameKeepsClearOfTheNoticesOfTheSetUp) {
+    StartAs(saves::Level50);
+    SettingBattle::Boss("19");
+    WaitFor(Objects::selectSortiePanel);
+    TapRoster(4);
+    ExpectNotice("못더넣음");
+    Shot("set-up-boss-notice");
+}
+
 TEST_F(BattleEntry, ThePartyIsBuiltByTapsAndRememberedForItsMode) {
     StartAs(saves::Level30);
     SettingBattle::Stage("96");

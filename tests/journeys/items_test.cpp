@@ -538,6 +538,7 @@ TEST_F(Items, ABeginnersLockedInventoriesNameTheQuestThatOpensThem) {
         Tap(Target(std::string("ItemPanel/") + tab));
         ExpectNoticeText(fmt::format(fmt::runtime(Localize::Get("홈:퀘스트조건")), quest));
     }
+    Shot("inventory-locked-notice");
     EXPECT_FALSE(Sees("CharacterEquipPanel") || Sees("CharacterJewelPanel"));
     Advance(5);
     Shot("inventory-locked");

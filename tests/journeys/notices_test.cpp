@@ -54,6 +54,25 @@ TEST_F(Shell, NoticeLastsFourSecondsAndALongOneIsNotReplaced) {
                 testing::EndsWith("\nfirst\n" + Localize::Get("LUK설명") + "\nin time"));
 }
 
+TEST_F(Shell, ANoticeKeepsToTheHeaderSpotOfTheScreenInFrontWhileTheGameWaits) {
+    Open({arenaPanel});
+    const Rect spot = Named("ArenaPanel/NoticeSpot").CanvasRect();
+    const auto inSpot = [&spot] {
+        const Rect notice = notificationObject.CanvasRect();
+        return notice.x >= spot.x && notice.Max().x <= spot.Max().x;
+    };
+    Notification::Show(Localize::Get("상대목록변경"));
+    Frames(2);
+    EXPECT_TRUE(inSpot()) << Notice();
+    Calculator::OnLoadingPanel();
+    Advance(1);
+    EXPECT_TRUE(inSpot()) << "the cover that waits for the server hides no window";
+    Calculator::OffLoadingPanel();
+    Calculator::OffPanel(arenaPanel);
+    Advance(Settled);
+    EXPECT_FALSE(inSpot()) << "the home screen has no spot";
+}
+
 TEST_F(Shell, RecordKeepsItsLastLinesAndItsFontSize) {
     for (int number = 1; number <= 305; ++number) {
         Notification::AddRecords(fmt::format("Line {}", number));

@@ -249,6 +249,11 @@ TEST_F(BattleClaims, AClaimMustNameTheBattleThatWasFixed) {
          [](request::BattleProof& proof) { proof.inputs = "9:aim:2,3:aim:1"; }},
         {"an input past the end", StageClaim(1), "battleInputs",
          [](request::BattleProof& proof) { proof.inputs = "4000000000:surrender"; }},
+        // Padded so, 600 inputs would fill a whole request, and the server keeps the inputs of its recent replays.
+        {"inputs padded with zeros", StageClaim(1), "battleInputs",
+         [](request::BattleProof& proof) { proof.inputs = fmt::format("{:0>4000}:aim:2", 1); }},
+        {"an aim padded with zeros", StageClaim(1), "battleInputs",
+         [](request::BattleProof& proof) { proof.inputs = "1:aim:002"; }},
     };
     Prepare([](Player& player) { player.Data().clearedStage = 1; });
     for (const Case& spoilt : cases) {

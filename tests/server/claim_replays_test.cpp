@@ -51,11 +51,17 @@ protected:
             answers.push_back(std::async(std::launch::async, [&, copy] {
                 BlockingClient connection = client;
                 start.arrive_and_wait();
-                return connection.Ask(request::ExecuteFunction{
-                    .requestId = client.LastRequestId() + 1000 + static_cast<std::int64_t>(copy),
-                    .name = std::string(name),
-                    .parameter = std::string(parameter),
-                    .battle = proofs[copy]});
+                try {
+                    return connection.Ask(request::ExecuteFunction{
+                        .requestId = client.LastRequestId() + 1000 + static_cast<std::int64_t>(copy),
+                        .name = std::string(name),
+                        .parameter = std::string(parameter),
+                        .battle = proofs[copy]});
+                } catch (const BackendFailure& failure) {
+                    // Past the few calls of one account that may wait at once, and carried out nowhere.
+                    EXPECT_EQ(failure.Error().code, BackendError::Code::ServerFault);
+                    return FunctionResult{};
+                }
             }));
         }
         std::vector<FunctionResult> results;
@@ -173,8 +179,67 @@ TEST_F(ClaimReplaysTest, CallsThatWouldDropABattleReplayItOnceWhetherTheyAreRefu
     EXPECT_LE(meter.Spent().replays, 1);
 }
 
+// A call that waits for its account's turn holds a request thread, so one account on many connections could hold all
+// of them while its calls run one by one. Past a few at once, its calls are answered at once and not carried out.
+TEST_F(ClaimReplaysTest, OneAccountHoldsOnlyAFewRequestThreadsWhileItsCallsWaitTheirTurn) {
+    std::promise<void> release;
+    std::latch holding(1);
+    auto queue = std::async(std::launch::async, [&, released = release.get_future()] {
+        backend->WithWorld([&](const World&) {
+            holding.count_down();
+            released.wait();
+        });
+    });
+    holding.wait();
+    std::vector<std::future<bool>> calls;
+    for (int copy = 0; copy < Copies; ++copy) {
+        calls.push_back(std::async(std::launch::async, [&, copy] {
+            BlockingClient connection = client;
+            try {
+                connection.Ask(request::ExecuteFunction{
+                    .requestId = client.LastRequestId() + 1000 + copy, .name = "DailyTicket", .parameter = "0"});
+                return true;
+            } catch (const BackendFailure& failure) {
+                EXPECT_EQ(failure.Error().code, BackendError::Code::ServerFault);
+                return false;
+            }
+        }));
+    }
+    const auto answered = [&] {
+        return std::ranges::count_if(calls, [](const std::future<bool>& call) {
+            return call.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+        });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+    while (answered() < Copies - AccountTurns::MostAtOnce && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    // While the commit queue is held, only the account's few wait; the others have been answered.
+    EXPECT_EQ(answered(), Copies - AccountTurns::MostAtOnce);
+    release.set_value();
+    queue.get();
+    int carriedOut = 0;
+    for (auto& call : calls) {
+        carriedOut += call.get() ? 1 : 0;
+    }
+    EXPECT_EQ(carriedOut, AccountTurns::MostAtOnce);
+}
+
+// The replay of a claim is kept for its copies, so it keeps no more of the claim than the replay needs.
+TEST_F(ClaimReplaysTest, AReplayKeepsNothingOfWhatTheClientShowed) {
+    const std::string id = Begin();
+    KeyedTexts records;
+    backend->WithWorld([&](const World& world) { records = Records::All(world.database, client.AccountId()); });
+    const std::string pending = PendingText(*Player::Decode(std::move(records), SharedContent()->tables));
+    const std::shared_ptr<const ReplayedAhead> replayed =
+        ReplayAhead(pending, {.id = id, .inputs = "", .shown = std::string(std::size_t{1} << 19U, 'w')},
+                    SharedContent()->tables, Clock::UtcNow(), false);
+    ASSERT_NE(replayed, nullptr);
+    EXPECT_THAT(replayed->proof.shown, IsEmpty());
+}
+
 TEST(AccountTurnsTest, OneAccountsCallsTakeTurnsWhileAnotherAccountsGoOn) {
-    AccountTurns turns;
+    AccountTurns turns(Copies + 1);
     std::atomic<int> inside{0};
     std::atomic<bool> overlapped{false};
     std::vector<std::future<void>> calls;

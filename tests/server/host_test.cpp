@@ -521,6 +521,22 @@ TEST_F(Host, RequestBodiesAreBoundedInAll) {
     EXPECT_FALSE(third.ClosedWithin(200ms)) << "the first one's share is free again";
 }
 
+// A body of unknown length counts as the most that a body may be, however slowly it comes: without a share for each
+// address, a few connections of one stranger would leave no room for anyone else's requests.
+TEST_F(Host, OneAddressTakesOnlyItsShareOfTheBodies) {
+    const HttpHost host(backend, Limits([](HttpHost::Options& options) { options.bodyBytes = 8 * request::MaxBytes; }));
+    std::vector<Socket> slow;
+    for (int count = 0; count < 8; ++count) {
+        slow.emplace_back(host.Port(), "127.0.0.2");
+        slow.back().Send("POST /api HTTP/1.1\r\nHost: quorvane\r\nTransfer-Encoding: chunked\r\n\r\n");
+    }
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(StatusOfPing(host.Port(), "127.0.0.3"), 200) << "another address still has room";
+    const auto refused = std::ranges::count_if(
+        slow, [](const Socket& socket) { return socket.Answered() && StatusOf(socket.Receive(100ms)) == 503; });
+    EXPECT_EQ(refused, 7) << "beyond the first, each is more than its address's share";
+}
+
 TEST_F(Host, PastEveryCapEachNewConnectionIsToldThatTheServerIsFull) {
     constexpr int Refused = 400;
     for (const std::size_t mostRefused : {HttpHost::DefaultMostRefused, std::size_t{8}}) {

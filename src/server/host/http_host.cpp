@@ -18,6 +18,7 @@
 #include <sys/resource.h>
 
 #include "platform/log.hpp"
+#include "protocol/requests.hpp"
 #include "server/host/hosting.hpp"
 #include "server/host/tls.hpp"
 
@@ -73,7 +74,7 @@ Hosting::Hosting(Backend& backend, const HttpHost::Options& options)
     : backend(backend),
       options(options),
       occupancy(ConnectionsHeld(options), static_cast<std::size_t>(options.connectionsPerAddress)),
-      bodies(options.bodyBytes),
+      bodies(options.bodyBytes, request::MaxBytes),
       workers(std::in_place, Workers::Limits{.threads = static_cast<std::size_t>(options.requestThreads),
                                              .waiting = static_cast<std::size_t>(options.requestQueue),
                                              .deadline = options.queueTimeout}) {

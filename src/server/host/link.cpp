@@ -130,7 +130,7 @@ public:
           address_(std::move(address)),
           admitted_(admitted) {}
     ~Link() override {
-        hosting_.bodies.Give(bodyHeld_);
+        hosting_.bodies.Give(address_, bodyHeld_);
         hosting_.Forget(id_);
         if (admitted_) {
             hosting_.occupancy.Leave(address_);
@@ -208,7 +208,7 @@ private:
         const std::size_t bodyBytes =
             parser.chunked() ? request::MaxBytes
                              : std::min<std::uint64_t>(parser.content_length().value_or(0), request::MaxBytes);
-        if (!hosting_.bodies.Take(bodyBytes)) {
+        if (!hosting_.bodies.Take(address_, bodyBytes)) {
             co_await Refuse(http::status::service_unavailable, ServerFull);
             co_return std::nullopt;
         }
@@ -235,7 +235,7 @@ private:
         });
         const bool keep = request.keep_alive() && !hosting_.stopping;
         request = {};
-        hosting_.bodies.Give(std::exchange(bodyHeld_, 0));
+        hosting_.bodies.Give(address_, std::exchange(bodyHeld_, 0));
         if (!answer) {
             co_await Refuse(http::status::service_unavailable, ServerFull);
             co_return false;
@@ -367,7 +367,14 @@ void TurnAway(tcp::socket& socket) {
     socket.write_some(asio::buffer(FullAnswer()), ignored);
     socket.shutdown(tcp::socket::shutdown_send, ignored);
     std::array<char, LingerBytes> scratch{};
-    socket.read_some(asio::buffer(scratch), ignored);
+    // All that has come so far, which the socket gives without waiting: what is left unread would reset the connection.
+    for (std::size_t read = 0; read < request::MaxBytes;) {
+        beast::error_code error;
+        read += socket.read_some(asio::buffer(scratch), error);
+        if (error) {
+            break;
+        }
+    }
     socket.close(ignored);
 }
 

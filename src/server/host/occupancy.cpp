@@ -36,14 +36,32 @@ bool Occupancy::AwaitEmpty(std::chrono::milliseconds time) {
     return emptied_.wait_for(lock, time, [this] { return held_ == 0; });
 }
 
-bool BodyBudget::Take(std::size_t bytes) {
-    std::size_t left = left_;
-    while (left >= bytes) {
-        if (left_.compare_exchange_weak(left, left - bytes)) {
-            return true;
-        }
+bool BodyBudget::Take(const std::string& address, std::size_t bytes) {
+    if (bytes == 0) {
+        return true;
     }
-    return false;
+    const std::scoped_lock lock(mutex_);
+    std::size_t& mine = byAddress_[address];
+    if (bytes > left_ || mine + bytes > perAddress_) {
+        if (mine == 0) {
+            byAddress_.erase(address);
+        }
+        return false;
+    }
+    mine += bytes;
+    left_ -= bytes;
+    return true;
+}
+
+void BodyBudget::Give(const std::string& address, std::size_t bytes) {
+    if (bytes == 0) {
+        return;
+    }
+    const std::scoped_lock lock(mutex_);
+    left_ += bytes;
+    if (const auto found = byAddress_.find(address); found != byAddress_.end() && (found->second -= bytes) == 0) {
+        byAddress_.erase(found);
+    }
 }
 
 }  // namespace quorvane::server

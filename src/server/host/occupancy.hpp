@@ -1,6 +1,6 @@
 #pragma once
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -33,17 +33,26 @@ private:
     std::unordered_map<std::string, std::size_t> byAddress_;
 };
 
-/// The bytes that the bodies of all requests being read or carried out may take at once, from any thread.
+/// The bytes that the bodies of all requests being read or carried out may take at once, and those of one address:
+/// a slow body holds its share for as long as it comes, so one address may take only a part of the whole. From any
+/// thread.
 class BodyBudget {
 public:
-    explicit BodyBudget(std::size_t total) : left_(total) {}
+    /// Of the whole, what one address may take; never less than one body of `mostOfOne` bytes.
+    static constexpr std::size_t AddressShare = 8;
 
-    /// False, taking nothing, when fewer than `bytes` are left.
-    bool Take(std::size_t bytes);
-    void Give(std::size_t bytes) { left_ += bytes; }
+    BodyBudget(std::size_t total, std::size_t mostOfOne)
+        : left_(total), perAddress_(std::max(total / AddressShare, mostOfOne)) {}
+
+    /// False, taking nothing, when fewer than `bytes` are left in all or for `address`.
+    bool Take(const std::string& address, std::size_t bytes);
+    void Give(const std::string& address, std::size_t bytes);
 
 private:
-    std::atomic<std::size_t> left_;
+    std::mutex mutex_;
+    std::size_t left_;
+    std::size_t perAddress_;
+    std::unordered_map<std::string, std::size_t> byAddress_;
 };
 
 }  // namespace quorvane::server

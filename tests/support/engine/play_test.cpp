@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include <fmt/format.h>
 #include <utf8cpp/utf8.h>
@@ -300,6 +301,7 @@ std::vector<std::string> PlayTest::ScreenProblems(const std::string& name) {
     for (const std::string& text : SpilledTexts()) {
         problems.push_back(text + " spills out of a row, column or grid");
     }
+    std::ranges::move(OwnScreenProblems(), std::back_inserter(problems));
     const std::string language = ShotLanguage();
     const bool hanOrKana = language == "Japanese" || language == "Chinese";
     for (const std::string& text : SeenTexts()) {

@@ -80,6 +80,8 @@ protected:
     void ShotInEveryShape(const std::string& name, Place place = Place::current());
     /// What Shot would complain of.
     std::vector<std::string> ScreenProblems(const std::string& name = {});
+    /// What else is wrong with the screen by the rules of what is under test; Shot complains of it too.
+    virtual std::vector<std::string> OwnScreenProblems() { return {}; }
     /// QUORVANE_LANGUAGE, or "English".
     static std::string ShotLanguage();
 

@@ -7,6 +7,7 @@
 #include "engine/routines/game_time.hpp"
 #include "engine/text/rich_text.hpp"
 #include "platform/device.hpp"
+#include "support/game/notice_cover.hpp"
 #include "ui/objects.hpp"
 
 namespace quorvane {
@@ -112,6 +113,10 @@ void Journey::ChangeStored(const Change& change) {
 void Journey::PassTime(Seconds time) {
     clock.Advance(time);
     Frames(1);
+}
+
+std::vector<std::string> Journey::OwnScreenProblems() {
+    return HeaderPartsUnderNotice();
 }
 
 std::string Journey::Notice() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/application.hpp"
 #include "data/game.hpp"
@@ -71,6 +72,9 @@ protected:
     void ExpectNotice(std::string_view key, Place place = Place::current());
     void ExpectNoticeText(const std::string& text, Place place = Place::current());
     static bool IsLoading();
+
+    /// A notice over the counters or tools in the header of the screen in front.
+    std::vector<std::string> OwnScreenProblems() override;
 
 private:
     std::shared_ptr<server::Backend> server_;

@@ -80,26 +80,6 @@ FunctionTest::Fought FunctionTest::Fight(BattleType kind, std::string_view targe
             .lines = lines};
 }
 
-void FunctionTest::Toughen(Player& player) {
-    constexpr std::int64_t Plenty = 50'000'000;
-    for (const CharacterPtr& member : player.Data().characters) {
-        GainExp(*member, Plenty);
-        member->InitStat();
-        // The best gear, and a third of the points each into strength, dexterity and constitution.
-        const int share = Calculator::GetRemainStatPoint(*member) / 3;
-        member->strength += share;
-        member->dexterity += share;
-        member->constitution += share;
-        member->awaken = Character::MaxAwaken;
-        const char* weapon = member->mainClass == Skill::Class::Hunter ? "bow7" : "sword7";
-        for (const char* code :
-             {weapon, "helm7", "mail7", "greaves7", "gauntlets7", "sabatons7", "belt7", "ring7", "amulet7"}) {
-            const EquipmentPtr piece = player.AddEquipment(code).Copy();
-            member->Slot(piece->type) = piece;
-        }
-    }
-}
-
 FunctionTest::Lines FunctionTest::Wins(std::string_view name, std::string_view parameter, BattleType kind,
                                        std::string_view target, std::string_view party) {
     const Fought fought = Fight(kind, target, party);

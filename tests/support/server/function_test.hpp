@@ -46,7 +46,7 @@ protected:
     };
     /// Raises every character of the roster to the highest level and awakening and dresses it in the best gear, so
     /// that it wins the early battles whatever the seed.
-    static void Toughen(Player& player);
+    static void Toughen(Player& player) { server::Toughen(player); }
 
     /// How long the claim waits after the battle was fixed.
     enum class Watch : std::uint8_t { ToTheEnd, NotAtAll };

@@ -1,5 +1,8 @@
 #include "support/server/test_backend.hpp"
 
+#include <fmt/format.h>
+
+#include "data/growth.hpp"
 #include "platform/files.hpp"
 
 namespace quorvane::server {
@@ -52,6 +55,24 @@ std::string Snapshot(Backend& backend) {
         }
     });
     return text;
+}
+
+void Toughen(Player& player, std::int64_t exp, int tier) {
+    for (const CharacterPtr& member : player.Data().characters) {
+        GainExp(*member, exp);
+        member->InitStat();
+        const int share = Calculator::GetRemainStatPoint(*member) / 3;
+        member->strength += share;
+        member->dexterity += share;
+        member->constitution += share;
+        member->awaken = Character::MaxAwaken;
+        const char* weapon = member->mainClass == Skill::Class::Hunter ? "bow" : "sword";
+        for (const char* kind :
+             {weapon, "helm", "mail", "greaves", "gauntlets", "sabatons", "belt", "ring", "amulet"}) {
+            const EquipmentPtr piece = player.AddEquipment(fmt::format("{}{}", kind, tier)).Copy();
+            member->Slot(piece->type) = piece;
+        }
+    }
 }
 
 }  // namespace quorvane::server

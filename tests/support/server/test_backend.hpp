@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,5 +31,13 @@ std::vector<StoredMail> StoredMails(Backend& backend, std::string_view accountId
 
 /// Every account's stored state as one text, to tell whether anything has changed.
 std::string Snapshot(Backend& backend);
+
+/// The experience and the gear tier that make a roster win the early battles whatever the seed.
+inline constexpr std::int64_t PlentyOfExp = 50'000'000;
+inline constexpr int BestGearTier = 7;
+
+/// Gives every character of the roster `exp` experience and the highest awakening, a third of its points each into
+/// strength, dexterity and constitution, and a full set of gear of `tier`.
+void Toughen(Player& player, std::int64_t exp = PlentyOfExp, int tier = BestGearTier);
 
 }  // namespace quorvane::server
