@@ -61,7 +61,7 @@ int Run(const Command& command) {
     }
     Profile::Open(command.game.profile);
     PlayInWindow("Quorvane (developers)", command.game, [&command] { DevGame::Install(command.tool); });
-    return EXIT_SUCCESS;
+    return DevGame::ToolFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 std::vector<std::string> AllScripts() {
@@ -81,7 +81,7 @@ void AddOptions(CLI::App& app, Command& command) {
     app.add_option("--developer-account", command.tool.developerAccount,
                    "Sign in with a developer account of the settings")
         ->check(CLI::IsMember({"test", "second"}));
-    app.add_option("--quit-after", command.tool.quitAfterSeconds, "Quit after this many seconds");
+    app.add_option("--quit-after", command.tool.quitAfterSeconds, "Quit after the tool has run this many seconds");
 }
 
 void AddSubcommands(CLI::App& app, Command& command) {

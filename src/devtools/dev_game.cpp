@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "battleflow/entry/enter_battle.hpp"
 #include "battleflow/entry/setting_battle.hpp"
@@ -102,26 +103,59 @@ void OpenTool(const Options& options) {
     }
 }
 
-/// Follows the game from the title to the home screen, and then opens the tool once.
+/// A run that is left to quit by itself gives up when the home screen has not come by then, so that a sign-in that
+/// hangs ends the program with a reason instead of keeping it open. It is some six times what the sanitizer build needs
+/// from the start to the home screen on a quiet machine.
+constexpr std::chrono::seconds LongestWayHome{60};
+
+bool toolFailed = false;
+
+/// Whether the tool waits for the home screen: every subcommand, and the game itself when it signs in.
+bool WaitsForHome(const Options& options) {
+    return options.tool != Tool::Play || options.signInAsGuest || !options.developerAccount.empty();
+}
+
+/// Follows the game from the title to the home screen, and then opens the tool once. The time given to quit after
+/// counts from that opening, so that a slow sign-in leaves the tool its full time.
 class Watcher {
 public:
-    explicit Watcher(Options options) : options_(std::move(options)), started_(Clock::now()) {}
+    explicit Watcher(Options options)
+        : options_(std::move(options)), started_(Clock::now()), waitsForHome_(WaitsForHome(options_)) {}
 
     void operator()() {
-        const std::chrono::duration<float> elapsed = Clock::now() - started_;
-        if (options_.quitAfterSeconds > 0 && elapsed.count() > options_.quitAfterSeconds) {
-            Device::Quit();
-        }
         if (Scene::Name() == "Login" && !signedIn_ && Find("GuestLogin").IsVisible()) {
             SignIn();
         }
         if (!opened_ && Objects::isInitialized && !Objects::firstBlackPanel.IsShown() && Game::player) {
-            opened_ = true;
+            opened_ = Clock::now();
             Guarded("The developers' tool", [this] { OpenTool(options_); });
+        }
+        if (options_.quitAfterSeconds > 0) {
+            QuitWhenDue();
         }
     }
 
 private:
+    void QuitWhenDue() {
+        const Clock::time_point now = Clock::now();
+        if (!waitsForHome_) {
+            QuitAfterRunning(now - started_);
+        } else if (opened_) {
+            QuitAfterRunning(now - *opened_);
+        } else if (now - started_ > LongestWayHome) {
+            toolFailed = true;
+            Log::Error("The developers' tool did not open: the home screen did not come within {} s",
+                       LongestWayHome.count());
+            Device::Quit();
+        }
+    }
+
+    void QuitAfterRunning(std::chrono::duration<float> running) const {
+        if (running.count() > options_.quitAfterSeconds) {
+            Device::Quit();
+        }
+    }
+
     void SignIn() {
         if (options_.developerAccount == "test") {
             signedIn_ = true;
@@ -137,14 +171,20 @@ private:
 
     Options options_;
     Clock::time_point started_;
+    bool waitsForHome_;
     bool signedIn_ = false;
-    bool opened_ = false;
+    std::optional<Clock::time_point> opened_;
 };
 
 }  // namespace
 
 void Install(const Options& options) {
+    toolFailed = false;
     FrameLoop::AtFrameStart(Watcher{options});
+}
+
+bool ToolFailed() {
+    return toolFailed;
 }
 
 const std::vector<std::string>& InGameScripts() {

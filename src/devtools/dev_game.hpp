@@ -30,12 +30,16 @@ struct Options {
     std::string developerAccount;
     /// For Tool::Script: one of InGameScripts().
     std::string script;
-    /// Quits after this many seconds of real time; 0 plays on.
+    /// Quits after the tool has run this many seconds of real time, counted from its opening on the home screen (the
+    /// game alone, without a sign-in: from its start); 0 plays on. A tool that cannot open ends the program with
+    /// ToolFailed() instead.
     float quitAfterSeconds = 0;
 };
 
 /// Takes effect from the next frame. Call it once, after the game has started.
 void Install(const Options& options);
+/// Whether the program gave up because the tool never opened.
+bool ToolFailed();
 
 /// The scripts that need a signed-in game, and those that need only the tables.
 const std::vector<std::string>& InGameScripts();

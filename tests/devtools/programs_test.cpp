@@ -68,6 +68,11 @@ TEST_F(DevProgram, TheScriptsOfTheTablesRunWithoutTheGame) {
     EXPECT_EQ(Run({"--settings", Settings(R"({"testRandomBattlerLevel": 30})"), "script", "random-battler"}), 0);
 }
 
+/// `--quit-after` counts from the opening of the tool, after the sign-in. This is long enough for each tool's first
+/// round: the test battle starts 0.2 s after the opening, the trophy script calls twice 1.5 s apart and the curve
+/// flies for 2 s.
+constexpr const char* ToolSeconds = "3";
+
 struct WindowRun {
     std::vector<std::string> arguments;
     /// A line that shows that the tool did its work.
@@ -77,12 +82,13 @@ struct WindowRun {
 TEST_F(DevProgram, TheWindowToolsSignInAndRun) {
     const std::string simulated = Settings(Simulated);
     const WindowRun runs[] = {
-        {{"--settings", simulated, "--quit-after", "12", "test-battle"}, "A test battle needs a battler on each side"},
-        {{"--quit-after", "12", "explore"}, ""},
-        {{"--quit-after", "12", "font-check"}, ""},
-        {{"--quit-after", "12", "practice-curve"}, ""},
-        {{"--quit-after", "20", "script", "find-under-1-scale"}, "스케일값이 1보다 작은 오브젝트를 찾습니다."},
-        {{"--quit-after", "12", "script", "strong-box-trophy"}, ""},
+        {{"--settings", simulated, "--quit-after", ToolSeconds, "test-battle"},
+         "A test battle needs a battler on each side"},
+        {{"--quit-after", ToolSeconds, "explore"}, ""},
+        {{"--quit-after", ToolSeconds, "font-check"}, ""},
+        {{"--quit-after", ToolSeconds, "practice-curve"}, ""},
+        {{"--quit-after", ToolSeconds, "script", "find-under-1-scale"}, "스케일값이 1보다 작은 오브젝트를 찾습니다."},
+        {{"--quit-after", ToolSeconds, "script", "strong-box-trophy"}, ""},
         {{"--quit-after", "12"}, ""},
     };
     for (const WindowRun& run : runs) {
@@ -94,11 +100,11 @@ TEST_F(DevProgram, TheWindowToolsSignInAndRun) {
 
 TEST_F(DevProgram, ThePracticeScenesAndThePictureFillersOpen) {
     const WindowRun runs[] = {
-        {{"--quit-after", "12", "practice-scroll"}, ""},
-        {{"--quit-after", "12", "practice-drag"}, "mouse position: "},
-        {{"--quit-after", "12", "practice-line"}, ""},
-        {{"--quit-after", "12", "script", "random-face"}, ""},
-        {{"--quit-after", "12", "script", "random-equip-image"}, ""},
+        {{"--quit-after", ToolSeconds, "practice-scroll"}, ""},
+        {{"--quit-after", ToolSeconds, "practice-drag"}, "mouse position: "},
+        {{"--quit-after", ToolSeconds, "practice-line"}, ""},
+        {{"--quit-after", ToolSeconds, "script", "random-face"}, ""},
+        {{"--quit-after", ToolSeconds, "script", "random-equip-image"}, ""},
     };
     for (const WindowRun& run : runs) {
         EXPECT_EQ(Run(run.arguments), 0) << Output();
@@ -108,7 +114,7 @@ TEST_F(DevProgram, ThePracticeScenesAndThePictureFillersOpen) {
 }
 
 TEST_F(DevProgram, TheSimulationFightsOnScreen) {
-    EXPECT_EQ(Run({"--settings", Settings(Simulated), "--quit-after", "120", "simulate"}), 0);
+    EXPECT_EQ(Run({"--settings", Settings(Simulated), "--quit-after", "110", "simulate"}), 0);
     EXPECT_THAT(Output(), HasSubstr("Test battle 1 is over"));
     EXPECT_THAT(Output(), Not(HasSubstr(" error: ")));
 }
