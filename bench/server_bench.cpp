@@ -142,6 +142,19 @@ std::string LineValue(const FunctionResult& answer, std::string_view name) {
     throw std::runtime_error(fmt::format("The answer has no line {}", name));
 }
 
+/// Fights the first stage that "BeginBattle" fixed, from its seed as the game does, and gives the proof of its claim.
+request::BattleProof FightTheFirstStage(const FunctionResult& begun, const std::vector<CharacterPtr>& party,
+                                        const Tables& tables) {
+    const Battle::Fixture fixture{
+        .kind = BattleType::Stage, .target = "1", .seed = std::stoull(LineValue(begun, "seed:"))};
+    Battle::Match match{
+        .waves = Battle::WavesOf(fixture, tables), .type = BattleType::Stage, .seed = fixture.seed, .tables = &tables};
+    for (std::size_t member = 0; member < party.size(); ++member) {
+        match.party.push_back({Calculator::DeepCopy(*party[member]), static_cast<int>(member)});
+    }
+    return {.id = LineValue(begun, "battle:"), .shown = Battle::ShownOf(Battle::Replay(std::move(match), {}))};
+}
+
 /// Returns the time of each call, the fight of the client in between not counted.
 std::vector<double> FightAndClaim(BlockingClient& client, const Tables& tables, const std::vector<CharacterPtr>& party,
                                   std::latch& start) {
@@ -159,18 +172,7 @@ std::vector<double> FightAndClaim(BlockingClient& client, const Tables& tables, 
     start.arrive_and_wait();
     for (const Seconds end = Clock::Monotonic() + Duration; Clock::Monotonic() < end;) {
         const FunctionResult begun = call("BeginBattle", fmt::format("Stage/1/{}", Party));
-        const Battle::Fixture fixture{
-            .kind = BattleType::Stage, .target = "1", .seed = std::stoull(LineValue(begun, "seed:"))};
-        Battle::Match match{.waves = Battle::WavesOf(fixture, tables),
-                            .type = BattleType::Stage,
-                            .seed = fixture.seed,
-                            .tables = &tables};
-        for (std::size_t member = 0; member < party.size(); ++member) {
-            match.party.push_back({Calculator::DeepCopy(*party[member]), static_cast<int>(member)});
-        }
-        const Battle::MatchResult result = Battle::Replay(std::move(match), {});
-        call("AfterBattleGetExp", fmt::format("1/{}/1/False", Party),
-             request::BattleProof{.id = LineValue(begun, "battle:"), .shown = Battle::ShownOf(result)});
+        call("AfterBattleGetExp", fmt::format("1/{}/1/False", Party), FightTheFirstStage(begun, party, tables));
     }
     return milliseconds;
 }
@@ -312,17 +314,7 @@ void BeginAll(std::vector<Group>& groups, const Tables& tables) {
     ForEachGroup(groups, [&](Group& group) {
         for (Claimant& claimant : group) {
             const FunctionResult begun = Expect(claimant.client, "BeginBattle", fmt::format("Stage/1/{}", Party));
-            const Battle::Fixture fixture{
-                .kind = BattleType::Stage, .target = "1", .seed = std::stoull(LineValue(begun, "seed:"))};
-            Battle::Match match{.waves = Battle::WavesOf(fixture, tables),
-                                .type = BattleType::Stage,
-                                .seed = fixture.seed,
-                                .tables = &tables};
-            for (std::size_t member = 0; member < claimant.party.size(); ++member) {
-                match.party.push_back({Calculator::DeepCopy(*claimant.party[member]), static_cast<int>(member)});
-            }
-            claimant.proof = {.id = LineValue(begun, "battle:"),
-                              .shown = Battle::ShownOf(Battle::Replay(std::move(match), {}))};
+            claimant.proof = FightTheFirstStage(begun, claimant.party, tables);
         }
     });
 }
