@@ -245,6 +245,12 @@ constexpr double MostHostileSlowdown = 2;
 /// A party of the highest level that only retreats neither wins nor dies.
 constexpr std::string_view EndlessInputs = "0:retreat";
 
+/// The rounds' hours pass within one day, whatever the hour that the bench runs at: the first call of each account on
+/// a new day also resets its daily state, which is no part of a claim.
+UtcTime EarlyToday() {
+    return std::chrono::floor<std::chrono::days>(Clock::UtcNow()) + std::chrono::hours{1};
+}
+
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -441,7 +447,7 @@ private:
 };
 
 int MeasureClaimsOverManyAccounts(const std::filesystem::path& folder) {
-    VirtualClock clock(Clock::UtcNow());
+    VirtualClock clock(EarlyToday());
     const auto content = std::make_shared<Content>(Content::Load(AssetFolder()));
     Backend backend({.folder = folder, .content = content});
     const HttpHost host(backend, {});
@@ -463,7 +469,7 @@ int MeasureClaimsOverManyAccounts(const std::filesystem::path& folder) {
 }
 
 int MeasureClaimsBesideAHostileAccount(const std::filesystem::path& folder) {
-    VirtualClock clock(Clock::UtcNow());
+    VirtualClock clock(EarlyToday());
     const auto content = std::make_shared<Content>(Content::Load(AssetFolder()));
     Backend backend({.folder = folder, .content = content});
     const HttpHost host(backend, {});

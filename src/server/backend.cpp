@@ -286,7 +286,7 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& sent, const Envelo
         claim.mayAsk = tries < MostClaimTries;
         try {
             return Transact([&](const World& world) {
-                Caller caller = Authenticate(world, envelope.token);
+                Caller caller = Authenticate(world, envelope.token, &decodedAhead);
                 const Log::Source source(fmt::format("session {}", caller.session.id),
                                          world.settings.logRepeatsPerMinute, logRepeats_);
                 recentRecords_.NoteSession(envelope.token, caller.account.id);

@@ -47,6 +47,10 @@ public:
     Player(const World& world, Account account, std::unique_ptr<Loaded> decodedAhead = nullptr)
         : world_(world), account_(std::move(account)), ahead_(std::move(decodedAhead)) {}
 
+    /// For the next Player of this account in the same transaction, once this one has saved what it changed: what it
+    /// loaded, or else what it was given ahead. That one takes it if the stored records are still its texts.
+    [[nodiscard]] std::unique_ptr<Loaded> HandOn() &&;
+
     [[nodiscard]] const std::string& Id() const { return account_.id; }
     [[nodiscard]] const Account& GetAccount() const { return account_; }
 

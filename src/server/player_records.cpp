@@ -148,6 +148,14 @@ std::unique_ptr<Player::Loaded> Player::Decode(KeyedTexts stored, const Tables& 
     return loaded;
 }
 
+std::unique_ptr<Player::Loaded> Player::HandOn() && {
+    if (!loaded_) {
+        return std::move(ahead_);
+    }
+    loaded_->touched = false;
+    return std::move(loaded_);
+}
+
 Player::Loaded& Player::Load() {
     if (loaded_) {
         return *loaded_;

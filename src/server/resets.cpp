@@ -73,18 +73,22 @@ void PayRanks(const World& world, std::string_view board, std::string_view mailK
 
 }  // namespace
 
-void ApplyResets(const World& world, Account& account) {
+void ApplyResets(const World& world, Account& account, std::unique_ptr<Player::Loaded>* decodedAhead) {
     const auto due = [&](Period period) { return StartOf(period, world.now) > account.resetDay; };
     if (account.computer || !due(Period::Daily)) {
         return;
     }
-    if (Player player(world, account); player.Exists()) {
+    Player player(world, account, decodedAhead != nullptr ? std::move(*decodedAhead) : nullptr);
+    if (player.Exists()) {
         for (const auto& [period, reset] : StandardResets) {
             if (due(period)) {
                 reset(player.Data());
             }
         }
         player.Save();
+    }
+    if (decodedAhead != nullptr) {
+        *decodedAhead = std::move(player).HandOn();
     }
     account.resetDay = StartOf(Period::Daily, world.now);
     Accounts::SetResetDay(world.database, account.id, account.resetDay);

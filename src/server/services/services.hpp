@@ -23,8 +23,10 @@ struct Caller {
     Account account;
 };
 
-/// Finds the token's session, keeps it alive and brings its account up to date with the calendar.
-Caller Authenticate(const World& world, std::string_view token);
+/// Finds the token's session, keeps it alive and brings its account up to date with the calendar. The player decoded
+/// ahead for the call, if given, serves the calendar's reset and is handed back as it was saved.
+Caller Authenticate(const World& world, std::string_view token,
+                    std::unique_ptr<Player::Loaded>* decodedAhead = nullptr);
 /// The same, and refuses with `DeviceTaken` a session whose device held the account and has lost it to another, so
 /// that it reads and changes nothing more of it. A server function tells it in its answer's lines instead.
 Caller AuthenticateHolder(const World& world, std::string_view token);

@@ -55,7 +55,7 @@ bool HoldsSessionOf(const World& world, std::string_view token, const std::strin
     return Live(world, session) && session->accountId == accountId;
 }
 
-Caller Authenticate(const World& world, std::string_view token) {
+Caller Authenticate(const World& world, std::string_view token, std::unique_ptr<Player::Loaded>* decodedAhead) {
     std::optional<Session> session = Sessions::Find(world.database, token);
     if (!Live(world, session)) {
         throw BackendFailure(Code::NotSignedIn, BackendText::NotSignedIn);
@@ -63,7 +63,7 @@ Caller Authenticate(const World& world, std::string_view token) {
     Account account = Accounts::Find(world.database, session->accountId).value();
     RefuseBanned(world, account);
     Devices::NoteContact(world, *session);
-    ApplyResets(world, account);
+    ApplyResets(world, account, decodedAhead);
     return {.session = std::move(*session), .account = std::move(account)};
 }
 
