@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <map>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,7 +39,19 @@ inline void AppendEscaped(std::string& out, char letter) {
     }
 }
 
+/// An ASCII letter that stands for itself inside a JSON string.
+inline bool IsPlain(char letter) {
+    const auto code = static_cast<unsigned char>(letter);
+    return code >= ' ' && code < 0x80 && letter != '"' && letter != '\\';
+}
+
 inline void AppendString(std::string& out, std::string_view text) {
+    if (std::ranges::all_of(text, IsPlain)) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
     if (std::ranges::any_of(text, [](char letter) { return static_cast<unsigned char>(letter) >= 0x80; })) {
         // The check of UTF-8 is the tree's.
         out += nlohmann::json(text).dump();
@@ -95,7 +110,8 @@ void Append(std::string& out, const Value& value) {
         out += value ? "true" : "false";
     } else if constexpr (std::is_integral_v<Value>) {
         // Promoted, so that a one-byte number is written as a number, as the tree does.
-        fmt::format_to(std::back_inserter(out), "{}", +value);
+        const fmt::format_int digits(+value);
+        out.append(digits.data(), digits.size());
     } else if constexpr (std::is_convertible_v<const Value&, std::string_view>) {
         AppendString(out, value);
     } else if constexpr (IsList<Value>::value) {
@@ -106,6 +122,62 @@ void Append(std::string& out, const Value& value) {
         // Floating point and anything rarer: the tree's own form.
         out += nlohmann::json(value).dump();
     }
+}
+
+/// The members to write, by their places among the keys given: in the order of their keys, and of equal keys only
+/// the last.
+using KeyOrder = std::vector<std::uint32_t>;
+
+inline KeyOrder SortedOrder(const std::vector<std::string_view>& keys) {
+    KeyOrder order(keys.size());
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    // Equal keys stay in the order that they were given.
+    std::ranges::sort(order, {}, [&](std::uint32_t place) { return std::pair(keys[place], place); });
+    KeyOrder kept;
+    kept.reserve(order.size());
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        if (index + 1 == order.size() || keys[order[index + 1]] != keys[order[index]]) {
+            kept.push_back(order[index]);
+        }
+    }
+    return kept;
+}
+
+/// Appends a key's length so that the keys that follow one another cannot be read otherwise.
+inline void AppendLength(std::string& shape, std::size_t length) {
+    constexpr std::size_t Bits = 7;
+    constexpr std::size_t Low = (std::size_t{1} << Bits) - 1;
+    for (; length > Low; length >>= Bits) {
+        shape += static_cast<char>((length & Low) | (Low + 1));
+    }
+    shape += static_cast<char>(length);
+}
+
+/// Objects of one kind come with the same keys in the same order time after time, so each thread keeps the order of
+/// each such shape that it has met, and sorts only a new one.
+inline const KeyOrder& OrderOf(const std::vector<std::string_view>& keys) {
+    /// Beyond this many shapes, which only records with keys of their own reach, the orders start again.
+    constexpr std::size_t MostShapes = 512;
+    thread_local std::unordered_map<std::string, KeyOrder> orders;
+    thread_local std::string shape;
+    shape.clear();
+    for (const std::string_view key : keys) {
+        AppendLength(shape, key.size());
+        shape += key;
+    }
+    if (const auto known = orders.find(shape); known != orders.end()) {
+        return known->second;
+    }
+    if (orders.size() >= MostShapes) {
+        orders.clear();
+    }
+    return orders.emplace(shape, SortedOrder(keys)).first->second;
+}
+
+/// The keys of the object being written; an object's members are written before the object, so one list serves.
+inline std::vector<std::string_view>& KeysInHand() {
+    thread_local std::vector<std::string_view> keys;
+    return keys;
 }
 
 }  // namespace json_text
@@ -134,21 +206,18 @@ public:
     /// The tree keeps its keys in order, and a key given twice keeps its last value.
     [[nodiscard]] std::string Text() && {
         const std::string_view buffer = buffer_;
-        const auto key = [&](const Member& member) { return buffer.substr(member.key.at, member.key.size); };
-        // Members were added in order, so the first of equal keys was added first.
-        std::ranges::sort(members_, [&](const Member& left, const Member& right) {
-            return std::pair(key(left), left.key.at) < std::pair(key(right), right.key.at);
-        });
+        std::vector<std::string_view>& keys = json_text::KeysInHand();
+        keys.clear();
+        for (const Member& member : members_) {
+            keys.push_back(buffer.substr(member.key.at, member.key.size));
+        }
         std::string out = "{";
         out.reserve(buffer.size() + 4 * members_.size());
-        for (std::size_t index = 0; index < members_.size(); ++index) {
-            if (index + 1 < members_.size() && key(members_[index + 1]) == key(members_[index])) {
-                continue;
-            }
+        for (const std::uint32_t index : json_text::OrderOf(keys)) {
             if (out.size() > 1) {
                 out += ',';
             }
-            json_text::AppendString(out, key(members_[index]));
+            json_text::AppendString(out, keys[index]);
             out += ':';
             out += buffer.substr(members_[index].text.at, members_[index].text.size);
         }

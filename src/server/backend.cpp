@@ -290,7 +290,8 @@ FunctionResult Backend::Serve(const request::ExecuteFunction& sent, const Envelo
                 const Log::Source source(fmt::format("session {}", caller.session.id),
                                          world.settings.logRepeatsPerMinute, logRepeats_);
                 recentRecords_.NoteSession(envelope.token, caller.account.id);
-                return server::Serve(world, caller, request, std::move(decodedAhead), claim);
+                // What the player held comes back here, to be freed outside the queue.
+                return server::Serve(world, caller, request, decodedAhead, claim);
             });
         } catch (const ReplayNeeded& needed) {
             // The records that the transaction read have been noted, and the battle that it found is replayed here.

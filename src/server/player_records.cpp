@@ -162,8 +162,8 @@ Player::Loaded& Player::Load() {
     }
     KeyedTexts stored = Records::All(world_.database, Id());
     std::unique_ptr<Loaded> ahead = std::move(ahead_);
-    std::unique_ptr<Loaded> loaded =
-        ahead && ahead->stored == stored ? std::move(ahead) : Decode(std::move(stored), world_.content.tables);
+    const bool decodedAhead = ahead && ahead->stored == stored;
+    std::unique_ptr<Loaded> loaded = decodedAhead ? std::move(ahead) : Decode(std::move(stored), world_.content.tables);
 
     PlayerData& data = loaded->data;
     data.backendID = Id();
@@ -173,7 +173,10 @@ Player::Loaded& Player::Load() {
     loaded->towerRecord = data.getTowerReward;
     loaded->defenseDeck = data.arenaDefenseDeck;
     loaded_ = std::move(loaded);
-    Note();
+    if (!decodedAhead) {
+        // The next call can decode ahead what was read here. Texts decoded ahead were noted already.
+        Note();
+    }
     return *loaded_;
 }
 

@@ -124,7 +124,10 @@ TEST_F(Stored, EachRecordsTextIsTheDumpOfItsTree) {
 
     const CharacterPtr hero = ReadCharacter(Json::parse(R"({"id":"h1","name":"a},{b","level":10,"talents":"Exp5/Rage",
         "usableSkill":["slash"],"Weapon":{"itemCode":"sword","type":1,"upgrade":5,"locker":true}})"));
-    const std::vector<CharacterPtr> roster{hero, ReadCharacter(Json::object())};
+    // Of the same kind, as many keys but one other: each is written in the order of its own keys.
+    const CharacterPtr helmed = ReadCharacter(Json::parse(R"({"id":"h2","name":"b","level":10,"talents":"Exp5/Rage",
+        "usableSkill":["slash"],"Head":{"itemCode":"helm","type":2}})"));
+    const std::vector<CharacterPtr> roster{hero, helmed, ReadCharacter(Json::object()), hero, helmed};
     EXPECT_EQ(ToJsonText(roster), ToJson(roster).dump());
 
     const EquipmentPtr jewel = ReadEquipment({{"type", 12},

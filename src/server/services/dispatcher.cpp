@@ -50,7 +50,7 @@ std::optional<StoredAnswer> StoredAnswerOf(const World& world, const Caller& cal
 }
 
 FunctionResult Run(const World& world, const Caller& caller, const request::ExecuteFunction& request,
-                   std::unique_ptr<Player::Loaded> decodedAhead, ClaimReplay claimReplay) {
+                   std::unique_ptr<Player::Loaded>& decoded, ClaimReplay claimReplay) {
     const std::string parameter = request.parameter.value_or("");
     const std::string callHash = CallHash(request);
     if (const auto stored = StoredAnswerOf(world, caller, request)) {
@@ -64,7 +64,7 @@ FunctionResult Run(const World& world, const Caller& caller, const request::Exec
     UseUpOnRefusal useUp(world, caller.account);
     Database::Savepoint savepoint(world.database);
     Session session = caller.session;
-    Call call(world, session, caller.account, Parameter(parameter), std::move(decodedAhead), &useUp.keys);
+    Call call(world, session, caller.account, Parameter(parameter), std::move(decoded), &useUp.keys);
     call.battle = request.battle;
     call.claimReplay = std::move(claimReplay);
     call.claimReplay.isClaim = function->second.claimsBattle;
@@ -85,15 +85,16 @@ FunctionResult Run(const World& world, const Caller& caller, const request::Exec
         savepoint.Keep();
         useUp.keys.clear();
     }
+    decoded = std::move(call.player).HandOn();
     return result;
 }
 
 }  // namespace
 
 FunctionResult Serve(const World& world, Caller& caller, const request::ExecuteFunction& request,
-                     std::unique_ptr<Player::Loaded> decodedAhead, ClaimReplay claimReplay) {
+                     std::unique_ptr<Player::Loaded>& decoded, ClaimReplay claimReplay) {
     try {
-        return Run(world, caller, request, std::move(decodedAhead), std::move(claimReplay));
+        return Run(world, caller, request, decoded, std::move(claimReplay));
     } catch (const Refusal& refusal) {
         return refusal.answer.Result();
     } catch (const BadRequest& problem) {

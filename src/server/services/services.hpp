@@ -56,10 +56,13 @@ KeyedTexts Serve(const World& world, Caller& caller, const request::GetUserData&
 Currencies Serve(const World& world, Caller& caller, const request::GetCurrencies& request);
 Leaderboard Serve(const World& world, Caller& caller, const request::GetLeaderboard& request);
 Leaderboard Serve(const World& world, Caller& caller, const request::GetLeaderboardAroundPlayer& request);
-/// Runs a server function. Unless it answers "True", it leaves the database as it was. `decodedAhead` may hold the
+/// Runs a server function. Unless it answers "True", it leaves the database as it was. `decoded` may hold the
 /// caller's player as decoded before the transaction (see `Player`), and `claimReplay` a claim's battle as replayed
 /// before it. Throws `ReplayNeeded` when a claim asks for its replay.
+///
+/// The call takes `decoded`, and once answered puts there what its player held, only so that the caller frees that
+/// outside the queue: it may hold changes that were not saved, and no player must be given it.
 FunctionResult Serve(const World& world, Caller& caller, const request::ExecuteFunction& request,
-                     std::unique_ptr<Player::Loaded> decodedAhead = nullptr, ClaimReplay claimReplay = {});
+                     std::unique_ptr<Player::Loaded>& decoded, ClaimReplay claimReplay = {});
 
 }  // namespace quorvane::server
