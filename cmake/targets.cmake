@@ -74,3 +74,11 @@ function(add_program name main)
         add_dependencies(programs ${name})
     endif()
 endfunction()
+
+# The hosted server's threads allocate all at once, and the system's allocator makes them wait for one another. The
+# checked builds keep the sanitizers' own.
+function(use_server_allocator target)
+    if(NOT QUORVANE_CHECKED)
+        target_link_libraries(${target} PRIVATE PkgConfig::jemalloc)
+    endif()
+endfunction()
