@@ -42,12 +42,14 @@ constexpr int MostClaimTries = 3;
 
 /// The caller's player decoded on this thread from the records last noted for its session, or null.
 std::unique_ptr<Player::Loaded> DecodeAhead(RecentRecords& recent, std::string_view token, const Tables& tables) {
-    std::optional<KeyedTexts> records = recent.OfSession(token);
-    if (!records) {
+    std::optional<RecentRecords::Noted> noted = recent.OfSession(token);
+    if (!noted) {
         return nullptr;
     }
     try {
-        return Player::Decode(std::move(*records), tables);
+        std::unique_ptr<Player::Loaded> decoded = Player::Decode(std::move(noted->texts), tables);
+        decoded->stamp = noted->stamp;
+        return decoded;
     } catch (const std::exception&) {
         // The transaction decodes the stored records again and reports what is wrong with them.
         return nullptr;
@@ -307,7 +309,8 @@ void Backend::NoteRecords(const std::string& token) {
     WithWorld([&](const World& world) {
         const Caller caller = Authenticate(world, token);
         recentRecords_.NoteSession(token, caller.account.id);
-        recentRecords_.Note(caller.account.id, Records::All(world.database, caller.account.id));
+        recentRecords_.Note(caller.account.id, Records::All(world.database, caller.account.id),
+                            Records::StampOf(world.database, caller.account.id));
     });
 }
 

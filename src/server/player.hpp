@@ -12,6 +12,7 @@
 #include "protocol/messages.hpp"
 #include "server/reward.hpp"
 #include "server/storage/accounts.hpp"
+#include "server/storage/records.hpp"
 #include "server/world.hpp"
 
 namespace quorvane::server {
@@ -26,6 +27,8 @@ public:
     /// in the transaction.
     struct Loaded {
         KeyedTexts stored;
+        /// The stamp that `stored` was read or written with, if known.
+        Records::Stamp stamp;
         PlayerData data;
         std::map<std::string, std::string, std::less<>> state;
         /// Stored pieces that the tables no longer know, by record key or character id, as JSON. They read as empty
@@ -43,7 +46,8 @@ public:
     /// Decodes records outside any transaction. Throws for records that cannot be read.
     static std::unique_ptr<Loaded> Decode(KeyedTexts stored, const Tables& tables);
 
-    /// `decodedAhead` is used in place of decoding if the stored records are still the texts that it was decoded from.
+    /// `decodedAhead` is used in place of decoding if the stored records are still the texts that it was decoded from:
+    /// if their stamp is still its stamp, or else if the texts read are its texts.
     Player(const World& world, Account account, std::unique_ptr<Loaded> decodedAhead = nullptr)
         : world_(world), account_(std::move(account)), ahead_(std::move(decodedAhead)) {}
 
@@ -117,7 +121,9 @@ public:
 private:
     Loaded& Load();
     void Note() const;
-    void Put(const char* key, const std::string& text);
+    /// Keeps the text to write if it differs from the stored one.
+    void Put(const char* key, std::string text);
+    void WriteChanges();
     void SaveScores();
     int& Counter(std::string_view what);
     Gain GiveUnit(Gain unit);
@@ -126,6 +132,8 @@ private:
     Account account_;
     std::unique_ptr<Loaded> ahead_;
     std::unique_ptr<Loaded> loaded_;
+    /// The texts that `Save` writes, by key.
+    std::vector<std::pair<const char*, std::string>> changes_;
 };
 
 /// Adds experience as it stands (apply talents and boosters first) and returns the levels gained. A level ends when

@@ -160,10 +160,18 @@ Player::Loaded& Player::Load() {
     if (loaded_) {
         return *loaded_;
     }
-    KeyedTexts stored = Records::All(world_.database, Id());
+    const Records::Stamp stamp = Records::StampOf(world_.database, Id());
     std::unique_ptr<Loaded> ahead = std::move(ahead_);
-    const bool decodedAhead = ahead && ahead->stored == stored;
-    std::unique_ptr<Loaded> loaded = decodedAhead ? std::move(ahead) : Decode(std::move(stored), world_.content.tables);
+    bool decodedAhead = ahead && stamp && ahead->stamp == stamp;
+    std::unique_ptr<Loaded> loaded;
+    if (decodedAhead) {
+        loaded = std::move(ahead);
+    } else {
+        KeyedTexts stored = Records::All(world_.database, Id());
+        decodedAhead = ahead && ahead->stored == stored;
+        loaded = decodedAhead ? std::move(ahead) : Decode(std::move(stored), world_.content.tables);
+    }
+    loaded->stamp = stamp;
 
     PlayerData& data = loaded->data;
     data.backendID = Id();
@@ -183,7 +191,7 @@ Player::Loaded& Player::Load() {
 void Player::Note() const {
     // Computer-run accounts never call.
     if (world_.recentRecords != nullptr && !account_.computer) {
-        world_.recentRecords->Note(Id(), loaded_->stored);
+        world_.recentRecords->Note(Id(), loaded_->stored, loaded_->stamp);
     }
 }
 
@@ -193,6 +201,7 @@ void Player::Save() {
     }
     if (!loaded_->touched) {
         Put(Records::StateKey, ToJsonText(loaded_->state));
+        WriteChanges();
         Note();
         return;
     }
@@ -211,16 +220,31 @@ void Player::Save() {
     Put(UserDataKey::ArenaScore, std::to_string(data.arenaScore));
     Put(Records::CurrenciesKey, WriteCurrencies(data));
     Put(Records::StateKey, ToJsonText(loaded_->state));
+    WriteChanges();
     SaveScores();
     Note();
 }
 
-void Player::Put(const char* key, const std::string& text) {
-    std::string& stored = loaded_->stored[key];
-    if (stored != text) {
-        Records::Put(world_.database, Id(), key, text);
-        stored = text;
+void Player::Put(const char* key, std::string text) {
+    const auto stored = loaded_->stored.find(key);
+    if (stored == loaded_->stored.end() ? !text.empty() : stored->second != text) {
+        changes_.emplace_back(key, std::move(text));
     }
+}
+
+void Player::WriteChanges() {
+    if (changes_.empty()) {
+        return;
+    }
+    std::vector<std::pair<std::string_view, std::string_view>> texts;
+    for (const auto& [key, text] : changes_) {
+        texts.emplace_back(key, text);
+    }
+    loaded_->stamp = Records::Put(world_.database, Id(), texts);
+    for (auto& [key, text] : changes_) {
+        loaded_->stored[key] = std::move(text);
+    }
+    changes_.clear();
 }
 
 void Player::SaveScores() {

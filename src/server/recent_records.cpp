@@ -11,9 +11,9 @@ std::size_t BytesOf(const std::string& text) {
     return text.size();
 }
 
-std::size_t BytesOf(const KeyedTexts& texts) {
+std::size_t BytesOf(const RecentRecords::Noted& noted) {
     std::size_t bytes = 0;
-    for (const auto& [key, text] : texts) {
+    for (const auto& [key, text] : noted.texts) {
         bytes += key.size() + text.size();
     }
     return bytes;
@@ -60,8 +60,8 @@ void RecentRecords::NoteSession(std::string_view token, std::string_view account
     }
 }
 
-void RecentRecords::Note(std::string_view accountId, const KeyedTexts& records) {
-    KeyedTexts copy = records;
+void RecentRecords::Note(std::string_view accountId, const KeyedTexts& records, Records::Stamp stamp) {
+    Noted copy{.texts = records, .stamp = stamp};
     const std::scoped_lock lock(mutex_);
     records_.Keep(std::string(accountId), std::move(copy));
 }
@@ -73,14 +73,14 @@ std::optional<std::string> RecentRecords::AccountOf(std::string_view token) {
     return account == nullptr ? std::nullopt : std::optional(*account);
 }
 
-std::optional<KeyedTexts> RecentRecords::OfSession(std::string_view token) {
+std::optional<RecentRecords::Noted> RecentRecords::OfSession(std::string_view token) {
     const std::string digest = Digest(token);
     const std::scoped_lock lock(mutex_);
     const std::string* const account = accounts_.Find(digest);
     if (account == nullptr) {
         return std::nullopt;
     }
-    const KeyedTexts* const records = records_.Find(*account);
+    const Noted* const records = records_.Find(*account);
     return records == nullptr ? std::nullopt : std::optional(*records);
 }
 

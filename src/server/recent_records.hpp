@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "protocol/messages.hpp"
+#include "server/storage/records.hpp"
 
 namespace quorvane::server {
 
@@ -21,13 +22,21 @@ namespace quorvane::server {
 /// keep theirs however many others come and go.
 class RecentRecords {
 public:
+    /// An account's texts as noted, with the stamp that they were read or written with.
+    struct Noted {
+        KeyedTexts texts;
+        Records::Stamp stamp;
+
+        friend bool operator==(const Noted&, const Noted&) = default;
+    };
+
     /// Remembers whose session a token opens.
     void NoteSession(std::string_view token, std::string_view accountId);
-    void Note(std::string_view accountId, const KeyedTexts& records);
+    void Note(std::string_view accountId, const KeyedTexts& records, Records::Stamp stamp);
     /// The account of the token's session, if noted.
     [[nodiscard]] std::optional<std::string> AccountOf(std::string_view token);
-    /// The texts last noted for the account of the token's session, if any.
-    [[nodiscard]] std::optional<KeyedTexts> OfSession(std::string_view token);
+    /// What was last noted for the account of the token's session, if anything.
+    [[nodiscard]] std::optional<Noted> OfSession(std::string_view token);
 
     /// Sessions remembered at most.
     static constexpr std::size_t MostSessions = 16384;
@@ -67,7 +76,7 @@ private:
     std::mutex mutex_;
     /// Account ids by the digest of the token.
     Notes<std::string> accounts_{MostSessions, std::numeric_limits<std::size_t>::max()};
-    Notes<KeyedTexts> records_{MostPlayers, MostBytes};
+    Notes<Noted> records_{MostPlayers, MostBytes};
 };
 
 }  // namespace quorvane::server

@@ -149,9 +149,8 @@ TEST_F(ClaimReplaysTest, AClaimWhoseRecordsWereNotedStaleIsReplayedOutsideTheQue
     // The notes now hold another battle; the database is put back to the one that was won, as another write might.
     Begin();
     backend->WithWorld([&](const World& world) {
-        for (const auto& [key, text] : fixed) {
-            Records::Put(world.database, client.AccountId(), key, text);
-        }
+        std::vector<std::pair<std::string_view, std::string_view>> texts(fixed.begin(), fixed.end());
+        static_cast<void>(Records::Put(world.database, client.AccountId(), texts));
     });
     const Meter meter;
     Claims("AfterBattleGetExp", StageOne, won.proof);
@@ -268,14 +267,14 @@ TEST(RecentRecordsTest, TheBusyPlayerKeepsItsRecordsWhileManyOthersComeAndGo) {
     RecentRecords recent;
     const KeyedTexts busy{{"PlayerData", "busy"}};
     recent.NoteSession("busy token", "busy");
-    recent.Note("busy", busy);
+    recent.Note("busy", busy, 7);
     recent.NoteSession("idle token", "idle");
-    recent.Note("idle", {{"PlayerData", "idle"}});
+    recent.Note("idle", {{"PlayerData", "idle"}}, {});
     for (std::size_t other = 0; other < 2 * RecentRecords::MostPlayers; ++other) {
         const std::string account = fmt::format("account {}", other);
         recent.NoteSession(account, account);
-        recent.Note(account, {{"PlayerData", account}});
-        ASSERT_EQ(recent.OfSession("busy token"), busy) << other;
+        recent.Note(account, {{"PlayerData", account}}, {});
+        ASSERT_EQ(recent.OfSession("busy token"), (RecentRecords::Noted{.texts = busy, .stamp = 7})) << other;
     }
     EXPECT_FALSE(recent.OfSession("idle token").has_value());
 }
@@ -285,7 +284,7 @@ TEST(RecentRecordsTest, RecordsThatWeighMoreThanTheNotesHoldPushOutTheLeastRecen
     const std::string large(RecentRecords::MostBytes / 3, 'x');
     for (const char* account : {"first", "second", "third"}) {
         recent.NoteSession(account, account);
-        recent.Note(account, {{"PlayerData", large}});
+        recent.Note(account, {{"PlayerData", large}}, {});
     }
     EXPECT_FALSE(recent.OfSession("first").has_value());
     EXPECT_TRUE(recent.OfSession("second").has_value());

@@ -133,6 +133,26 @@ TEST_F(Dispatcher, APlayerDecodedAheadIsTakenOnlyWhileItsTextsAreStillStored) {
         texts[Records::StateKey] = R"({"open":"yes"})";
         EXPECT_EQ(moneyWhenDecodedAheadFrom(texts), storedMoney);
     });
+
+    // A write that was rolled back drew a stamp that the next write never draws again.
+    KeyedTexts rolledBack;
+    Records::Stamp rolledBackStamp;
+    const auto earnAndRollBack = [&](const World& world) {
+        Player player(world, Accounts::Find(world.database, client.AccountId()).value());
+        player.Data().money += 1;
+        player.Save();
+        rolledBack = Records::All(world.database, client.AccountId());
+        rolledBackStamp = Records::StampOf(world.database, client.AccountId());
+        throw std::runtime_error("rolled back");
+    };
+    EXPECT_THROW(backend->WithWorld(earnAndRollBack), std::runtime_error);
+    backend->WithPlayer(client.AccountId(), [](Player& player) { player.Data().money += 2; });
+    backend->WithWorld([&](const World& world) {
+        std::unique_ptr<Player::Loaded> ahead = Player::Decode(rolledBack, world.content.tables);
+        ahead->stamp = rolledBackStamp;
+        Player player(world, Accounts::Find(world.database, client.AccountId()).value(), std::move(ahead));
+        EXPECT_EQ(player.Data().money, storedMoney + 2);
+    });
 }
 
 TEST_F(Dispatcher, ACallStartsFromWhatIsStoredAfterARefusalOrARollBack) {

@@ -253,6 +253,7 @@ TEST_F(Storage, AnOlderDatabaseKeysItsNamesByTheirLookAndTheOlderOfTwoLookAlikes
         world.database.Run("DROP TABLE name_keys");
         world.database.Run("DROP INDEX logs_by_time");
         world.database.Run("DROP TABLE kept_answers");
+        world.database.Run("ALTER TABLE accounts DROP COLUMN records_stamp");
         world.database.Run("PRAGMA user_version = 3");
     });
     backend.reset();

@@ -21,9 +21,21 @@ bool Has(Database& database, std::string_view accountId, std::string_view key) {
     return !database.Run("SELECT 1 FROM records WHERE account_id = ? AND key = ?", {accountId, key}).empty();
 }
 
-void Put(Database& database, std::string_view accountId, std::string_view key, std::string_view value) {
-    database.Run("INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
-                 {accountId, key, value});
+Stamp StampOf(Database& database, std::string_view accountId) {
+    const auto rows = database.Run("SELECT records_stamp FROM accounts WHERE id = ?", {accountId});
+    return rows.empty() || rows.front().Text(0).empty() ? Stamp() : Stamp(rows.front().Number(0));
+}
+
+Stamp Put(Database& database, std::string_view accountId,
+          const std::vector<std::pair<std::string_view, std::string_view>>& texts) {
+    for (const auto& [key, value] : texts) {
+        database.Run("INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
+                     {accountId, key, value});
+    }
+    // SQLite's own generator, which no rollback winds back, so that no two writes are given the same stamp.
+    const auto rows =
+        database.Run("UPDATE accounts SET records_stamp = random() WHERE id = ? RETURNING records_stamp", {accountId});
+    return rows.empty() ? Stamp() : Stamp(rows.front().Number(0));
 }
 
 }  // namespace quorvane::server::Records

@@ -3,7 +3,7 @@
 namespace quorvane::server {
 
 /// Raise it with every change below, and teach Database::Prepare the step from the version before.
-inline constexpr int SchemaVersion = 6;
+inline constexpr int SchemaVersion = 7;
 
 /// Times are seconds since 1970 in UTC. Columns named *_hash hold digests, never the secret itself.
 inline constexpr const char* Schema = R"sql(
@@ -15,7 +15,9 @@ CREATE TABLE accounts (
     user_name     TEXT,
     email         TEXT UNIQUE COLLATE NOCASE,
     password_hash TEXT,
-    device_hash   TEXT
+    device_hash   TEXT,
+    -- See Records::StampOf.
+    records_stamp INTEGER
 );
 
 -- The keys under which display names are compared (see NameKeys): each is held by one account.
@@ -135,6 +137,8 @@ inline constexpr const char* SchemaSteps[] = {
     kept       INTEGER NOT NULL,
     UNIQUE (account_id, request_id)
 ))sql",
+    // An account's records are told unchanged by a stamp of their own.
+    "ALTER TABLE accounts ADD COLUMN records_stamp INTEGER",
 };
 
 }  // namespace quorvane::server
