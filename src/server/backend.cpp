@@ -47,7 +47,7 @@ std::unique_ptr<Player::Loaded> DecodeAhead(RecentRecords& recent, std::string_v
         return nullptr;
     }
     try {
-        std::unique_ptr<Player::Loaded> decoded = Player::Decode(std::move(noted->texts), tables);
+        std::unique_ptr<Player::Loaded> decoded = Player::DecodeWithCopies(std::move(noted->texts), tables);
         decoded->stamp = noted->stamp;
         return decoded;
     } catch (const std::exception&) {

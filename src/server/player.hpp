@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/character.hpp"
 #include "data/equipment.hpp"
@@ -26,6 +28,17 @@ public:
     /// The decoded records. The currencies, which change with the time, and what the leaderboards follow are read
     /// in the transaction.
     struct Loaded {
+        /// The pieces of an inventory by value, each empty where the inventory holds none.
+        using Pieces = std::vector<std::optional<Equipment>>;
+        /// Copies of records as decoded, of those whose stored texts are just what saving these copies writes. A record
+        /// that still equals its copy is saved as its stored text, without being written out again.
+        struct Copies {
+            std::optional<Pieces> equipInventory;
+            std::optional<Pieces> jewelInventory;
+            std::optional<ItemList> itemList;
+            std::optional<FaceInven> faceInven;
+        };
+
         KeyedTexts stored;
         /// The stamp that `stored` was read or written with, if known.
         Records::Stamp stamp;
@@ -41,10 +54,13 @@ public:
         int arenaScore = 0;
         int towerRecord = 0;
         decltype(PlayerData::arenaDefenseDeck) defenseDeck;
+        Copies copies;
     };
 
     /// Decodes records outside any transaction. Throws for records that cannot be read.
     static std::unique_ptr<Loaded> Decode(KeyedTexts stored, const Tables& tables);
+    /// The same, and keeps the copies that spare the queue writing out again what a call leaves unchanged.
+    static std::unique_ptr<Loaded> DecodeWithCopies(KeyedTexts stored, const Tables& tables);
 
     /// `decodedAhead` is used in place of decoding if the stored records are still the texts that it was decoded from:
     /// if their stamp is still its stamp, or else if the texts read are its texts.
@@ -123,6 +139,9 @@ private:
     void Note() const;
     /// Keeps the text to write if it differs from the stored one.
     void Put(const char* key, std::string text);
+    /// Puts a record that may have a copy (see `Loaded::Copies`), and drops the copy once the record has changed.
+    template <class Value, class Copy>
+    void PutCopied(const char* key, const Value& value, std::optional<Copy>& copy);
     void WriteChanges();
     void SaveScores();
     int& Counter(std::string_view what);

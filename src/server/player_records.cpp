@@ -82,6 +82,55 @@ std::string DumpRoster(const std::vector<CharacterPtr>& roster, const Unreadable
     return stored.dump();
 }
 
+using Pieces = Player::Loaded::Pieces;
+
+// What saving a record writes, its copy and whether it still equals that copy: for inventories by piece, else whole.
+
+std::string TextOf(const std::vector<EquipmentPtr>& inventory, const char* key, const Unreadable& unreadable) {
+    return DumpInventory(inventory, key, unreadable);
+}
+
+template <class Value>
+std::string TextOf(const Value& value, const char* /*key*/, const Unreadable& /*unreadable*/) {
+    return ToJsonText(value);
+}
+
+Pieces CopyOf(const std::vector<EquipmentPtr>& inventory) {
+    Pieces pieces;
+    pieces.reserve(inventory.size());
+    for (const EquipmentPtr& piece : inventory) {
+        pieces.push_back(piece ? std::optional(*piece) : std::nullopt);
+    }
+    return pieces;
+}
+
+template <class Value>
+Value CopyOf(const Value& value) {
+    return value;
+}
+
+bool Same(const std::vector<EquipmentPtr>& inventory, const Pieces& copy) {
+    return std::ranges::equal(inventory, copy, [](const EquipmentPtr& piece, const std::optional<Equipment>& copied) {
+        return piece ? copied == *piece : !copied;
+    });
+}
+
+template <class Value>
+bool Same(const Value& value, const Value& copy) {
+    return value == copy;
+}
+
+/// Calls the action with the key, the value and the copy of each record that may have a copy.
+template <class Action>
+void ForEachCopied(Player::Loaded& loaded, const Action& action) {
+    PlayerData& data = loaded.data;
+    Player::Loaded::Copies& copies = loaded.copies;
+    action(UserDataKey::EquipInventory, data.equipInventory, copies.equipInventory);
+    action(UserDataKey::JewelInventory, data.jewelInventory, copies.jewelInventory);
+    action(UserDataKey::ItemInventory, data.itemList, copies.itemList);
+    action(UserDataKey::FaceInventory, data.faceInven, copies.faceInven);
+}
+
 }  // namespace
 
 bool Player::Exists() const {
@@ -144,6 +193,18 @@ std::unique_ptr<Player::Loaded> Player::Decode(KeyedTexts stored, const Tables& 
         data.faceInven = ReadFaceInven(json(UserDataKey::FaceInventory));
         data.arenaScore = json(UserDataKey::ArenaScore).get<int>();
         json(Records::StateKey).get_to(loaded->state);
+    }
+    return loaded;
+}
+
+std::unique_ptr<Player::Loaded> Player::DecodeWithCopies(KeyedTexts stored, const Tables& tables) {
+    std::unique_ptr<Loaded> loaded = Decode(std::move(stored), tables);
+    if (loaded->exists) {
+        ForEachCopied(*loaded, [&](const char* key, const auto& value, auto& copy) {
+            if (loaded->stored.at(key) == TextOf(value, key, loaded->unreadable)) {
+                copy = CopyOf(value);
+            }
+        });
     }
     return loaded;
 }
@@ -211,12 +272,7 @@ void Player::Save() {
     }
     Put(UserDataKey::PlayerData, ToJsonText(data));
     Put(UserDataKey::Characters, DumpRoster(data.characters, loaded_->unreadable));
-    Put(UserDataKey::EquipInventory,
-        DumpInventory(data.equipInventory, UserDataKey::EquipInventory, loaded_->unreadable));
-    Put(UserDataKey::JewelInventory,
-        DumpInventory(data.jewelInventory, UserDataKey::JewelInventory, loaded_->unreadable));
-    Put(UserDataKey::ItemInventory, ToJsonText(data.itemList));
-    Put(UserDataKey::FaceInventory, ToJsonText(data.faceInven));
+    ForEachCopied(*loaded_, [&](const char* key, const auto& value, auto& copy) { PutCopied(key, value, copy); });
     Put(UserDataKey::ArenaScore, std::to_string(data.arenaScore));
     Put(Records::CurrenciesKey, WriteCurrencies(data));
     Put(Records::StateKey, ToJsonText(loaded_->state));
@@ -230,6 +286,15 @@ void Player::Put(const char* key, std::string text) {
     if (stored == loaded_->stored.end() ? !text.empty() : stored->second != text) {
         changes_.emplace_back(key, std::move(text));
     }
+}
+
+template <class Value, class Copy>
+void Player::PutCopied(const char* key, const Value& value, std::optional<Copy>& copy) {
+    if (copy && Same(value, *copy)) {
+        return;
+    }
+    copy.reset();
+    Put(key, TextOf(value, key, loaded_->unreadable));
 }
 
 void Player::WriteChanges() {

@@ -1,6 +1,9 @@
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
 #include "data/game.hpp"
+#include "data/json_mapping.hpp"
 #include "server/parameter.hpp"
 #include "server/storage/database.hpp"
 #include "server/storage/records.hpp"
@@ -153,6 +156,46 @@ TEST_F(Dispatcher, APlayerDecodedAheadIsTakenOnlyWhileItsTextsAreStillStored) {
         Player player(world, Accounts::Find(world.database, client.AccountId()).value(), std::move(ahead));
         EXPECT_EQ(player.Data().money, storedMoney + 2);
     });
+}
+
+TEST_F(Dispatcher, ARecordDecodedAheadIsWrittenWhenChangedInPlaceAndKeptAsStoredOtherwise) {
+    Prepare([](Player& player) {
+        player.AddEquipment("sword1");
+        player.AddEquipment("helm1");
+        player.Data().jewelInventory.push_back(player.EquipmentAt(1).Copy());
+    });
+    const auto change = [&](const std::function<void(Player&)>& action) {
+        backend->WithWorld([&](const World& world) {
+            const Account account = Accounts::Find(world.database, client.AccountId()).value();
+            std::unique_ptr<Player::Loaded> ahead =
+                Player::DecodeWithCopies(Records::All(world.database, account.id), world.content.tables);
+            ahead->stamp = Records::StampOf(world.database, account.id);
+            Player player(world, account, std::move(ahead));
+            action(player);
+            player.Save();
+        });
+    };
+    change([](Player& player) {
+        ++player.EquipmentAt(0).upgrade;
+        player.Data().jewelInventory.at(0)->locker = true;
+        ++player.Data().itemList.ironOre;
+        player.AddFace("b1");
+    });
+    const PlayerData stored = Stored();
+    EXPECT_EQ(stored.equipInventory.at(0)->upgrade, 1);
+    EXPECT_TRUE(stored.jewelInventory.at(0)->locker);
+    EXPECT_EQ(stored.itemList.ironOre, 1);
+    EXPECT_EQ(stored.faceInven.GetCount("b1"), 1);
+
+    // A record stored otherwise than this build writes it is written afresh, as before, though it has not changed.
+    const std::string indented = nlohmann::json::parse(ToJsonText(stored.itemList)).dump(1);
+    backend->WithWorld([&](const World& world) {
+        static_cast<void>(Records::Put(world.database, client.AccountId(), {{UserDataKey::ItemInventory, indented}}));
+    });
+    change([](Player& player) { player.Data().money += 1; });
+    KeyedTexts records;
+    backend->WithWorld([&](const World& world) { records = Records::All(world.database, client.AccountId()); });
+    EXPECT_EQ(records.at(UserDataKey::ItemInventory), ToJsonText(stored.itemList));
 }
 
 TEST_F(Dispatcher, ACallStartsFromWhatIsStoredAfterARefusalOrARollBack) {
