@@ -155,6 +155,10 @@ request::BattleProof FightTheFirstStage(const FunctionResult& begun, const std::
     return {.id = LineValue(begun, "battle:"), .shown = Battle::ShownOf(Battle::Replay(std::move(match), {}))};
 }
 
+/// "BeginBattle" lets an account begin 100 battles in five minutes, which a fast back end lets a fighter reach within
+/// the run: it stops short of that.
+constexpr int MostBattlesOfAFighter = 99;
+
 /// Returns the time of each call, the fight of the client in between not counted.
 std::vector<double> FightAndClaim(BlockingClient& client, const Tables& tables, const std::vector<CharacterPtr>& party,
                                   std::latch& start) {
@@ -170,7 +174,8 @@ std::vector<double> FightAndClaim(BlockingClient& client, const Tables& tables, 
         return answer;
     };
     start.arrive_and_wait();
-    for (const Seconds end = Clock::Monotonic() + Duration; Clock::Monotonic() < end;) {
+    const Seconds end = Clock::Monotonic() + Duration;
+    for (int battle = 0; battle < MostBattlesOfAFighter && Clock::Monotonic() < end; ++battle) {
         const FunctionResult begun = call("BeginBattle", fmt::format("Stage/1/{}", Party));
         call("AfterBattleGetExp", fmt::format("1/{}/1/False", Party), FightTheFirstStage(begun, party, tables));
     }
