@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/json_text.hpp"
 #include "data/mail.hpp"
 #include "small_tables.hpp"
 
@@ -111,6 +112,42 @@ TEST_F(Stored, MailsHideWhenExpiredAndFreshVictoriesWait) {
     EXPECT_TRUE(mails[1].IsVisible(noon + 15min));
     EXPECT_FALSE(mails[1].IsVisible(noon + 16min));
     EXPECT_EQ(ReadMails(ToJson(mails)), mails);
+}
+
+TEST(JsonTextObject, KeepsTheTreesOrderForEveryShapeMetAgain) {
+    using Members = std::vector<std::pair<std::string, std::string>>;
+    const std::vector<Members> shapes{
+        {{"b", "1"}, {"a", "2"}},
+        {{"a", "1"}, {"b", "2"}},
+        // The same letters in keys of other lengths: "ac" comes before "b", and "ba" before "c".
+        {{"b", "1"}, {"ac", "2"}},
+        {{"ba", "1"}, {"c", "2"}},
+        {{"k", "1"}, {"k", "2"}, {"j", "3"}, {"k", "4"}},
+        {{"z\x7f", "d\x7f"}, {"q\"", "x\\y"}, {"tab\t", "\x01"}, {"", "empty"}},
+        {{"\xc3\xa9", "\xc3\xa9t\xc3\xa9"}, {"e", "plain"}},
+        {},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Members& members : shapes) {
+            JsonTextObject text;
+            Json tree = Json::object();
+            for (const auto& [key, value] : members) {
+                text.Add(key, value);
+                tree[key] = value;
+            }
+            EXPECT_EQ(std::move(text).Text(), tree.dump()) << round;
+        }
+    }
+    // More shapes than a thread keeps: the orders start again and stay right.
+    for (int shape = 0; shape < 1200; ++shape) {
+        JsonTextObject text;
+        text.Add(std::to_string(shape), shape);
+        text.Add("5", "five");
+        Json tree = Json::object();
+        tree[std::to_string(shape)] = shape;
+        tree["5"] = "five";
+        ASSERT_EQ(std::move(text).Text(), tree.dump()) << shape;
+    }
 }
 
 TEST_F(Stored, EachRecordsTextIsTheDumpOfItsTree) {
