@@ -1,7 +1,7 @@
 #pragma once
 
 // Writes a record's JSON text straight from its fields, without building the tree first. The text is the tree's
-// own dump to the byte: keys in order, the same numbers and escapes. Only the JSON mapping includes this.
+// own dump to the byte: keys in order, the same numbers and escapes. Only the JSON mapping and its tests include this.
 
 #include <algorithm>
 #include <array>

@@ -28,13 +28,14 @@ Stamp StampOf(Database& database, std::string_view accountId) {
 
 Stamp Put(Database& database, std::string_view accountId,
           const std::vector<std::pair<std::string_view, std::string_view>>& texts) {
+    // SQLite's own generator, which no rollback winds back, so that no two writes are given the same stamp. Drawn
+    // first: a write that fails half done, in a transaction that goes on, has still renewed it.
+    const auto rows =
+        database.Run("UPDATE accounts SET records_stamp = random() WHERE id = ? RETURNING records_stamp", {accountId});
     for (const auto& [key, value] : texts) {
         database.Run("INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
                      {accountId, key, value});
     }
-    // SQLite's own generator, which no rollback winds back, so that no two writes are given the same stamp.
-    const auto rows =
-        database.Run("UPDATE accounts SET records_stamp = random() WHERE id = ? RETURNING records_stamp", {accountId});
     return rows.empty() ? Stamp() : Stamp(rows.front().Number(0));
 }
 
